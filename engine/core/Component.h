@@ -1,0 +1,84 @@
+#pragma once
+// Components: behaviour attached to a scene object, told of its life through hooks.
+//
+// Lifecycle, in the order the hooks run (see World.h for where each runs in a frame):
+//   Awake      once, when the component first exists on an object that is active in the hierarchy
+//              (objects created inactive get it when first activated)
+//   OnEnable   after Awake, and whenever the component becomes enabled on an active object
+//   Start      once, before the component's first Update, at the start of the next frame
+//   FixedUpdate  each physics step, once started
+//   Update     every frame while enabled on an active object, once started
+//   LateUpdate every frame after every Update and the routines
+//   OnDisable  when the component is disabled, its object deactivated, or before OnDestroy
+//   OnDestroy  once, at the end of the frame in which it or its object was destroyed
+//              (only for components that had Awake)
+// Routines run by a component stop when its object is deactivated or destroyed; disabling only the
+// component leaves them running.
+#include <string_view>
+
+#include "engine/core/Message.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+struct TypeInfo;
+
+/// Base of every component. Derived types register their fields and handlers with ENGINE_COMPONENT.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+  [[nodiscard]] Transform& transform() const;
+  [[nodiscard]] World& world() const;
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  /// Turning a component off calls OnDisable and stops its Update; on again calls OnEnable.
+  void SetEnabled(bool on);
+  /// Enabled, on an object that is active in the hierarchy, and not being destroyed.
+  [[nodiscard]] bool isActiveAndEnabled() const;
+  [[nodiscard]] bool IsBeingDestroyed() const { return destroying_; }
+
+  /// Starts `routine` on this component; it runs at once up to its first wait.
+  RoutineHandle StartRoutine(Routine routine);
+  /// Starts a routine under a name, so that it can be stopped by name.
+  RoutineHandle StartRoutine(std::string_view name, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+
+  /// Calls the handler named `method` on every component of this component's object.
+  void SendMessage(std::string_view method, const MessageArg& argument = {}) const;
+
+  /// The reflected type of this component (registered with ENGINE_COMPONENT).
+  [[nodiscard]] const TypeInfo& Type() const;
+
+ protected:
+  Component() = default;
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnableCalled_ = false;  // between OnEnable and OnDisable: in the world's update list
+  bool destroying_ = false;
+  int updateSlot_ = -1;
+  int routineCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The debug log: plain lines with a level, to standard error and to any capture that is listening.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+class Log {
+ public:
+  static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
+  static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+  static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+  static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+  static void Write(LogLevel level, std::string_view line);
+
+  /// Lines below this level are not printed (captures still see every line).
+  static void SetPrintLevel(LogLevel level);
+  /// Turns printing to standard error off or on (captures are unaffected).
+  static void SetPrinting(bool on);
+  [[nodiscard]] static LogLevel ParseLevel(std::string_view name, bool* ok = nullptr);
+  [[nodiscard]] static std::string_view LevelName(LogLevel level);
+};
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+/// Collects every line logged while it exists (captures nest; each sees all lines).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  [[nodiscard]] const std::vector<LogLine>& Lines() const { return lines_; }
+  /// Whether any line contains `text`.
+  [[nodiscard]] bool Contains(std::string_view text) const;
+  [[nodiscard]] int Count(std::string_view text) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend class Log;
+  std::vector<LogLine> lines_;
+};
+
+/// `text` with the values of the JSON members "password", "accessToken" and "refreshToken"
+/// replaced by "***", wherever they stand in it (also in text that is not valid JSON).
+[[nodiscard]] std::string MaskSecrets(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// Base of everything that lives in a scene, and weak references that notice when their target is gone.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+/// Anything a scene holds: scene objects and their components. Each gets a slot in a process-wide
+/// table so that weak references can tell whether it still exists without owning it.
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  /// A number unique among live objects, stable for the object's life.
+  [[nodiscard]] std::uint32_t InstanceId() const { return slot_; }
+  [[nodiscard]] std::uint32_t Generation() const { return generation_; }
+
+  /// The object registered in `slot` with `generation`, or null once it has been destroyed.
+  [[nodiscard]] static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+
+ private:
+  std::uint32_t slot_;
+  std::uint32_t generation_;
+};
+
+/// A weak reference: reads as null once its target is destroyed. Cheap to copy, never allocates.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) { Reset(target); }
+  Ref(T& target) { Reset(&target); }
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) { Reset(other.Get()); }
+
+  void Reset(T* target = nullptr) {
+    target_ = target;
+    if (target) {
+      const Object* object = target;
+      slot_ = object->InstanceId();
+      generation_ = object->Generation();
+    } else {
+      slot_ = generation_ = 0;
+    }
+  }
+  [[nodiscard]] T* Get() const {
+    return target_ && Object::Resolve(slot_, generation_) ? target_ : nullptr;
+  }
+  T* operator->() const { return Get(); }
+  T& operator*() const { return *Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Ref& other) const { return Get() == other.Get(); }
+  bool operator==(const T* other) const { return Get() == other; }
+
+ private:
+  T* target_ = nullptr;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
+};
+
+}  // namespace engine

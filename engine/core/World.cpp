@@ -1,0 +1,439 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneFile.h"
+
+namespace engine {
+namespace {
+
+World* currentWorld = nullptr;
+
+template <class F>
+void ForEachInTree(GameObject& object, const F& visit) {
+  visit(object);
+  for (std::size_t i = 0; i < object.transform.children().size(); ++i) ForEachInTree(*object.transform.children()[i], visit);
+}
+
+std::string DescribeFailure(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace
+
+Clock& Time() { return World::Current().clock; }
+
+void Destroy(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) go->world().Destroy(object);
+  else if (auto* c = dynamic_cast<Component*>(&object)) c->world().Destroy(object);
+  else Log::Error("Only scene objects and components can be destroyed");
+}
+
+World::World() : previous_(currentWorld) { currentWorld = this; }
+
+World::~World() {
+  inDestruction_ = true;
+  while (!roots_.empty()) DestroyNow(*roots_.back());
+  for (std::uint32_t i = 0; i < routines_.size(); ++i)
+    if (routines_[i]->alive && !routines_[i]->executing) FreeRoutine(i);
+  while (!services_.empty()) services_.pop_back();
+  currentWorld = previous_;
+}
+
+World& World::Current() {
+  if (!currentWorld) throw std::logic_error("no engine::World exists");
+  return *currentWorld;
+}
+
+bool World::HasCurrent() { return currentWorld != nullptr; }
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& created = *object;
+  if (parent) {
+    parent->Attach(std::move(object), parent->childCount());
+    if (parent->gameObject().destroying_) created.destroying_ = true;
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return created;
+}
+
+void World::Destroy(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (go->destroying_) return;
+    ForEachInTree(*go, [](GameObject& o) {
+      o.destroying_ = true;
+      for (auto& c : o.components_) c->destroying_ = true;
+    });
+    destroyQueue_.emplace_back(go);
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (c->destroying_) return;
+    c->destroying_ = true;
+    destroyQueue_.emplace_back(c);
+  } else {
+    Log::Error("Only scene objects and components can be destroyed");
+  }
+}
+
+void World::KeepAlive(GameObject& object) {
+  Transform& root = object.transform.root();
+  root.gameObject().keepAlive_ = true;
+}
+
+GameObject* World::FindObject(std::string_view path) const {
+  if (path.empty() || path.front() != '/') return nullptr;
+  path.remove_prefix(1);
+  const auto slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->name != rootName) continue;
+    if (slash == std::string_view::npos) return root.get();
+    if (Transform* found = root->transform.Find(path.substr(slash + 1))) return &found->gameObject();
+  }
+  return nullptr;
+}
+
+// ---- Lifecycle ------------------------------------------------------------------------------
+
+void World::ActivateComponent(Component& c) {
+  if (c.destroying_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (c.destroying_ || !c.owner_->ActiveInHierarchy()) return;
+  }
+  if (c.enabled_ && !c.onEnableCalled_) {
+    c.onEnableCalled_ = true;
+    c.updateSlot_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(&c);
+    if (!c.started_) QueueStart(c);
+    c.OnEnable();
+  }
+}
+
+void World::DeactivateComponent(Component& c) {
+  if (!c.onEnableCalled_) return;
+  c.onEnableCalled_ = false;
+  if (c.updateSlot_ >= 0) {
+    updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
+    c.updateSlot_ = -1;
+    ++updateHoles_;
+  }
+  c.OnDisable();
+}
+
+void World::OnHierarchyActiveChanged(GameObject& object, bool nowActive) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (nowActive) {
+      if (!object.ActiveInHierarchy()) return;  // a hook switched it off again
+      ActivateComponent(c);
+    } else {
+      DeactivateComponent(c);
+      if (c.routineCount_ > 0) StopRoutines(c, {}, true);
+    }
+  }
+  for (std::size_t i = 0; i < object.transform.children_.size(); ++i) {
+    GameObject& child = *object.transform.children_[i];
+    if (child.activeSelf_) OnHierarchyActiveChanged(child, nowActive);
+  }
+}
+
+void World::ActivateTree(GameObject& root) {
+  if (root.ActiveInHierarchy()) OnHierarchyActiveChanged(root, true);
+}
+
+void World::DiscardUnbuilt(GameObject& object) { std::unique_ptr<GameObject> gone = object.transform.Detach(); }
+
+void World::QueueStart(Component& c) { startQueue_.emplace_back(&c); }
+
+// ---- Routines -------------------------------------------------------------------------------
+
+RoutineHandle World::StartRoutine(Component& owner, std::string_view name, Routine routine) {
+  if (!routine.Valid()) return {};
+  if (owner.destroying_ || !owner.owner_->ActiveInHierarchy()) {
+    Log::Error("Routine not started: " + owner.owner_->Path() + " is inactive or being destroyed");
+    return {};
+  }
+  std::uint32_t index;
+  if (freeRoutines_.empty()) {
+    index = static_cast<std::uint32_t>(routines_.size());
+    routines_.push_back(std::make_unique<RoutineSlot>());
+  } else {
+    index = freeRoutines_.back();
+    freeRoutines_.pop_back();
+  }
+  RoutineSlot& slot = *routines_[index];
+  slot.routine = std::move(routine);
+  slot.owner = &owner;
+  slot.name.assign(name);
+  slot.alive = true;
+  ++slot.generation;
+  ++owner.routineCount_;
+  ++liveRoutines_;
+  const RoutineHandle handle{index, slot.generation};
+  slot.executing = true;
+  slot.routine.Begin(slot.state);
+  slot.executing = false;
+  if (slot.routine.Done() || !slot.alive) FreeRoutine(index);
+  return handle;
+}
+
+void World::ResumeRoutine(std::uint32_t index) {
+  RoutineSlot& slot = *routines_[index];
+  slot.executing = true;
+  Routine::Resume(slot.state);
+  slot.executing = false;
+  if (slot.routine.Done() || !slot.alive) FreeRoutine(index);
+}
+
+void World::FreeRoutine(std::uint32_t index) {
+  RoutineSlot& slot = *routines_[index];
+  if (slot.owner == nullptr) return;
+  if (slot.routine.Done()) {
+    if (auto failure = slot.routine.Failure())
+      Log::Error("Routine" + (slot.name.empty() ? std::string() : " '" + slot.name + "'") + " on " +
+                 slot.owner->owner_->Path() + " failed: " + DescribeFailure(failure));
+  }
+  Component* owner = slot.owner;
+  slot.owner = nullptr;
+  slot.alive = false;
+  slot.name.clear();
+  --owner->routineCount_;
+  --liveRoutines_;
+  freeRoutines_.push_back(index);
+  Routine finished = std::move(slot.routine);  // its frame goes last, when nothing points at the slot
+}
+
+void World::StopRoutine(RoutineHandle handle) {
+  if (!IsRoutineRunning(handle)) return;
+  RoutineSlot& slot = *routines_[handle.index];
+  slot.alive = false;
+  if (!slot.executing) FreeRoutine(handle.index);
+}
+
+void World::StopRoutines(const Component& owner, std::string_view name, bool all) {
+  for (std::uint32_t i = 0; i < routines_.size(); ++i) {
+    RoutineSlot& slot = *routines_[i];
+    if (slot.owner != &owner || !slot.alive || (!all && slot.name != name)) continue;
+    slot.alive = false;
+    if (!slot.executing) FreeRoutine(i);
+  }
+}
+
+bool World::IsRoutineRunning(RoutineHandle handle) const {
+  if (!handle.IsSet() || handle.index >= routines_.size()) return false;
+  const RoutineSlot& slot = *routines_[handle.index];
+  return slot.alive && slot.generation == handle.generation;
+}
+
+int World::RoutineCount() const { return liveRoutines_; }
+
+bool World::WaitSatisfied(const WaitRequest& wait, bool physicsStep) const {
+  if (physicsStep) return wait.kind == WaitKind::PhysicsStep && clock.physicsStepCount > wait.sinceStep;
+  const bool laterFrame = clock.frameCount > wait.sinceFrame;
+  switch (wait.kind) {
+    case WaitKind::None: return true;
+    case WaitKind::Frame: return laterFrame;
+    case WaitKind::ScaledTime: return laterFrame && clock.time >= wait.until;
+    case WaitKind::RealTime: return laterFrame && clock.unscaledTime >= wait.until;
+    case WaitKind::PhysicsStep: return false;
+    case WaitKind::Condition: return laterFrame && wait.condition(wait.conditionContext);
+    case WaitKind::Routine: return laterFrame && !IsRoutineRunning(wait.routine);
+  }
+  return false;
+}
+
+void World::ResumeRoutines(bool physicsStep) {
+  for (std::uint32_t i = 0; i < routines_.size(); ++i) {
+    RoutineSlot& slot = *routines_[i];
+    if (!slot.alive || slot.executing || slot.owner->destroying_) continue;
+    if (WaitSatisfied(slot.state.wait, physicsStep)) ResumeRoutine(i);
+  }
+}
+
+// ---- Frame ----------------------------------------------------------------------------------
+
+void World::Step(float unscaledSeconds) {
+  clock.unscaledDeltaTime = unscaledSeconds;
+  clock.deltaTime = std::min(unscaledSeconds, clock.maximumDeltaTime) * clock.timeScale;
+  clock.time += clock.deltaTime;
+  clock.unscaledTime += unscaledSeconds;
+  ++clock.frameCount;
+
+  for (std::size_t i = 0; i < asyncSources_.size(); ++i) asyncSources_[i]->Poll();
+  RunSystems(FramePhase::FrameStart);
+
+  const std::size_t starting = startQueue_.size();
+  for (std::size_t i = 0; i < starting; ++i) {
+    Component* c = startQueue_[i].Get();
+    if (c && !c->started_ && c->onEnableCalled_ && !c->destroying_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(starting));
+
+  RunPhysicsSteps();
+  RunSystems(FramePhase::BeforeUpdate);
+  RunUpdates(&Component::Update);
+  ResumeRoutines(false);
+  RunUpdates(&Component::LateUpdate);
+  RunSystems(FramePhase::LateUpdate);
+  RunSystems(FramePhase::Render);
+  EndFrame();
+}
+
+void World::RunUpdates(void (Component::*hook)()) {
+  const std::size_t count = updateList_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = updateList_[i];
+    if (c && c->started_ && !c->destroying_) (c->*hook)();
+  }
+}
+
+void World::RunPhysicsSteps() {
+  const double step = clock.fixedDeltaTime;
+  if (step <= 0) return;
+  int budget = static_cast<int>(clock.maximumDeltaTime / clock.fixedDeltaTime) + 2;
+  while (clock.fixedTime + step <= clock.time + 1e-9) {
+    if (budget-- == 0) {  // far behind (a huge time scale): drop the backlog rather than stall
+      clock.fixedTime = clock.time;
+      break;
+    }
+    clock.fixedTime += step;
+    ++clock.physicsStepCount;
+    RunUpdates(&Component::FixedUpdate);
+    RunSystems(FramePhase::Physics);
+    ResumeRoutines(true);
+  }
+}
+
+void World::RunSystems(FramePhase phase) {
+  for (std::size_t i = 0; i < systems_.size(); ++i)
+    if (systems_[i].phase == phase && systems_[i].run) systems_[i].run();
+}
+
+int World::AddSystem(FramePhase phase, std::function<void()> system) {
+  systems_.push_back({nextSystemId_, phase, std::move(system)});
+  return nextSystemId_++;
+}
+
+void World::RemoveSystem(int id) {
+  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
+                 systems_.end());
+}
+
+void World::EndFrame() {
+  std::vector<Ref<Object>> batch;
+  while (!destroyQueue_.empty()) {
+    batch.swap(destroyQueue_);
+    for (auto& ref : batch) {
+      Object* object = ref.Get();
+      if (auto* go = dynamic_cast<GameObject*>(object)) DestroyNow(*go);
+      else if (auto* c = dynamic_cast<Component*>(object)) DestroyNow(*c);
+    }
+    batch.clear();
+  }
+  if (sceneLoadPending_) {
+    sceneLoadPending_ = false;
+    UnloadScene();
+    activeScene_ = pendingScene_;
+    LoadSceneFile(*this, activeScene_);
+    for (auto& callback : sceneLoaded) callback(activeScene_);
+  }
+  if (updateHoles_ > 0) {
+    std::size_t kept = 0;
+    for (Component* c : updateList_) {
+      if (!c) continue;
+      c->updateSlot_ = static_cast<int>(kept);
+      updateList_[kept++] = c;
+    }
+    updateList_.resize(kept);
+    updateHoles_ = 0;
+  }
+}
+
+void World::DestroyNow(GameObject& object) {
+  ForEachInTree(object, [](GameObject& o) {
+    o.destroying_ = true;
+    for (auto& c : o.components_) c->destroying_ = true;
+  });
+  if (object.ActiveInHierarchy())
+    ForEachInTree(object, [this](GameObject& o) {
+      for (auto& c : o.components_) DeactivateComponent(*c);
+    });
+  ForEachInTree(object, [this](GameObject& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (c.awoken_) c.OnDestroy();
+      if (c.routineCount_ > 0) StopRoutines(c, {}, true);
+      DeactivateComponent(c);  // a component added by a hook during teardown
+    }
+  });
+  std::unique_ptr<GameObject> gone = object.transform.Detach();
+}
+
+void World::DestroyNow(Component& component) {
+  DeactivateComponent(component);
+  if (component.awoken_) component.OnDestroy();
+  if (component.routineCount_ > 0) StopRoutines(component, {}, true);
+  auto& list = component.owner_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+  if (it == list.end()) return;
+  std::unique_ptr<Component> gone = std::move(*it);
+  list.erase(it);
+}
+
+std::unique_ptr<GameObject> World::TakeRoot(GameObject& root) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+  if (it == roots_.end()) return nullptr;
+  std::unique_ptr<GameObject> taken = std::move(*it);
+  roots_.erase(it);
+  return taken;
+}
+
+void World::LoadScene(std::string resourcePath) {
+  pendingScene_ = std::move(resourcePath);
+  sceneLoadPending_ = true;
+}
+
+void World::UnloadScene() {
+  std::vector<GameObject*> leaving;
+  for (const auto& root : roots_)
+    if (!root->keepAlive_) leaving.push_back(root.get());
+  for (GameObject* root : leaving) DestroyNow(*root);
+}
+
+// ---- Asynchronous work ----------------------------------------------------------------------
+
+void World::AddAsyncSource(AsyncSource& source) { asyncSources_.push_back(&source); }
+
+void World::RemoveAsyncSource(AsyncSource& source) {
+  asyncSources_.erase(std::remove(asyncSources_.begin(), asyncSources_.end(), &source), asyncSources_.end());
+}
+
+bool World::HasPendingAsyncWork() const {
+  return std::any_of(asyncSources_.begin(), asyncSources_.end(), [](const AsyncSource* s) { return s->Pending(); });
+}
+
+void World::WaitForAsyncWork(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (AsyncSource* source : asyncSources_) {
+    if (!source->Pending()) continue;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    source->WaitForProgress(left);
+  }
+}
+
+}  // namespace engine

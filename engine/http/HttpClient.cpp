@@ -1,0 +1,220 @@
+#include "engine/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "engine/http/HttpSettings.h"
+#include "engine/http/PeerPolicy.h"
+
+namespace engine {
+
+/// The curl side of one running transfer.
+struct HttpClient::Transfer {
+  HttpHandle request;
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  std::string requestBody;
+  std::string pinnedKey;
+  std::size_t maxBodyBytes = 0;
+  bool bodyTooLarge = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (headerList) curl_slist_free_all(headerList);
+  }
+};
+
+namespace {
+
+CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+// curl's callbacks reach the transfer through their user pointer.
+struct HttpCallbacks {
+  static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    HttpRequest& request = *static_cast<HttpClient::Transfer*>(user)->request;
+    const std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+      // Each status line starts a new response (after "100 Continue", for instance).
+      request.headers_.clear();
+      request.body_.clear();
+      request.headers_["STATUS"] = Trimmed(line);
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+      request.headers_[std::string(line.substr(0, colon))] = Trimmed(line.substr(colon + 1));
+    }
+    return size * count;
+  }
+
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<HttpClient::Transfer*>(user);
+    const size_t bytes = size * count;
+    std::string& body = transfer.request->body_;
+    if (body.size() + bytes > transfer.maxBodyBytes) {
+      transfer.bodyTooLarge = true;
+      return 0;  // a short count makes curl abort the transfer
+    }
+    body.append(data, bytes);
+    return bytes;
+  }
+};
+
+HttpSettings& HttpConfig() {
+  static HttpSettings settings;
+  return settings;
+}
+
+void HttpRequest::Cancel() {
+  if (!done_) HttpClient::Instance().Cancel(*this);
+}
+
+HttpClient& HttpClient::Instance() {
+  static HttpClient client;
+  return client;
+}
+
+HttpClient::HttpClient() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+  if (!multi_) throw std::runtime_error("HTTP client: curl_multi_init failed");
+}
+
+HttpClient::~HttpClient() {
+  for (auto& transfer : running_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
+  running_.clear();
+  curl_multi_cleanup(Multi(multi_));
+}
+
+HttpHandle HttpClient::Get(const std::string& url) { return Start(url, nullptr, {}); }
+
+HttpHandle HttpClient::Post(const std::string& url, std::string body, const std::map<std::string, std::string>& headers) {
+  return Start(url, &body, headers);
+}
+
+HttpHandle HttpClient::Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers) {
+  auto request = std::make_shared<HttpRequest>();
+  request->url_ = url;
+  auto refuse = [&](std::string error) {
+    request->done_ = true;
+    request->error_ = std::move(error);
+    return request;
+  };
+  if (std::string refusal = CheckPeerAddress(url); !refusal.empty()) return refuse(std::move(refusal));
+
+  const HttpSettings& settings = HttpConfig();
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = request;
+  transfer->maxBodyBytes = settings.maxBodyBytes;
+  if (!settings.pinnedCertificateFile.empty()) {
+    transfer->pinnedKey = PinnedPublicKey(settings.pinnedCertificateFile);
+    if (transfer->pinnedKey.empty()) {
+      return refuse("pinned certificate \"" + settings.pinnedCertificateFile + "\" cannot be read");
+    }
+  }
+
+  CURL* easy = transfer->easy = curl_easy_init();
+  if (!easy) return refuse("curl_easy_init failed");
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes));
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+  if (!transfer->pinnedKey.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, settings.pinnedCertificateFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_PINNEDPUBLICKEY, transfer->pinnedKey.c_str());
+  } else if (!settings.caFile.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, HttpCallbacks::OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, HttpCallbacks::OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  if (body) {
+    transfer->requestBody = *body;
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->requestBody.size()));
+    for (const auto& [name, value] : headers) {
+      transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+    }
+    // Without this curl sends "Expect: 100-continue" with larger bodies and waits for the go-ahead.
+    transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+  }
+
+  curl_multi_add_handle(Multi(multi_), easy);
+  running_.push_back(std::move(transfer));
+  EnsureRegistered();
+  Poll();
+  return request;
+}
+
+void HttpClient::Poll() {
+  if (running_.empty()) return;
+  int stillRunning = 0;
+  curl_multi_perform(Multi(multi_), &stillRunning);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    const auto found = std::find_if(running_.begin(), running_.end(),
+                                    [&](const auto& t) { return t->easy == message->easy_handle; });
+    if (found == running_.end()) continue;
+    Transfer& transfer = **found;
+    const CURLcode result = message->data.result;
+    std::string error;
+    if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+      error = "response body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes refused";
+      transfer.request->body_.clear();
+    } else if (result != CURLE_OK) {
+      error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+    }
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer.request->status_ = status;
+    Complete(transfer, std::move(error));
+  }
+}
+
+void HttpClient::Complete(Transfer& transfer, std::string error) {
+  transfer.request->error_ = std::move(error);
+  transfer.request->done_ = true;
+  curl_multi_remove_handle(Multi(multi_), transfer.easy);
+  std::erase_if(running_, [&](const auto& t) { return t.get() == &transfer; });
+}
+
+void HttpClient::Cancel(HttpRequest& request) {
+  const auto found = std::find_if(running_.begin(), running_.end(),
+                                  [&](const auto& t) { return t->request.get() == &request; });
+  if (found != running_.end()) Complete(**found, "cancelled");
+}
+
+bool HttpClient::Pending() const { return !running_.empty(); }
+
+void HttpClient::WaitForProgress(std::chrono::milliseconds limit) {
+  if (running_.empty()) return;
+  curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
+}
+
+void HttpClient::EnsureRegistered() {
+  World* world = World::Current();
+  if (!world || world == registeredWorld_) return;
+  world->AddAsyncSource(*this);
+  registeredWorld_ = world;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/http/ImageData.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+
+DecodedImage DecodeImage(std::string_view bytes) {
+  if (bytes.empty()) return {nullptr, "no picture data"};
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+  if (!loaded) return {nullptr, std::string("not a picture: ") + IMG_GetError()};
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!converted) return {nullptr, std::string("picture conversion failed: ") + SDL_GetError()};
+  auto image = std::make_shared<ImageData>();
+  image->width = converted->w;
+  image->height = converted->h;
+  image->rgba.resize(static_cast<size_t>(converted->w) * converted->h * 4);
+  SDL_LockSurface(converted);
+  for (int row = 0; row < converted->h; ++row) {
+    std::memcpy(image->rgba.data() + static_cast<size_t>(row) * converted->w * 4,
+                static_cast<const std::uint8_t*>(converted->pixels) + static_cast<size_t>(row) * converted->pitch,
+                static_cast<size_t>(converted->w) * 4);
+  }
+  SDL_UnlockSurface(converted);
+  SDL_FreeSurface(converted);
+  return {image, {}};
+}
+
+}  // namespace engine

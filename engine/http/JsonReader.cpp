@@ -1,0 +1,39 @@
+#include "engine/http/JsonReader.h"
+
+namespace engine {
+namespace {
+
+/// Byte offset at which nesting first exceeds the limit, or npos. Brackets inside strings do not count.
+size_t FindTooDeep(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+JsonReadResult ReadJson(std::string_view text) {
+  if (const size_t at = FindTooDeep(text); at != std::string_view::npos) {
+    return {std::nullopt, "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(at)};
+  }
+  try {
+    return {nlohmann::json::parse(text), {}};
+  } catch (const nlohmann::json::parse_error& error) {
+    return {std::nullopt, error.what()};
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// bridgetrades-backend: the local account backend, and its two maintenance commands.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <iostream>
+
+#include "server/backend/AccountStore.h"
+#include "server/backend/BackendServer.h"
+#include "server/backend/Secrets.h"
+
+namespace {
+
+bt::server::BackendServer* running = nullptr;
+
+void StopOnSignal(int) {
+  if (running) running->Stop();
+}
+
+int Serve(bt::server::BackendOptions options, const std::vector<std::string>& faults) {
+  for (const std::string& text : faults) {
+    std::string error;
+    const auto fault = bt::server::ParseFault(text, error);
+    if (!fault) {
+      std::cerr << "bridgetrades-backend: --fault: " << error << "\n";
+      return 2;
+    }
+    options.faults.push_back(*fault);
+  }
+  bt::server::BackendServer server(std::move(options));
+  running = &server;
+  std::signal(SIGINT, StopOnSignal);
+  std::signal(SIGTERM, StopOnSignal);
+  std::cout << "bridgetrades-backend: serving; certificate " << server.certificateFile().string() << std::endl;
+  server.Run();
+  running = nullptr;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Bridge Trades local account backend"};
+  app.fallthrough();
+  bt::server::BackendOptions options;
+  std::string database;
+  std::vector<std::string> faults;
+  std::string certificate, key;
+  app.add_option("--db", database, "SQLite database file (created when missing)")->required();
+  app.add_option("--port", options.port, "Port to listen on (0 picks a free one)")->check(CLI::Range(0, 65535));
+  app.add_option("--host", options.host, "Address to listen on")->capture_default_str();
+  app.add_option("--api-key", options.apiKey, "Required x-api-key value")->envname("BT_API_KEY");
+  app.add_option("--geocode-key", options.geocodeKey, "Required key of geocoding queries (default: the API key)")
+      ->envname("BT_GEOCODE_KEY");
+  app.add_option("--cert", certificate, "TLS certificate PEM file (self-signed one made when missing)");
+  app.add_option("--key", key, "TLS private key PEM file (made with the certificate)");
+  app.add_option("--fault", faults, "Inject a failure: PATH:KIND, KIND = delay=SECONDS | drop | status=CODE | garbage");
+
+  std::string email, password, first, last, zip;
+  CLI::App* addUser = app.add_subcommand("add-user", "Create a player account (PASSWORD - reads it from standard input)");
+  addUser->add_option("EMAIL", email)->required();
+  addUser->add_option("PASSWORD", password)->required();
+  addUser->add_option("--first", first, "First name")->required();
+  addUser->add_option("--last", last, "Last name")->required();
+  addUser->add_option("--zip", zip, "ZIP code")->required();
+  CLI::App* listOutbox = app.add_subcommand("list-outbox", "Print the certificate e-mails written to the outbox");
+  app.require_subcommand(0, 1);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (*addUser || *listOutbox) {
+      bt::server::InitSecrets();
+      bt::server::AccountStore store(database, {});
+      if (*addUser) {
+        if (password == "-" && !std::getline(std::cin, password)) throw std::runtime_error("no password on standard input");
+        const auto player = store.AddPlayer(email, password, first, last, zip);
+        std::cout << "added " << player.email << " as " << player.vnid << "\n";
+      } else {
+        for (const auto& mail : store.Outbox()) {
+          std::cout << "#" << mail.id << " to " << mail.recipient << " at " << mail.queuedAt << ": " << mail.subject << "\n"
+                    << mail.body << "\n";
+        }
+      }
+      return 0;
+    }
+    if (options.apiKey.empty()) {
+      std::cerr << "bridgetrades-backend: --api-key (or BT_API_KEY) is required to serve\n";
+      return 2;
+    }
+    options.database = database;
+    options.certificateFile = certificate;
+    options.keyFile = key;
+    return Serve(std::move(options), faults);
+  } catch (const std::exception& error) {
+    std::cerr << "bridgetrades-backend: " << error.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,205 @@
+#include "server/backend/BackendServer.h"
+
+#include <httplib.h>
+
+#include <csignal>
+#include <ctime>
+#include <stdexcept>
+
+#include "server/backend/Certificate.h"
+#include "server/backend/ConnectionDrop.h"
+#include "server/backend/Pictures.h"
+#include "server/backend/Secrets.h"
+
+namespace bt::server {
+namespace {
+
+using nlohmann::json;
+using Handled = httplib::Server::HandlerResponse;
+
+/// One call under "/venners/": its path, the first code of its block, and what it runs.
+struct Call {
+  const char* path;
+  int block;
+  Answer (AccountService::*run)(const json&);
+};
+
+constexpr Call kCalls[] = {
+    {"/venners/login", 10500, &AccountService::Login},
+    {"/venners/refreshtoken", 10900, &AccountService::RefreshToken},
+    {"/venners/getprofile", 10600, &AccountService::GetProfile},
+    {"/venners/registergame", 10700, &AccountService::RegisterGame},
+    {"/venners/event", 10800, &AccountService::Event},
+    {"/venners/sendcertificateemail", 12200, &AccountService::SendCertificateEmail},
+    {"/venners/getad", 12300, &AccountService::GetAd},
+};
+
+const Call* CallOf(const std::string& path) {
+  for (const Call& call : kCalls) {
+    if (path == call.path) return &call;
+  }
+  return nullptr;
+}
+
+void Reply(httplib::Response& response, int status, const json& body) {
+  response.status = status;
+  response.set_content(body.dump(), "application/json");
+}
+
+}  // namespace
+
+BackendServer::BackendServer(BackendOptions options) : options_(std::move(options)) {
+  if (options_.apiKey.empty()) throw std::invalid_argument("backend: an API key is required (--api-key)");
+  if (options_.database.empty()) throw std::invalid_argument("backend: a database file is required (--db)");
+  if (options_.geocodeKey.empty()) options_.geocodeKey = options_.apiKey;
+  if (!options_.clock) options_.clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+  const std::filesystem::path stem = options_.database.parent_path() / options_.database.stem();
+  if (options_.certificateFile.empty()) options_.certificateFile = stem.string() + "-cert.pem";
+  if (options_.keyFile.empty()) options_.keyFile = stem.string() + "-key.pem";
+  faults_ = options_.faults;
+  InitSecrets();
+  if (options_.database.has_parent_path()) std::filesystem::create_directories(options_.database.parent_path());
+  store_ = std::make_unique<AccountStore>(options_.database, options_.lifetimes);
+  service_ = std::make_unique<AccountService>(*store_, options_.clock, "");
+  EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile);
+  http_ = std::make_unique<httplib::SSLServer>(options_.certificateFile.c_str(), options_.keyFile.c_str());
+  if (!http_->is_valid()) {
+    throw std::runtime_error("backend: cannot load the TLS identity \"" + options_.certificateFile.string() + "\" / \"" +
+                             options_.keyFile.string() + "\"");
+  }
+  Route();
+}
+
+BackendServer::~BackendServer() { Stop(); }
+
+std::string BackendServer::address() const { return "https://" + options_.host + ":" + std::to_string(port_); }
+
+void BackendServer::Bind() {
+  // A peer that vanishes mid-answer must not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
+  if (options_.port == 0) {
+    port_ = http_->bind_to_any_port(options_.host);
+  } else {
+    port_ = http_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+  }
+  if (port_ <= 0) {
+    throw std::runtime_error("backend: cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+  }
+  service_->SetPublicAddress(address());
+}
+
+void BackendServer::Start() {
+  Bind();
+  // The socket listens from Bind on, so clients may connect before the thread accepts.
+  thread_ = std::thread([this] { http_->listen_after_bind(); });
+}
+
+void BackendServer::Run() {
+  Bind();
+  http_->listen_after_bind();
+}
+
+void BackendServer::Stop() {
+  {
+    std::lock_guard lock(faultMutex_);
+    stopping_ = true;
+  }
+  stopSignal_.notify_all();
+  if (http_) http_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackendServer::SetFault(const Fault& fault) {
+  std::lock_guard lock(faultMutex_);
+  std::erase_if(faults_, [&](const Fault& f) { return f.path == fault.path; });
+  faults_.push_back(fault);
+}
+
+void BackendServer::ClearFaults() {
+  std::lock_guard lock(faultMutex_);
+  faults_.clear();
+}
+
+bool BackendServer::ApiKeyAccepted(const httplib::Request& request) const {
+  return request.has_header("x-api-key") && SecretsEqual(request.get_header_value("x-api-key"), options_.apiKey);
+}
+
+bool BackendServer::InjectFault(const httplib::Request& request, httplib::Response& response) {
+  std::unique_lock lock(faultMutex_);
+  const auto found = std::find_if(faults_.begin(), faults_.end(), [&](const Fault& f) { return f.path == request.path; });
+  if (found == faults_.end()) return false;
+  const Fault fault = *found;
+  switch (fault.kind) {
+    case Fault::Kind::Delay:
+      stopSignal_.wait_for(lock, std::chrono::duration<double>(fault.delaySeconds), [&] { return stopping_; });
+      return false;
+    case Fault::Kind::Drop:
+      lock.unlock();
+      ShutDownConnection(request.remote_port, port_);
+      return true;
+    case Fault::Kind::Status:
+      Reply(response, fault.status, {{"message", "injected status " + std::to_string(fault.status)}});
+      return true;
+    case Fault::Kind::Garbage:
+      response.status = 200;
+      response.set_content("<html>\x01\x02 not json {{{", "application/json");
+      return true;
+  }
+  return false;
+}
+
+void BackendServer::Route() {
+  httplib::SSLServer& http = *http_;
+  http.set_payload_max_length(options_.maxBodyBytes);
+  http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    return InjectFault(request, response) ? Handled::Handled : Handled::Unhandled;
+  });
+
+  for (const Call& call : kCalls) {
+    http.Post(call.path, [this, call](const httplib::Request& request, httplib::Response& response) {
+      if (!ApiKeyAccepted(request)) return Reply(response, 401, {{"message", "Unauthorized: missing or wrong x-api-key"}});
+      const json body = json::parse(request.body, nullptr, false);
+      const Answer answer = body.is_discarded()
+                                ? Answer{call.block + 1, "Missing required arguments: the body is not valid JSON"}
+                                : (service_.get()->*call.run)(body);
+      response.set_content(answer.Text(), "application/json");
+    });
+  }
+
+  http.Get(R"(/pictures/badges/(bronze|silver|gold)\.png)", [](const httplib::Request& request, httplib::Response& response) {
+    response.set_content(*MedalPicture(request.matches[1]), "image/png");
+  });
+  http.Get(R"(/pictures/ads/([A-Za-z0-9_-]+)/(main|zoom)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+    if (!store_->FindAd(request.matches[1])) return Reply(response, 404, {{"message", "no such ad"}});
+    response.set_content(AdPicture(request.matches[1], request.matches[2] == "zoom"), "image/png");
+  });
+  http.Get("/maps/api/geocode/json", [this](const httplib::Request& request, httplib::Response& response) {
+    Reply(response, 200, service_->Geocode(request.get_param_value("latlng"), request.get_param_value("key"), options_.geocodeKey));
+  });
+
+  http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
+    if (!response.body.empty()) return Handled::Unhandled;
+    const Call* call = CallOf(request.path);
+    if (response.status == 413 && call) {
+      Reply(response, 413,
+            {{"code", call->block + 1},
+             {"message", "Missing required arguments: the body is larger than " + std::to_string(options_.maxBodyBytes) + " bytes"},
+             {"data", json::object()}});
+    } else {
+      Reply(response, response.status, {{"message", "HTTP status " + std::to_string(response.status)}});
+    }
+    return Handled::Handled;
+  }));
+  http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+    std::string what = "internal error";
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      what = e.what();
+    } catch (...) {
+    }
+    Reply(response, 500, {{"message", what}});
+  });
+}
+
+}  // namespace bt::server

@@ -1,0 +1,92 @@
+#pragma once
+// The local account backend: the "/venners/" calls, pictures and reverse geocoding over HTTPS.
+//
+//   bt::server::BackendServer server({.database = dir / "accounts.db", .apiKey = key});
+//   server.Start();                    // serves on a free loopback port in the background
+//   engine::HttpConfig().pinnedCertificateFile = server.certificateFile().string();
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/backend/AccountService.h"
+#include "server/backend/AccountStore.h"
+#include "server/backend/Fault.h"
+
+namespace httplib {
+class SSLServer;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace bt::server {
+
+/// How the backend runs.
+struct BackendOptions {
+  std::string host = "127.0.0.1";
+  /// 0 picks a free port.
+  int port = 0;
+  std::filesystem::path database;
+  /// Required value of the "x-api-key" header of every "/venners/" call.
+  std::string apiKey;
+  /// Required "key" of geocoding queries; "" means the same as apiKey.
+  std::string geocodeKey;
+  /// PEM files of the TLS identity; made self-signed on first start when missing. "" puts them
+  /// beside the database.
+  std::filesystem::path certificateFile;
+  std::filesystem::path keyFile;
+  std::vector<Fault> faults;
+  TokenLifetimes lifetimes;
+  /// Larger request bodies are refused with status 413 and the call's "missing arguments" code.
+  std::size_t maxBodyBytes = 64 * 1024;
+  /// Seconds since the epoch; tests move it to expire tokens.
+  std::function<std::int64_t()> clock;
+};
+
+class BackendServer {
+ public:
+  /// Opens the database and the TLS identity; throws with a clear message when either fails.
+  explicit BackendServer(BackendOptions options);
+  ~BackendServer();
+
+  /// Binds and serves in a background thread; returns once the port is open.
+  void Start();
+  /// Binds and serves on this thread until Stop is called from elsewhere.
+  void Run();
+  void Stop();
+
+  [[nodiscard]] int port() const { return port_; }
+  /// "https://HOST:PORT", the prefix of every URL it serves.
+  [[nodiscard]] std::string address() const;
+  [[nodiscard]] const std::filesystem::path& certificateFile() const { return options_.certificateFile; }
+  [[nodiscard]] AccountStore& store() { return *store_; }
+
+  /// Replaces the fault of `fault.path` (tests switch faults while running).
+  void SetFault(const Fault& fault);
+  void ClearFaults();
+
+ private:
+  void Bind();
+  void Route();
+  bool ApiKeyAccepted(const httplib::Request& request) const;
+  /// Applies a fault for the request's path; true when the request is answered (or dropped) by it.
+  bool InjectFault(const httplib::Request& request, httplib::Response& response);
+
+  BackendOptions options_;
+  std::unique_ptr<AccountStore> store_;
+  std::unique_ptr<AccountService> service_;
+  std::unique_ptr<httplib::SSLServer> http_;
+  std::thread thread_;
+  int port_ = 0;
+  mutable std::mutex faultMutex_;
+  std::vector<Fault> faults_;
+  std::condition_variable stopSignal_;
+  bool stopping_ = false;
+};
+
+}  // namespace bt::server

@@ -1,0 +1,65 @@
+#include "server/backend/Certificate.h"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace bt::server {
+namespace {
+
+template <class T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, decltype([](T* p) { Free(p); })>;
+
+void Require(bool ok, const char* step) {
+  if (!ok) throw std::runtime_error(std::string("self-signed certificate: ") + step + " failed");
+}
+
+void AddExtension(X509* certificate, int nid, const char* value) {
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+  Owned<X509_EXTENSION, X509_EXTENSION_free> extension(X509V3_EXT_conf_nid(nullptr, &context, nid, value));
+  Require(extension && X509_add_ext(certificate, extension.get(), -1), "adding an extension");
+}
+
+void WritePem(const std::filesystem::path& file, bool secret, auto&& write) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  const mode_t previous = umask(secret ? 077 : 022);
+  std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+  umask(previous);
+  if (!out) throw std::runtime_error("cannot write \"" + file.string() + "\"");
+  Require(write(out.get()), "writing PEM");
+}
+
+}  // namespace
+
+void EnsureSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
+  if (std::filesystem::exists(certificateFile) && std::filesystem::exists(keyFile)) return;
+  Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+  Require(key != nullptr, "key generation");
+  Owned<X509, X509_free> certificate(X509_new());
+  Require(certificate != nullptr, "X509_new");
+  X509_set_version(certificate.get(), 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), static_cast<long>(std::time(nullptr)));
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 10L * 365 * 24 * 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("bridgetrades-backend"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  AddExtension(certificate.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1");
+  AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
+  AddExtension(certificate.get(), NID_key_usage, "critical,digitalSignature,keyCertSign");
+  AddExtension(certificate.get(), NID_ext_key_usage, "serverAuth");
+  Require(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "signing");
+  WritePem(keyFile, true, [&](FILE* out) { return PEM_write_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1; });
+  WritePem(certificateFile, false, [&](FILE* out) { return PEM_write_X509(out, certificate.get()) == 1; });
+}
+
+}  // namespace bt::server

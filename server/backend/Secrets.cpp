@@ -1,0 +1,57 @@
+#include "server/backend/Secrets.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace bt::server {
+namespace {
+
+std::string RandomHex(size_t bytes) {
+  std::vector<unsigned char> raw(bytes);
+  randombytes_buf(raw.data(), raw.size());
+  std::string hex(bytes * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), raw.data(), raw.size());
+  hex.pop_back();
+  return hex;
+}
+
+}  // namespace
+
+void InitSecrets() {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
+}
+
+std::string HashPassword(std::string_view password) {
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    throw std::runtime_error("password hashing ran out of memory");
+  }
+  return hash;
+}
+
+bool VerifyPassword(const std::string& hash, std::string_view password) {
+  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string NewToken() { return RandomHex(32); }
+
+std::string TokenDigest(std::string_view token) {
+  unsigned char digest[crypto_generichash_BYTES];
+  crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr, 0);
+  char hex[sizeof digest * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, digest, sizeof digest);
+  return hex;
+}
+
+bool SecretsEqual(std::string_view a, std::string_view b) {
+  // Compare digests so that the length of the expected secret does not leak either.
+  const std::string da = TokenDigest(a), db = TokenDigest(b);
+  return sodium_memcmp(da.data(), db.data(), da.size()) == 0;
+}
+
+std::string NewPlayerId() { return "vn" + RandomHex(8); }
+
+}  // namespace bt::server
