@@ -159,7 +159,7 @@ HttpHandle HttpClient::Start(const std::string& url, const std::string* body, co
 
   curl_multi_add_handle(Multi(multi_), easy);
   running_.push_back(std::move(transfer));
-  EnsureRegistered();
+  if (World::HasCurrent()) (void)World::Current().Service<HttpFramePump>();
   Poll();
   return request;
 }
@@ -210,11 +210,8 @@ void HttpClient::WaitForProgress(std::chrono::milliseconds limit) {
   curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 
-void HttpClient::EnsureRegistered() {
-  World* world = World::Current();
-  if (!world || world == registeredWorld_) return;
-  world->AddAsyncSource(*this);
-  registeredWorld_ = world;
-}
+HttpFramePump::HttpFramePump(World& world) : world_(world) { world_.AddAsyncSource(*this); }
+
+HttpFramePump::~HttpFramePump() { world_.RemoveAsyncSource(*this); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's HTTP client: transfers run on one libcurl multi handle that the frame loop polls.
+// The engine's HTTP client: transfers run on one libcurl multi handle that each world's frame loop
+// polls through an AsyncSource.
 //
 //   engine::HttpHandle get = engine::HttpClient::Instance().Get("https://host/picture.png");
 //   co_await engine::WaitUntil([&] { return get->isDone(); });
@@ -11,17 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AsyncSource.h"
+#include "engine/core/World.h"
 #include "engine/http/HttpRequest.h"
 
 namespace engine {
 
-/// Runs every HTTP transfer of the process; polled once per frame as an AsyncSource.
-class HttpClient final : public AsyncSource {
+/// Runs every HTTP transfer of the process.
+class HttpClient {
  public:
-  /// The process's client; registers itself with the current world whenever a transfer starts.
+  /// The process's client. Starting a transfer hooks it into the current world's frame loop.
   static HttpClient& Instance();
-  ~HttpClient() override;
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
 
   /// Starts a GET of `url`; no request header is sent.
   [[nodiscard]] HttpHandle Get(const std::string& url);
@@ -29,11 +32,11 @@ class HttpClient final : public AsyncSource {
   [[nodiscard]] HttpHandle Post(const std::string& url, std::string body, const std::map<std::string, std::string>& headers);
 
   /// Moves every running transfer forward and completes the finished ones.
-  void Poll() override;
+  void Poll();
   /// True while any transfer runs.
-  [[nodiscard]] bool Pending() const override;
+  [[nodiscard]] bool Pending() const;
   /// Waits until a running transfer has news, at most `limit`.
-  void WaitForProgress(std::chrono::milliseconds limit) override;
+  void WaitForProgress(std::chrono::milliseconds limit);
 
  private:
   friend class HttpRequest;
@@ -43,11 +46,22 @@ class HttpClient final : public AsyncSource {
   HttpHandle Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers);
   void Complete(Transfer& transfer, std::string error);
   void Cancel(HttpRequest& request);
-  void EnsureRegistered();
 
   void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> running_;
-  const void* registeredWorld_ = nullptr;
+};
+
+/// The world service through which a world's frame loop polls the HTTP client.
+class HttpFramePump final : public AsyncSource {
+ public:
+  explicit HttpFramePump(World& world);
+  ~HttpFramePump() override;
+  void Poll() override { HttpClient::Instance().Poll(); }
+  [[nodiscard]] bool Pending() const override { return HttpClient::Instance().Pending(); }
+  void WaitForProgress(std::chrono::milliseconds limit) override { HttpClient::Instance().WaitForProgress(limit); }
+
+ private:
+  World& world_;
 };
 
 }  // namespace engine

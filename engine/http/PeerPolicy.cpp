@@ -6,7 +6,9 @@
 #include <openssl/sha.h>
 #include <openssl/x509.h>
 
+#include <cctype>
 #include <cstdio>
+#include <optional>
 #include <memory>
 
 namespace engine {

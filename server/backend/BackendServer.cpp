@@ -106,6 +106,8 @@ void BackendServer::Stop() {
   }
   stopSignal_.notify_all();
   if (http_) http_->stop();
+  // Idle keep-alive connections would hold the worker threads for their whole time-out.
+  if (port_ > 0) ShutDownConnections(port_);
   if (thread_.joinable()) thread_.join();
 }
 
@@ -135,7 +137,7 @@ bool BackendServer::InjectFault(const httplib::Request& request, httplib::Respon
       return false;
     case Fault::Kind::Drop:
       lock.unlock();
-      ShutDownConnection(request.remote_port, port_);
+      ShutDownConnections(port_, request.remote_port);
       return true;
     case Fault::Kind::Status:
       Reply(response, fault.status, {{"message", "injected status " + std::to_string(fault.status)}});
@@ -151,31 +153,35 @@ bool BackendServer::InjectFault(const httplib::Request& request, httplib::Respon
 void BackendServer::Route() {
   httplib::SSLServer& http = *http_;
   http.set_payload_max_length(options_.maxBodyBytes);
-  http.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    return InjectFault(request, response) ? Handled::Handled : Handled::Unhandled;
-  });
+  // Faults apply inside the handlers, once the request body has been read: answering earlier would
+  // leave the body in the connection to be misread as the next request.
+  auto faultable = [this](httplib::Server::Handler handler) {
+    return [this, handler](const httplib::Request& request, httplib::Response& response) {
+      if (!InjectFault(request, response)) handler(request, response);
+    };
+  };
 
   for (const Call& call : kCalls) {
-    http.Post(call.path, [this, call](const httplib::Request& request, httplib::Response& response) {
+    http.Post(call.path, faultable([this, call](const httplib::Request& request, httplib::Response& response) {
       if (!ApiKeyAccepted(request)) return Reply(response, 401, {{"message", "Unauthorized: missing or wrong x-api-key"}});
       const json body = json::parse(request.body, nullptr, false);
       const Answer answer = body.is_discarded()
                                 ? Answer{call.block + 1, "Missing required arguments: the body is not valid JSON"}
                                 : (service_.get()->*call.run)(body);
       response.set_content(answer.Text(), "application/json");
-    });
+    }));
   }
 
-  http.Get(R"(/pictures/badges/(bronze|silver|gold)\.png)", [](const httplib::Request& request, httplib::Response& response) {
+  http.Get(R"(/pictures/badges/(bronze|silver|gold)\.png)", faultable([](const httplib::Request& request, httplib::Response& response) {
     response.set_content(*MedalPicture(request.matches[1]), "image/png");
-  });
-  http.Get(R"(/pictures/ads/([A-Za-z0-9_-]+)/(main|zoom)\.png)", [this](const httplib::Request& request, httplib::Response& response) {
+  }));
+  http.Get(R"(/pictures/ads/([A-Za-z0-9_-]+)/(main|zoom)\.png)", faultable([this](const httplib::Request& request, httplib::Response& response) {
     if (!store_->FindAd(request.matches[1])) return Reply(response, 404, {{"message", "no such ad"}});
     response.set_content(AdPicture(request.matches[1], request.matches[2] == "zoom"), "image/png");
-  });
-  http.Get("/maps/api/geocode/json", [this](const httplib::Request& request, httplib::Response& response) {
+  }));
+  http.Get("/maps/api/geocode/json", faultable([this](const httplib::Request& request, httplib::Response& response) {
     Reply(response, 200, service_->Geocode(request.get_param_value("latlng"), request.get_param_value("key"), options_.geocodeKey));
-  });
+  }));
 
   http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
     if (!response.body.empty()) return Handled::Unhandled;

@@ -18,18 +18,20 @@ int PortOf(const sockaddr_storage& address) {
 
 }  // namespace
 
-bool ShutDownConnection(int remotePort, int localPort) {
-  // The HTTP library does not hand its sockets to handlers, so find ours among the open descriptors.
+int ShutDownConnections(int localPort, int remotePort) {
+  int count = 0;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
     const int fd = std::atoi(entry.path().filename().c_str());
     sockaddr_storage peer{}, self{};
     socklen_t peerLength = sizeof peer, selfLength = sizeof self;
+    // The listening socket has no peer and is skipped here.
     if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
     if (getsockname(fd, reinterpret_cast<sockaddr*>(&self), &selfLength) != 0) continue;
-    if (PortOf(peer) == remotePort && PortOf(self) == localPort) return shutdown(fd, SHUT_RDWR) == 0;
+    if (PortOf(self) != localPort || (remotePort != 0 && PortOf(peer) != remotePort)) continue;
+    if (shutdown(fd, SHUT_RDWR) == 0) ++count;
   }
-  return false;
+  return count;
 }
 
 }  // namespace bt::server

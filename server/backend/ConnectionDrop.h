@@ -1,10 +1,11 @@
 #pragma once
-// Cuts a client's connection from inside a request handler, to reproduce a dropped link.
+// Cuts server-side connections from outside the HTTP library, which does not hand out its sockets.
 
 namespace bt::server {
 
-/// Shuts down the server-side socket connected to the loopback client port `remotePort` on the
-/// local port `localPort`. The server then fails to answer and closes the socket itself.
-bool ShutDownConnection(int remotePort, int localPort);
+/// Shuts down the accepted socket on `localPort` whose peer uses `remotePort` (every accepted
+/// socket on `localPort` when `remotePort` is 0). The server then fails to read or answer on it
+/// and closes it itself. Returns how many sockets were shut down.
+int ShutDownConnections(int localPort, int remotePort = 0);
 
 }  // namespace bt::server

@@ -1,0 +1,124 @@
+// Sign-in, tokens, profile and registration against the real backend over loopback HTTPS.
+#include <fstream>
+#include <iterator>
+
+#include "tests/server/ServerTestSupport.h"
+
+namespace bt::testing {
+namespace {
+
+using nlohmann::json;
+
+class AccountCallsTest : public BackendTest {
+ protected:
+  void SetUp() override { player = backend.AddPlayer("ann@example.com", "pa\"ss\\word"); }
+  bt::server::Player player;
+};
+
+TEST_F(AccountCallsTest, LoginAnswersTheCodeOfEachCase) {
+  struct Case {
+    std::string body;
+    int code;
+  };
+  const Case cases[] = {
+      {R"({"email": "ann@example.com", "password": "pa\"ss\\word"})", 10500},
+      {R"({"email": "ANN@example.com", "password": "pa\"ss\\word"})", 10500},
+      {R"({"email": "ann@example.com", "password": "wrong"})", 10504},
+      {R"({"email": "bob@example.com", "password": "pa\"ss\\word"})", 10503},
+      {R"({"email": "ann@example.com"})", 10501},
+      {R"({"email": 5, "password": "x"})", 10501},
+      {R"({"email": "ann@exa)", 10501},
+      {R"([1, 2, 3])", 10501},
+      {"", 10501},
+  };
+  for (const Case& c : cases) {
+    const Reply reply = Send("/venners/login", c.body);
+    EXPECT_EQ(reply.status, 200) << c.body;
+    EXPECT_EQ(reply.code(), c.code) << c.body << " -> " << reply.text;
+  }
+}
+
+TEST_F(AccountCallsTest, SuccessfulLoginCarriesBothTokensAndTheirExpiry) {
+  const json data = LogIn("ann@example.com", "pa\"ss\\word");
+  EXPECT_EQ(data["accessToken"].get<std::string>().size(), 64u);
+  EXPECT_EQ(data["refreshToken"].get<std::string>().size(), 64u);
+  EXPECT_NE(data["accessToken"], data["refreshToken"]);
+  EXPECT_EQ(data["expireDate"], bt::server::IsoTime(backend.now + 3600));
+  EXPECT_EQ(data["refreshTokenExpireDate"], bt::server::IsoTime(backend.now + 30 * 24 * 3600));
+}
+
+TEST_F(AccountCallsTest, EveryCallRefusesAMissingOrWrongApiKeyWith401) {
+  for (const char* path : {"/venners/login", "/venners/refreshtoken", "/venners/getprofile", "/venners/registergame",
+                           "/venners/event", "/venners/sendcertificateemail", "/venners/getad"}) {
+    EXPECT_EQ(Post(path, json::object(), false).status, 401) << path;
+    std::map<std::string, std::string> wrong{{"x-api-key", std::string(kTestApiKey).substr(1) + "x"}};
+    auto request = engine::HttpClient::Instance().Post(backend.address() + path, "{}", wrong);
+    AwaitTransfer(request);
+    EXPECT_EQ(request->statusCode(), 401) << path;
+  }
+}
+
+TEST_F(AccountCallsTest, ProfileNeedsALiveAccessToken) {
+  const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
+  const Reply profile = Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}});
+  ASSERT_EQ(profile.code(), 10600);
+  EXPECT_EQ(profile.data(), (json{{"email", "ann@example.com"}, {"firstName", "Ann"}, {"lastName", "Lee"},
+                                  {"zipCode", "78701"}, {"vnid", player.vnid}}));
+  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", tokens["refreshToken"]}}).code(), 10603);
+  EXPECT_EQ(Post("/venners/getprofile", json::object()).code(), 10601);
+  backend.now += 3601;
+  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}}).code(), 10603);
+}
+
+TEST_F(AccountCallsTest, RefreshRotatesTheTokenPair) {
+  const json first = LogIn("ann@example.com", "pa\"ss\\word");
+  const Reply refreshed = Post("/venners/refreshtoken", {{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}});
+  ASSERT_EQ(refreshed.code(), 10900) << refreshed.text;
+  const json second = refreshed.data();
+  EXPECT_NE(second["accessToken"], first["accessToken"]);
+  EXPECT_NE(second["refreshToken"], first["refreshToken"]);
+  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", second["accessToken"]}}).code(), 10600);
+  // The old pair is spent.
+  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", first["accessToken"]}}).code(), 10603);
+  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}}).code(),
+            10904);
+}
+
+TEST_F(AccountCallsTest, RefreshRefusesWrongMismatchedAndExpiredTokens) {
+  const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
+  const json other = LogIn("ann@example.com", "pa\"ss\\word");
+  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", tokens["accessToken"]}, {"refreshToken", "0123"}}).code(), 10904);
+  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", other["accessToken"]}, {"refreshToken", tokens["refreshToken"]}}).code(),
+            10903);
+  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", tokens["accessToken"]}}).code(), 10901);
+  backend.now += 30 * 24 * 3600;
+  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", tokens["accessToken"]}, {"refreshToken", tokens["refreshToken"]}}).code(),
+            10904);
+}
+
+TEST_F(AccountCallsTest, AGameIsRegisteredOncePerPlayer) {
+  const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
+  const json body{{"accessToken", tokens["accessToken"]}, {"game", "quorvellgames.REPLACE"}};
+  EXPECT_EQ(Post("/venners/registergame", body).code(), 10700);
+  EXPECT_EQ(Post("/venners/registergame", body).code(), 10705);
+  EXPECT_EQ(Post("/venners/registergame", {{"accessToken", tokens["accessToken"]}, {"game", "othergames.X"}}).code(), 10704);
+  EXPECT_EQ(Post("/venners/registergame", {{"accessToken", "nope"}, {"game", "quorvellgames.REPLACE"}}).code(), 10703);
+  EXPECT_EQ(Post("/venners/registergame", {{"accessToken", tokens["accessToken"]}}).code(), 10701);
+}
+
+TEST_F(AccountCallsTest, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {
+  const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
+  backend.Stop();  // flush everything to the files
+  std::string everything;
+  for (const auto& entry : std::filesystem::directory_iterator(backend.folder())) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    everything.append(std::istreambuf_iterator<char>(file), {});
+  }
+  ASSERT_NE(everything.find("ann@example.com"), std::string::npos);
+  EXPECT_EQ(everything.find("pa\"ss\\word"), std::string::npos);
+  EXPECT_EQ(everything.find(tokens["accessToken"].get<std::string>()), std::string::npos);
+  EXPECT_EQ(everything.find(tokens["refreshToken"].get<std::string>()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bt::testing

@@ -1,0 +1,155 @@
+// Badge events, certificate e-mails, ads, pictures and geocoding against the real backend.
+#include "engine/http/ImageData.h"
+#include "tests/server/ServerTestSupport.h"
+
+namespace bt::testing {
+namespace {
+
+using nlohmann::json;
+
+json BadgeEvents(bool bronze, bool silver, bool gold) {
+  auto entry = [](const std::string& tag, bool done) {
+    return json{{"event", tag + "Change"}, {"data", {{tag + "Completed", done}}}};
+  };
+  return json::array({entry("bronzeBadge", bronze), entry("silverBadge", silver), entry("goldBadge", gold)});
+}
+
+class BadgeAndExtraCallsTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    player = backend.AddPlayer("ann@example.com", "secret");
+    access = LogIn("ann@example.com", "secret")["accessToken"];
+  }
+  Reply SendEvents(const json& events) {
+    return Post("/venners/event", {{"accessToken", access}, {"game", kGame}, {"events", events}});
+  }
+  static constexpr const char* kGame = "quorvellgames.REPLACE";
+  bt::server::Player player;
+  std::string access;
+};
+
+TEST_F(BadgeAndExtraCallsTest, EventsNeedARegisteredGame) {
+  EXPECT_EQ(SendEvents(BadgeEvents(true, false, false)).code(), 10805);
+}
+
+TEST_F(BadgeAndExtraCallsTest, EachTierIsAwardedOnceWhenItsFlagArrivesTrue) {
+  ASSERT_EQ(Post("/venners/registergame", {{"accessToken", access}, {"game", kGame}}).code(), 10700);
+  const Reply none = SendEvents(BadgeEvents(false, false, false));
+  ASSERT_EQ(none.code(), 10800);
+  EXPECT_TRUE(none.data().empty());
+
+  const Reply first = SendEvents(BadgeEvents(true, false, true));
+  ASSERT_EQ(first.code(), 10800) << first.text;
+  ASSERT_EQ(first.data().size(), 2u);
+  const json& bronze = first.data()[0]["badge"];
+  EXPECT_EQ(bronze["title"], "Bronze Builder");
+  EXPECT_EQ(bronze["title_sp"], "Constructor de bronce");
+  EXPECT_FALSE(bronze["description"].get<std::string>().empty());
+  EXPECT_FALSE(bronze["description_sp"].get<std::string>().empty());
+  EXPECT_EQ(bronze["image"], backend.address() + "/pictures/badges/bronze.png");
+  EXPECT_EQ(first.data()[1]["badge"]["title"], "Gold Builder");
+
+  const Reply again = SendEvents(BadgeEvents(true, true, true));
+  ASSERT_EQ(again.data().size(), 1u);
+  EXPECT_EQ(again.data()[0]["badge"]["title"], "Silver Builder");
+  EXPECT_TRUE(SendEvents(BadgeEvents(true, true, true)).data().empty());
+}
+
+TEST_F(BadgeAndExtraCallsTest, MalformedEventsChangeNothing) {
+  ASSERT_EQ(Post("/venners/registergame", {{"accessToken", access}, {"game", kGame}}).code(), 10700);
+  struct Case {
+    json events;
+    int code;
+  };
+  const Case cases[] = {
+      {json::object(), 10802},
+      {json::array(), 10806},
+      {json::array({1}), 10807},
+      {json::array({{{"event", "bronzeBadgeChange"}, {"data", {{"bronzeBadgeCompleted", "true"}}}}}), 10807},
+      {json::array({{{"event", "goldBadgeChange"}, {"data", json::object()}}, {{"event", "bronzeBadgeChange"}}}), 10807},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SendEvents(c.events).code(), c.code) << c.events.dump();
+  EXPECT_EQ(Post("/venners/event", {{"accessToken", "bad"}, {"game", kGame}, {"events", BadgeEvents(true, true, true)}}).code(), 10804);
+  EXPECT_EQ(Post("/venners/event", {{"accessToken", access}, {"game", kGame}}).code(), 10801);
+  // None of the refused batches awarded anything.
+  EXPECT_EQ(SendEvents(BadgeEvents(true, true, true)).data().size(), 3u);
+}
+
+TEST_F(BadgeAndExtraCallsTest, DataEventsAreAcceptedWithoutAwards) {
+  ASSERT_EQ(Post("/venners/registergame", {{"accessToken", access}, {"game", kGame}}).code(), 10700);
+  const Reply reply = SendEvents(json::array({{{"event", "appOpened"}, {"data", {{"opened", true}}}}}));
+  EXPECT_EQ(reply.code(), 10800);
+  EXPECT_TRUE(reply.data().empty());
+}
+
+TEST_F(BadgeAndExtraCallsTest, ServedPicturesDecode) {
+  for (const std::string path : {"/pictures/badges/bronze.png", "/pictures/badges/silver.png", "/pictures/badges/gold.png",
+                                 "/pictures/ads/MainMenuAd1/main.png", "/pictures/ads/MainMenuAd1/zoom.png"}) {
+    const Reply reply = Get(path);
+    ASSERT_EQ(reply.status, 200) << path;
+    const engine::DecodedImage decoded = engine::DecodeImage(reply.text);
+    ASSERT_TRUE(decoded.image) << path << ": " << decoded.error;
+    EXPECT_GT(decoded.image->width, 0);
+    EXPECT_EQ(decoded.image->rgba.size(), static_cast<size_t>(decoded.image->width) * decoded.image->height * 4);
+  }
+  EXPECT_EQ(Get("/pictures/badges/platinum.png").status, 404);
+  EXPECT_EQ(Get("/pictures/ads/NoSuchAd/main.png").status, 404);
+}
+
+TEST_F(BadgeAndExtraCallsTest, AdsCarryTextSponsorLinkAndTwoServedPictures) {
+  const Reply reply = Post("/venners/getad", {{"game", kGame}, {"adid", "MainMenuAd2"}, {"zip", "78701"}});
+  ASSERT_EQ(reply.code(), 12300) << reply.text;
+  const json& ad = reply.data();
+  EXPECT_EQ(ad["adid"], "MainMenuAd2");
+  EXPECT_FALSE(ad["Text"].get<std::string>().empty());
+  EXPECT_TRUE(ad["SponsorURL"].get<std::string>().starts_with("https://"));
+  EXPECT_EQ(ad["URL"], backend.address() + "/pictures/ads/MainMenuAd2/main.png");
+  EXPECT_EQ(ad["URL2"], backend.address() + "/pictures/ads/MainMenuAd2/zoom.png");
+  EXPECT_EQ(Post("/venners/getad", {{"game", kGame}, {"adid", "Nope"}, {"zip", "-1"}}).code(), 12304);
+  EXPECT_EQ(Post("/venners/getad", {{"game", kGame}, {"adid", "MainMenuAd2"}}).code(), 12301);
+}
+
+TEST_F(BadgeAndExtraCallsTest, CertificateMailsGoOnlyToThePlayersOwnAddress) {
+  const json mail{{"email", "ann@example.com"}, {"firstName", "Ann"}, {"vnid", player.vnid}, {"gameID", "all"}};
+  EXPECT_EQ(Post("/venners/sendcertificateemail", mail).code(), 12200);
+  json stranger = mail;
+  stranger["email"] = "someone@example.org";
+  EXPECT_EQ(Post("/venners/sendcertificateemail", stranger).code(), 12203);
+  EXPECT_EQ(Post("/venners/sendcertificateemail", {{"email", "ann@example.com"}}).code(), 12201);
+  const auto outbox = backend.server().store().Outbox();
+  ASSERT_EQ(outbox.size(), 1u);
+  EXPECT_EQ(outbox[0].recipient, "ann@example.com");
+  EXPECT_NE(outbox[0].body.find("Dear Ann"), std::string::npos);
+}
+
+TEST_F(BadgeAndExtraCallsTest, GeocodingAnswersInTheMapsFormat) {
+  const std::string key = std::string("&key=") + kTestApiKey;
+  const Reply austin = Get("/maps/api/geocode/json?latlng=30.27,-97.74" + key);
+  ASSERT_EQ(austin.body["status"], "OK") << austin.text;
+  const json& components = austin.body["results"][0]["address_components"];
+  std::string zip;
+  for (const json& component : components) {
+    for (const json& type : component["types"]) {
+      if (type == "postal_code") zip = component["long_name"];
+    }
+  }
+  EXPECT_EQ(zip, "78701");
+  EXPECT_EQ(Get("/maps/api/geocode/json?latlng=0,0" + key).body["status"], "ZERO_RESULTS");
+  EXPECT_EQ(Get("/maps/api/geocode/json?latlng=north" + key).body["status"], "INVALID_REQUEST");
+  EXPECT_EQ(Get("/maps/api/geocode/json?latlng=30.27,-97.74&key=wrong").body["status"], "REQUEST_DENIED");
+}
+
+TEST_F(BadgeAndExtraCallsTest, OversizedAndDeeplyNestedBodiesGetCodesNotCrashes) {
+  const std::string huge = R"({"email": ")" + std::string(70 * 1024, 'a') + R"(", "password": "x"})";
+  const Reply oversized = Send("/venners/login", huge);
+  EXPECT_EQ(oversized.status, 413);
+  EXPECT_EQ(oversized.code(), 10501) << oversized.text;
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  EXPECT_EQ(Send("/venners/event", deep).code(), 10801);
+  EXPECT_EQ(Send("/venners/login", "{\"email\": \"\xff\xfe\", \"password\": \"x\"}").code(), 10501);
+  // Still serving.
+  EXPECT_EQ(LogIn("ann@example.com", "secret").size(), 4u);
+}
+
+}  // namespace
+}  // namespace bt::testing

@@ -1,0 +1,59 @@
+// The bridgetrades-backend command's maintenance subcommands.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "server/backend/AccountStore.h"
+#include "server/backend/Secrets.h"
+
+namespace {
+
+struct CommandRun {
+  int exitCode;
+  std::string output;
+};
+
+CommandRun Backend(const std::string& arguments) {
+  const std::string command = std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  const int status = pclose(pipe);
+  return {WEXITSTATUS(status), output};
+}
+
+TEST(CommandLine, AddUserCreatesAnAccountOnceAndListOutboxPrintsMails) {
+  const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
+  const CommandRun added = Backend("--db " + db.string() + " add-user ann@example.com hunter2 --first Ann --last Lee --zip 78701");
+  ASSERT_EQ(added.exitCode, 0) << added.output;
+  const CommandRun again = Backend("--db " + db.string() + " add-user ann@example.com other --first A --last B --zip 1");
+  EXPECT_NE(again.exitCode, 0);
+  EXPECT_NE(again.output.find("exists already"), std::string::npos) << again.output;
+  const CommandRun missing = Backend("--db " + db.string() + " add-user bob@example.com pw --first Bob");
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_NE(missing.output.find("--last"), std::string::npos) << missing.output;
+
+  bt::server::InitSecrets();
+  {
+    bt::server::AccountStore store(db, {});
+    const auto player = store.FindPlayerByEmail("ann@example.com");
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(bt::server::VerifyPassword(player->passwordHash, "hunter2"));
+    EXPECT_EQ(player->zipCode, "78701");
+    store.QueueMail("ann@example.com", "Your certificate", "Dear Ann", 1);
+  }
+  const CommandRun outbox = Backend("--db " + db.string() + " list-outbox");
+  EXPECT_EQ(outbox.exitCode, 0);
+  EXPECT_NE(outbox.output.find("to ann@example.com"), std::string::npos) << outbox.output;
+  EXPECT_NE(outbox.output.find("Dear Ann"), std::string::npos);
+  const CommandRun noKey = Backend("--db " + db.string() + " --port 0");
+  EXPECT_EQ(noKey.exitCode, 2);
+  EXPECT_NE(noKey.output.find("--api-key"), std::string::npos);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// A real backend for tests: its own temporary folder, a free loopback port, a clock the test moves,
+// and the HTTP client pinned to its self-signed certificate.
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/http/HttpClient.h"
+#include "engine/http/HttpSettings.h"
+#include "server/backend/BackendServer.h"
+
+namespace bt::testing {
+
+inline constexpr const char* kTestApiKey = "c4ziN6O2Z8MppkcVDQuVHtUzoLdyadAzuOkCuFFl";
+
+class TestBackend {
+ public:
+  TestBackend() : folder_(FreshFolder()) { Start(0); }
+  ~TestBackend() {
+    server_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  [[nodiscard]] bt::server::BackendServer& server() { return *server_; }
+  [[nodiscard]] std::string address() const { return server_->address(); }
+  [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+  /// Seconds since the epoch as the server sees them.
+  std::atomic<std::int64_t> now{1'800'000'000};
+
+  /// Stops answering: the port is closed, connections are refused.
+  void Stop() { server_.reset(); }
+  /// Comes back on the same port with the same database.
+  void Restart() { Start(port_); }
+
+  bt::server::Player AddPlayer(const std::string& email, const std::string& password, const std::string& zip = "78701") {
+    return server_->store().AddPlayer(email, password, "Ann", "Lee", zip);
+  }
+
+ private:
+  static std::filesystem::path FreshFolder() {
+    std::random_device random;
+    auto folder = std::filesystem::temp_directory_path() / ("bt-backend-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    return folder;
+  }
+
+  void Start(int port) {
+    bt::server::BackendOptions options;
+    options.port = port;
+    options.database = folder_ / "accounts.db";
+    options.apiKey = kTestApiKey;
+    options.clock = [this] { return now.load(); };
+    server_ = std::make_unique<bt::server::BackendServer>(std::move(options));
+    server_->Start();
+    port_ = server_->port();
+    engine::HttpConfig().pinnedCertificateFile = server_->certificateFile().string();
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<bt::server::BackendServer> server_;
+  int port_ = 0;
+};
+
+/// Waits on the HTTP client itself until `request` is done (for tests without a world).
+inline void AwaitTransfer(const engine::HttpHandle& request) {
+  while (!request->isDone()) {
+    engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(100));
+    engine::HttpClient::Instance().Poll();
+  }
+}
+
+}  // namespace bt::testing
