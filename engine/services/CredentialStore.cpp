@@ -1,0 +1,119 @@
+#include "engine/services/CredentialStore.h"
+
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/services/DataFiles.h"
+
+namespace engine {
+namespace {
+
+using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
+
+/// Wipes the key from memory when it goes out of scope.
+struct KeyHolder {
+  Key bytes{};
+  bool valid = false;
+  ~KeyHolder() { sodium_memzero(bytes.data(), bytes.size()); }
+};
+
+void TightenPermissions(const std::filesystem::path& keyFile) {
+  struct stat info {};
+  if (::stat(keyFile.c_str(), &info) != 0) return;
+  if ((info.st_mode & 077) == 0) return;
+  Log::Warning("Credential key \"" + keyFile.string() + "\" was readable by others; restricted to the user");
+  ::chmod(keyFile.c_str(), 0600);
+}
+
+void ReadKey(const std::filesystem::path& keyFile, KeyHolder& key) {
+  TightenPermissions(keyFile);
+  std::optional<std::string> text = ReadAllText(keyFile);
+  if (!text) return;
+  if (text->size() == key.bytes.size()) {
+    std::copy(text->begin(), text->end(), key.bytes.begin());
+    key.valid = true;
+  } else {
+    Log::Error("Credential key \"" + keyFile.string() + "\" has the wrong size");
+  }
+  sodium_memzero(text->data(), text->size());
+}
+
+}  // namespace
+
+CredentialStore::CredentialStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be initialised");
+  Load();
+}
+
+std::optional<std::string> CredentialStore::Get(std::string_view name) const {
+  const auto found = values_.find(name);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+void CredentialStore::Set(std::string_view name, std::string_view value) {
+  values_.insert_or_assign(std::string(name), std::string(value));
+  Store();
+}
+
+void CredentialStore::Delete(std::string_view name) {
+  const auto found = values_.find(name);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  Store();
+}
+
+void CredentialStore::Load() {
+  const std::optional<std::string> sealed = ReadAllText(file());
+  if (!sealed) return;
+  KeyHolder key;
+  ReadKey(keyFile(), key);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(sealed->data());
+  const std::size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+  std::string plain(sealed->size() > overhead ? sealed->size() - overhead : 0, '\0');
+  const bool opened =
+      key.valid && sealed->size() >= overhead &&
+      crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), bytes + crypto_secretbox_NONCEBYTES,
+                                 sealed->size() - crypto_secretbox_NONCEBYTES, bytes, key.bytes.data()) == 0;
+  if (!opened) {
+    Log::Error("Credential file \"" + file().string() +
+               "\" cannot be decrypted (tampered with, or its key is missing); stored credentials are ignored");
+    return;
+  }
+  try {
+    const nlohmann::json document = nlohmann::json::parse(plain);
+    for (const auto& [name, value] : document.items()) values_.emplace(name, value.get<std::string>());
+  } catch (const std::exception& error) {
+    values_.clear();
+    Log::Error("Credential file \"" + file().string() + "\" holds unreadable contents (" + error.what() +
+               "); stored credentials are ignored");
+  }
+  sodium_memzero(plain.data(), plain.size());
+}
+
+void CredentialStore::Store() const {
+  KeyHolder key;
+  ReadKey(keyFile(), key);
+  if (!key.valid) {
+    crypto_secretbox_keygen(key.bytes.data());
+    key.valid = WriteAllText(keyFile(), std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
+    if (!key.valid) return;
+  }
+  nlohmann::json document = nlohmann::json::object();
+  for (const auto& [name, value] : values_) document[name] = value;
+  std::string plain = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
+  auto* out = reinterpret_cast<unsigned char*>(sealed.data());
+  randombytes_buf(out, crypto_secretbox_NONCEBYTES);
+  crypto_secretbox_easy(out + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.data()),
+                        plain.size(), out, key.bytes.data());
+  sodium_memzero(plain.data(), plain.size());
+  WriteAllText(file(), sealed);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The key-value settings store: integers and strings by key, kept in one JSON file.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// Integers and strings by key, persisted as one JSON object in a file that is replaced atomically.
+class SettingsStore {
+ public:
+  /// Loads `file`; a missing file is an empty store, a corrupt one is logged, moved aside to
+  /// "<name>.corrupt" and replaced by an empty store.
+  explicit SettingsStore(std::filesystem::path file);
+  /// Saves unsaved changes, as a game does on quitting.
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  /// The integer under `key`, or `defaultValue` when the key is missing or holds a string.
+  [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
+  /// The string under `key`, or `defaultValue` when the key is missing or holds an integer.
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  [[nodiscard]] bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  /// Writes the store to its file (temporary file, flush to disk, rename); false, with a log
+  /// line, when the file cannot be written.
+  bool Save();
+
+  [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+  [[nodiscard]] bool HasUnsavedChanges() const { return dirty_; }
+
+ private:
+  void Load();
+
+  std::filesystem::path file_;
+  std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
+  bool dirty_ = false;
+};
+
+}  // namespace engine
