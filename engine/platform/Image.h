@@ -1,0 +1,19 @@
+#pragma once
+// Reading and writing picture files (PNG, JPEG, BMP) to and from textures.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Decodes a picture file; throws AssetError naming the file.
+[[nodiscard]] std::shared_ptr<Texture> ReadImageFile(const std::filesystem::path& file);
+/// Decodes a picture held in memory (a download); throws AssetError with `what` in the message.
+[[nodiscard]] std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& what);
+/// Writes a texture as PNG; throws AssetError naming the file.
+void WritePng(const Texture& texture, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Draws the MeshFilter's mesh of its object with a material.
+class MeshRenderer : public Renderer {
+ public:
+  Material material;
+
+  void Render(const Camera& camera, RenderList& list) const override;
+};
+
+}  // namespace engine

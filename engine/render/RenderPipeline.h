@@ -1,0 +1,43 @@
+#pragma once
+// The per-world render system: each frame, every camera draws the world's renderers, then the
+// overlays (UI canvases) draw on top, into the display when one is open.
+#include <functional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderList.h"
+
+namespace engine {
+
+class Display;
+
+/// Draws the world each frame in the Render phase. Made on first use by cameras and canvases.
+class RenderPipeline {
+ public:
+  explicit RenderPipeline(World& world);
+  ~RenderPipeline();
+  RenderPipeline(const RenderPipeline&) = delete;
+  RenderPipeline& operator=(const RenderPipeline&) = delete;
+
+  /// Adds a pass drawn after every camera, in increasing `order`; returns an id.
+  int AddOverlay(int order, std::function<void(Display&)> draw);
+  void RemoveOverlay(int id);
+  /// Draws the current frame now (the Render phase calls this).
+  void RenderFrame();
+  /// Draws a list into the display.
+  static void Submit(Display& display, const RenderList& list);
+
+ private:
+  struct Overlay {
+    int id;
+    int order;
+    std::function<void(Display&)> draw;
+  };
+  World& world_;
+  int system_ = 0;
+  int nextId_ = 1;
+  std::vector<Overlay> overlays_;
+  RenderList scratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Sprites: a picture, or a named slice of a sprite sheet (a picture plus a JSON list of slices).
+//
+// A sheet "Sheets/Widgets" is the picture Sheets/Widgets.png and Sheets/Widgets.sheet.json:
+//   {"pixelsPerUnit": 100,
+//    "slices": [{"name": "Button", "rect": [x, y, w, h], "border": [l, r, t, b], "pivot": [0.5, 0.5]}]}
+// where rect is in pixels from the picture's top-left. The resource path "Sheets/Widgets#Button"
+// names a slice; a path without '#' is the whole picture.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class World;
+
+/// A rectangle of a texture to draw, with its nine-slice border and pivot.
+struct Sprite {
+  std::string name;
+  std::shared_ptr<const Texture> texture;
+  Rect rect;             // pixels, from the texture's top-left
+  Vector4 border;        // left, right, top, bottom in pixels, for sliced drawing
+  Vector2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 100;
+  /// The sprite's size in world units.
+  [[nodiscard]] Vector2 worldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+};
+
+/// A picture cut into named slices.
+struct SpriteSheet {
+  std::shared_ptr<const Texture> texture;
+  float pixelsPerUnit = 100;
+  std::map<std::string, Sprite, std::less<>> slices;
+};
+
+/// Teaches the world's resources to load textures (.png, .jpg, .bmp) and sprite sheets.
+void RegisterRenderLoaders(World& world);
+/// The sprite named by a resource path ("Images/Logo" or "Sheets/Widgets#Button"); throws AssetError.
+[[nodiscard]] std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path);
+/// A loaded texture by resource path; throws AssetError.
+[[nodiscard]] std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path);
+/// A sprite covering all of `texture`.
+[[nodiscard]] Sprite WholeSprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 100);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/EventCallback.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+enum class ContentType { Standard, Password, Email, Number };
+
+/// A one-line text entry: a tap focuses it, typed text and Backspace edit it, Return or a tap
+/// elsewhere ends the edit (onEndEdit). Passwords show as '*'.
+class InputField : public Component, public PointerHandler {
+ public:
+  std::string text;
+  ContentType contentType = ContentType::Standard;
+  int characterLimit = 0;  // 0: no limit
+  bool interactable = true;
+  Ref<Text> placeholder;
+  Ref<Text> textComponent;
+  EventCallbackListOf<std::string> onValueChanged;
+  EventCallbackListOf<std::string> onEndEdit;
+
+  [[nodiscard]] bool isFocused() const { return focused_; }
+  void ActivateInputField();
+  void DeactivateInputField();
+  /// Replaces the text (limits and content type applied); fires onValueChanged when it changes.
+  void SetText(std::string newText);
+  /// What the text component shows: the text, or '*' per character for passwords.
+  [[nodiscard]] std::string displayText() const;
+
+  void OnPointerClick(const PointerEvent& event) override;
+  [[nodiscard]] bool AcceptsPointer() const override;
+
+ protected:
+  void Update() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  [[nodiscard]] std::string Filtered(std::string_view typed) const;
+  bool focused_ = false;
+  std::uint64_t focusFrame_ = 0;
+};
+
+}  // namespace engine
+
+ENGINE_ENUM(engine::ContentType, Standard, Password, Email, Number)

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+/// A label: DejaVu Sans at fontSize canvas units, aligned in the rect, wrapped at its width.
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  int fontSize = 24;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool bold = false;
+
+  void Draw(UIDrawContext& context) const override;
+};
+
+}  // namespace engine
+
+ENGINE_ENUM(engine::TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+            LowerCenter, LowerRight)
