@@ -1,0 +1,59 @@
+#pragma once
+// The finish notification of a task: a list of subscribers told once the task's routine ends.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+/// Told when a task's routine ends; `manual` is true when it ended by Stop().
+using FinishedHandler = std::function<void(bool manual)>;
+
+template <class Family>
+class BasicTask;
+
+/// A multicast event of FinishedHandler. Copies share one subscriber list, so a task handed around
+/// by value keeps a single event.
+class FinishedEvent {
+ public:
+  FinishedEvent() : handlers_(std::make_shared<Handlers>()) {}
+
+  /// Adds a subscriber; returns the token that unsubscribes it.
+  int Subscribe(FinishedHandler handler) {
+    std::lock_guard lock(handlers_->mutex);
+    const int token = handlers_->nextToken++;
+    handlers_->list.emplace_back(token, std::move(handler));
+    return token;
+  }
+  void Unsubscribe(int token) {
+    std::lock_guard lock(handlers_->mutex);
+    std::erase_if(handlers_->list, [token](const auto& entry) { return entry.first == token; });
+  }
+  int operator+=(FinishedHandler handler) { return Subscribe(std::move(handler)); }
+  void operator-=(int token) { Unsubscribe(token); }
+
+  [[nodiscard]] bool HasSubscribers() const {
+    std::lock_guard lock(handlers_->mutex);
+    return !handlers_->list.empty();
+  }
+
+ private:
+  template <class Family>
+  friend class BasicTask;
+
+  void Invoke(bool manual) const {
+    std::vector<std::pair<int, FinishedHandler>> snapshot;
+    {
+      std::lock_guard lock(handlers_->mutex);
+      snapshot = handlers_->list;  // a subscriber may (un)subscribe while being told
+    }
+    for (const auto& [token, handler] : snapshot) handler(manual);
+  }
+
+  struct Handlers {
+    std::mutex mutex;
+    std::vector<std::pair<int, FinishedHandler>> list;
+    int nextToken = 1;
+  };
+  std::shared_ptr<Handlers> handlers_;
+};
