@@ -70,15 +70,15 @@ class MiniGameBase : public engine::Component {
   [[nodiscard]] bool resultReported() const { return resultReported_; }
 
  protected:
-  /// Input handlers act only while this holds: playing, and no result yet.
-  [[nodiscard]] bool AcceptsInput() const { return !gameOver && !dontAllowInteraction; }
+  /// Input handlers act only while this holds: playing, and no result yet in this play (a reset
+  /// after the result clears `gameOver`, but the instance stays on screen until it is destroyed).
+  [[nodiscard]] bool AcceptsInput() const { return !gameOver && !dontAllowInteraction && !resultReported_; }
 
   engine::RoutineHandle delayTimerRoutineHandle;
 
  private:
   void ReportResult(bool won, std::string_view line);
 
-  // One result per play, whatever a variant's handlers test: a reset clears `gameOver` while the
-  // instance still shows, so `gameOver` alone cannot guard the report.
+  // One result per play, whatever a variant's handlers test.
   bool resultReported_ = false;
 };

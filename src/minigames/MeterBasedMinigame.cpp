@@ -1,0 +1,191 @@
+#include "src/minigames/MeterBasedMinigame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/UILayout.h"
+
+namespace {
+
+engine::TweenStyle StyleOf(MeterMovementType movement) {
+  switch (movement) {
+    case MeterMovementType::Loop: return engine::TweenStyle::Loop;
+    case MeterMovementType::Once: return engine::TweenStyle::Once;
+    case MeterMovementType::PingPong: break;
+  }
+  return engine::TweenStyle::PingPong;
+}
+
+}  // namespace
+
+void MeterBasedMinigame::Awake() {
+  if (buttonInteractable.size() != interactionButtons.size()) {
+    engine::Log::Warning(gameObject().Path() + ": buttonInteractable has " + std::to_string(buttonInteractable.size()) +
+                         " flags for " + std::to_string(interactionButtons.size()) + " buttons; using one per button");
+    buttonInteractable.resize(interactionButtons.size(), true);
+  }
+  if (meterTween) meterTween->style = StyleOf(meterMovementType);
+  SetCorrectZoneSprite();
+}
+
+void MeterBasedMinigame::Update() {
+  if (!gameOver && meterMovementType == MeterMovementType::Once && meterTween && meterTween->isActiveAndEnabled() &&
+      meter && meter->value >= 0.99f) {
+    FailMinigame(FailTypes::WRONG_TIME_LATE);
+    gameOver = true;
+  }
+  if (holdingButtonAction_) interactionDeadZoneTimer += engine::Time().deltaTime;
+}
+
+void MeterBasedMinigame::StartMinigame() {
+  MiniGameBase::StartMinigame();
+  for (int i = 0; i < static_cast<int>(interactionButtons.size()); ++i) SetButtonUsable(i, true);
+  if (!startOnPress) StartRoutine(startMeter());
+}
+
+engine::Routine MeterBasedMinigame::startMeter() {
+  co_await engine::WaitForSeconds(delayToStartTimer);
+  // A result inside the start delay leaves the meter standing.
+  if (!resultReported() && meterTween) meterTween->PlayForward();
+}
+
+void MeterBasedMinigame::SetCorrectZoneSprite() {
+  if (!meterCorrectnessRangeImage || !sliderRect) return;
+  float width = sliderRect->rect ? sliderRect->rect->sizeDelta.x : 0;
+  if (auto placement = engine::PlacementOf(sliderRect->gameObject())) width = placement->rect.width;
+  auto& zone = meterCorrectnessRangeImage->transform();
+  if (!zone.rect) zone.rect.emplace();
+  zone.rect->anchoredPosition = {width * meterCorrectTarget, 0};
+  zone.rect->sizeDelta.x = width * meterCorrectnessRange;
+}
+
+bool MeterBasedMinigame::ValidButton(int index) const {
+  return index >= 0 && index < static_cast<int>(buttonInteractable.size());
+}
+
+void MeterBasedMinigame::SetButtonUsable(int index, bool usable) {
+  if (!ValidButton(index)) return;
+  buttonInteractable[index] = usable;
+  if (auto* button = interactionButtons[index].Get()) button->interactable = usable;
+}
+
+void MeterBasedMinigame::PauseMeter() {
+  if (meterTween) meterTween->SetEnabled(false);
+}
+
+void MeterBasedMinigame::ButtonPressed(int buttonNumber) {
+  if (!ValidButton(buttonNumber)) {
+    engine::Log::Error(gameObject().Path() + ": no meter button number " + std::to_string(buttonNumber));
+    return;
+  }
+  if (!buttonInteractable[buttonNumber] || !AcceptsInput()) return;
+  lastButtonHit = buttonNumber;
+  holdingButtonAction_ = true;
+  if (startOnPress) {
+    if (meterTween) meterTween->PlayForward();
+    if (holdHintTween) holdHintTween->PlayReverse();
+  } else {
+    PauseMeter();
+    CheckSuccess();
+  }
+}
+
+void MeterBasedMinigame::ButtonReleased() {
+  if (!ValidButton(lastButtonHit) || !buttonInteractable[lastButtonHit] || !AcceptsInput()) return;
+  holdingButtonAction_ = false;
+  if (startOnPress) {
+    if (interactionDeadZoneTimer <= interactionDeadZone) {
+      ResetGame();
+      if (holdHintTween) holdHintTween->PlayForward();
+    } else {
+      PauseMeter();
+      CheckSuccess();
+    }
+  }
+  deadZoneTimer = 0;
+}
+
+bool MeterBasedMinigame::CheckSuccess() {
+  SetButtonUsable(lastButtonHit, false);
+  if (gameOver) return true;
+  const float v = meter ? meter->value : 0;
+  if (v < meterCorrectTarget - 0.5f * meterCorrectnessRange) {
+    FailMinigame(FailTypes::WRONG_TIME_EARLY);
+    TurnOffButtons();
+    return true;
+  }
+  if (v > meterCorrectTarget + 0.5f * meterCorrectnessRange) {
+    FailMinigame(FailTypes::WRONG_TIME_LATE);
+    TurnOffButtons();
+    return true;
+  }
+  if (++metersCompleted_ < metersToComplete) {
+    StartRoutine(StartNextMeter());
+    return false;
+  }
+  WinMinigame(SuccessTypes::CORRECT_TIME);
+  TurnOffButtons();
+  return true;
+}
+
+bool MeterBasedMinigame::CheckSuccessFullBar() {
+  if (!meter || meter->value != meter->maxValue) return false;
+  WinMinigame(SuccessTypes::CORRECT_TIME);
+  TurnOffButtons();
+  return true;
+}
+
+void MeterBasedMinigame::TurnOffButtons() {
+  for (int i = 0; i < static_cast<int>(buttonInteractable.size()); ++i) SetButtonUsable(i, false);
+}
+
+engine::Routine MeterBasedMinigame::StartNextMeter() {
+  if (meter) meter->SetValue(0);
+  if (meterTween) {
+    meterTween->ResetToBeginning();
+    PauseMeter();
+  }
+  co_await engine::NextFrame();
+}
+
+void MeterBasedMinigame::ResetGame() {
+  MiniGameBase::ResetGame();
+  interactionDeadZoneTimer = 0;
+  deadZoneTimer = 0;
+  gameOver = false;
+  SetCorrectZoneSprite();
+  metersCompleted_ = 0;
+  for (int i = 0; i < static_cast<int>(buttonInteractable.size()); ++i) SetButtonUsable(i, true);
+  if (meterTween) {
+    meterTween->ResetToBeginning();
+    PauseMeter();
+  }
+  if (holdHintTween) holdHintTween->PlayReverse();
+}
+
+void MeterBasedMinigame::ShowButtonHint() {
+  if (holdHintTween) holdHintTween->PlayForward();
+}
+
+ENGINE_COMPONENT_DERIVED(MeterBasedMinigame, MiniGameBase) {
+  type.Field("meterTween", &MeterBasedMinigame::meterTween)
+      .Field("meter", &MeterBasedMinigame::meter)
+      .Field("metersToComplete", &MeterBasedMinigame::metersToComplete)
+      .Field("meterMovementType", &MeterBasedMinigame::meterMovementType)
+      .Field("meterCorrectnessRange", &MeterBasedMinigame::meterCorrectnessRange)
+      .Field("meterCorrectTarget", &MeterBasedMinigame::meterCorrectTarget)
+      .Field("meterCorrectnessRangeImage", &MeterBasedMinigame::meterCorrectnessRangeImage)
+      .Field("sliderRect", &MeterBasedMinigame::sliderRect)
+      .Field("interactionButtons", &MeterBasedMinigame::interactionButtons)
+      .Field("buttonInteractable", &MeterBasedMinigame::buttonInteractable)
+      .Field("lastButtonHit", &MeterBasedMinigame::lastButtonHit)
+      .Field("buttonDeadZone", &MeterBasedMinigame::buttonDeadZone)
+      .Field("deadZoneTimer", &MeterBasedMinigame::deadZoneTimer)
+      .Field("holdHintTween", &MeterBasedMinigame::holdHintTween)
+      .Field("interactionDeadZone", &MeterBasedMinigame::interactionDeadZone)
+      .Field("interactionDeadZoneTimer", &MeterBasedMinigame::interactionDeadZoneTimer)
+      .Field("startOnPress", &MeterBasedMinigame::startOnPress);
+  type.Method("ButtonPressed", &MeterBasedMinigame::ButtonPressed)
+      .Method("ButtonReleased", &MeterBasedMinigame::ButtonReleased)
+      .Method("ShowButtonHint", &MeterBasedMinigame::ShowButtonHint);
+}

@@ -1,0 +1,101 @@
+#include "src/minigames/MiniGameBase.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "src/game/GameManager.h"
+
+namespace {
+
+void SetCameraOn(const engine::Ref<engine::Camera>& camera, bool on) {
+  if (camera) camera->SetEnabled(on);
+}
+
+}  // namespace
+
+void MiniGameBase::ActivateGame() {
+  dontAllowInteraction = true;
+  gameObject().SetActive(true);
+  SetCameraOn(gameCamera, true);
+  gameActive = true;
+}
+
+void MiniGameBase::DeactivateGame() {
+  dontAllowInteraction = true;
+  gameObject().SetActive(false);
+  SetCameraOn(gameCamera, false);
+  gameActive = false;
+}
+
+void MiniGameBase::StartMinigame() {
+  dontAllowInteraction = true;
+  resultReported_ = false;
+  onStartEvents.Invoke();
+  delayTimerRoutineHandle = StartRoutine(StartGameTimerOnDelay());
+  gameOver = false;
+}
+
+engine::Routine MiniGameBase::StartGameTimerOnDelay() {
+  co_await engine::WaitForSeconds(delayToStartTimer);
+  if (GameManager::instance) GameManager::instance->StartGameTime();
+  dontAllowInteraction = false;
+}
+
+void MiniGameBase::StopTimerDelay() {
+  if (delayTimerRoutineHandle.IsSet()) StopRoutine(delayTimerRoutineHandle);
+}
+
+void MiniGameBase::TellMeTimeIsUp() { FailMinigame(FailTypes::TIMEOUT); }
+
+void MiniGameBase::FailMinigame(FailTypes failType) {
+  ReportResult(false, "Failed game with: " + engine::WriteValue(failType).get<std::string>());
+}
+
+void MiniGameBase::WinMinigame(SuccessTypes successType) {
+  ReportResult(true, "Won game with: " + engine::WriteValue(successType).get<std::string>());
+}
+
+void MiniGameBase::ReportResult(bool won, std::string_view line) {
+  if (resultReported_) {
+    engine::Log::Debug("Ignoring a second result of " + gameObject().name + ": " + std::string(line));
+    return;
+  }
+  resultReported_ = true;
+  engine::Log::Info(line);
+  success = won;
+  gameOver = true;
+  // A result inside the start delay must not let the delay start the countdown afterwards.
+  StopTimerDelay();
+  if (GameManager::instance) GameManager::instance->EndCurrentMinigame(*this);
+  else engine::Log::Error("MiniGameBase: no GameManager to report the result of " + gameObject().name + " to");
+}
+
+void MiniGameBase::ResetGame() {
+  StopTimerDelay();
+  engine::Log::Info("Resetting Base");
+}
+
+void MiniGameBase::EndMinigame() { onEndEvents.Invoke(); }
+
+ENGINE_COMPONENT(MiniGameBase) {
+  type.Field("gameActive", &MiniGameBase::gameActive)
+      .Field("trade", &MiniGameBase::trade)
+      .Field("job", &MiniGameBase::job)
+      .Field("job2", &MiniGameBase::job2)
+      .Field("appliesToRandomJob", &MiniGameBase::appliesToRandomJob)
+      .Field("onStartEvents", &MiniGameBase::onStartEvents)
+      .Field("onEndEvents", &MiniGameBase::onEndEvents)
+      .Field("winSprite", &MiniGameBase::winSprite)
+      .Field("failSprite", &MiniGameBase::failSprite)
+      .Field("success", &MiniGameBase::success)
+      .Field("baseTimeLimit", &MiniGameBase::baseTimeLimit)
+      .Field("minTimeLimit", &MiniGameBase::minTimeLimit)
+      .Field("gameCamera", &MiniGameBase::gameCamera)
+      .Field("delayToStartTimer", &MiniGameBase::delayToStartTimer)
+      .Field("gameOver", &MiniGameBase::gameOver)
+      .Field("dontAllowInteraction", &MiniGameBase::dontAllowInteraction);
+  type.Method("StartMinigame", &MiniGameBase::StartMinigame)
+      .Method("ResetGame", &MiniGameBase::ResetGame)
+      .Method("EndMinigame", &MiniGameBase::EndMinigame)
+      .Method("TellMeTimeIsUp", &MiniGameBase::TellMeTimeIsUp);
+}
