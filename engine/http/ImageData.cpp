@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "engine/core/Resources.h"
+#include "engine/services/DataFiles.h"
+
 namespace engine {
 
 DecodedImage DecodeImage(std::string_view bytes) {
@@ -28,6 +31,13 @@ DecodedImage DecodeImage(std::string_view bytes) {
   SDL_UnlockSurface(converted);
   SDL_FreeSurface(converted);
   return {image, {}};
+}
+
+std::shared_ptr<const ImageData> LoadImageResource(Resources& resources, std::string_view path) {
+  const std::filesystem::path file = resources.Locate(path, {".png", ".jpg", ".jpeg"});
+  if (file.empty()) return nullptr;
+  const auto bytes = ReadAllText(file);
+  return bytes ? DecodeImage(*bytes).image : nullptr;
 }
 
 }  // namespace engine

@@ -25,4 +25,9 @@ struct DecodedImage {
 /// Decodes PNG or JPEG bytes.
 [[nodiscard]] DecodedImage DecodeImage(std::string_view bytes);
 
+class Resources;
+/// The packaged picture at resource path `path` (a .png, .jpg or .jpeg file), or null when there
+/// is none or it does not decode.
+[[nodiscard]] std::shared_ptr<const ImageData> LoadImageResource(Resources& resources, std::string_view path);
+
 }  // namespace engine

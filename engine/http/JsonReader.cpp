@@ -36,4 +36,8 @@ JsonReadResult ReadJson(std::string_view text) {
   }
 }
 
+std::string QuoteJson(std::string_view value) {
+  return nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The JSON reader for answers from outside: parse errors and over-deep nesting become values.
+// The JSON reader for answers from outside (parse errors and over-deep nesting become values), and
+// string quoting for JSON written by hand.
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -19,5 +20,8 @@ struct JsonReadResult {
 
 /// Parses `text`; a document nested deeper than kMaxJsonDepth is refused before it is built.
 [[nodiscard]] JsonReadResult ReadJson(std::string_view text);
+
+/// `value` as a quoted JSON string with every escape JSON needs; bytes that are not UTF-8 become U+FFFD.
+[[nodiscard]] std::string QuoteJson(std::string_view value);
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+#include "src/account/CurrentVenner.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/http/JsonReader.h"
+#include "engine/services/Services.h"
+#include "src/account/GameIdentifiers.h"
+
+namespace Quorvell::Venmark {
+namespace {
+
+const std::string* const kTierTags[] = {&GameIdentifiers::bronzeBadgeCompletedTag, &GameIdentifiers::silverBadgeCompletedTag,
+                                        &GameIdentifiers::goldBadgeCompletedTag};
+
+std::string FirstUpper(const std::string& name) {
+  return name.empty() ? "" : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+}
+
+}  // namespace
+
+void CurrentVenner::ParseUserData(const std::string& jsonData) {
+  const engine::JsonReadResult read = engine::ReadJson(jsonData);
+  if (!read.document) engine::Log::Warning("CurrentVenner: profile answer is not JSON: " + read.error);
+  const nlohmann::json empty = nlohmann::json::object();
+  const nlohmann::json& data =
+      read.document && read.document->is_object() && read.document->contains("data") ? (*read.document)["data"] : empty;
+  auto member = [&](const char* name) {
+    return data.is_object() && data.contains(name) && data[name].is_string() ? data[name].get<std::string>() : std::string();
+  };
+  emailAddr = member("email");
+  firstName = member("firstName");
+  lastName = member("lastName");
+  zipCode = member("zipCode");
+  vnid = member("vnid");
+  CheckCurrentVennerData();
+}
+
+std::string CurrentVenner::GetInitials() { return FirstUpper(firstName) + FirstUpper(lastName); }
+
+void CurrentVenner::ClearVenner() {
+  emailAddr.clear();
+  firstName.clear();
+  lastName.clear();
+  zipCode.clear();
+  vnid.clear();
+}
+
+std::string CurrentVenner::GetZipCode() {
+  const std::optional<std::string> located = locationZip ? locationZip() : std::nullopt;
+  if (!located) return zipCode;
+  zipCodeLocServ = *located;
+  return zipCodeLocServ.empty() || zipCodeLocServ == "-1" ? zipCode : zipCodeLocServ;
+}
+
+void CurrentVenner::CheckCurrentVennerData() {
+  if (!vnid.empty() && FirstLogin()) ClaimExistingProgress();
+}
+
+bool CurrentVenner::FirstLogin() {
+  for (const std::string* tag : kTierTags) {
+    if (engine::Settings().HasKey(vnid + *tag)) return false;
+  }
+  return true;
+}
+
+void CurrentVenner::ClaimExistingProgress() {
+  for (const std::string* tag : kTierTags) engine::Settings().SetInt(vnid + *tag, engine::Settings().GetInt(*tag, 0));
+  ResetBadge();
+}
+
+void CurrentVenner::ResetBadge() {
+  for (const std::string* tag : kTierTags) engine::Settings().SetInt(*tag, 0);
+  engine::Settings().Save();
+}
+
+}  // namespace Quorvell::Venmark

@@ -1,0 +1,53 @@
+#pragma once
+// Game events to the backend and the badge exchange: which tiers are completed goes out, the
+// awarded badges come back and are queued.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "src/account/EventVar.h"
+
+namespace Quorvell::Venmark {
+
+/// Where event texts are sent; the backend client installs itself here when it starts.
+class GameEventSender {
+ public:
+  virtual ~GameEventSender() = default;
+  virtual void SendBadgeEvent(const std::string& eventData) = 0;
+  virtual void SendGameData(const std::string& gameData) = 0;
+};
+
+/// Reports game events and follows the badge answer.
+class EventManagerBase {
+ public:
+  static inline std::vector<EventVar> eventVars;
+  static inline bool UIManagerShouldShowBadges = false;
+  static inline bool waitingForBadgeData = true;
+  static inline bool beenInitilized = false;
+  static inline GameEventSender* sender = nullptr;
+
+  /// Adds the three tier values (bronze, silver, gold), read from the settings at send time.
+  static void Init();
+  static void GiveBronzeBadge();
+  static void GiveSilverBadge();
+  static void GiveGoldBadge();
+  /// Sends the completion flags of the three tiers.
+  static void SendBadgeEvent();
+  /// Sends a named event with (member, JSON literal) pairs; its answer is ignored.
+  static void SendDataEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& data);
+  /// Queues every badge of the event answer.
+  static void ParseEventReturnData(const std::string& jsonData);
+  static void BadgeEventFailed() { waitingForBadgeData = false; }
+  static void ReadyToShowBadges() { UIManagerShouldShowBadges = true; }
+  /// Whether the overlay should look for badges; reading clears it.
+  [[nodiscard]] static bool GetShouldShowBadges() { return std::exchange(UIManagerShouldShowBadges, false); }
+  [[nodiscard]] static bool WaitForBadgeData() { return waitingForBadgeData; }
+
+  /// The badge event's member text: "events" and an array of one object per tier.
+  [[nodiscard]] static std::string BadgeEventText();
+  /// The member text of a named data event.
+  [[nodiscard]] static std::string DataEventText(const std::string& eventName,
+                                                 const std::vector<std::pair<std::string, std::string>>& data);
+};
+
+}  // namespace Quorvell::Venmark

@@ -1,0 +1,135 @@
+#include "src/net/DeploymentSettings.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/http/HttpSettings.h"
+#include "engine/http/JsonReader.h"
+#include "engine/http/PeerPolicy.h"
+#include "engine/services/DataFiles.h"
+#include "src/net/AWSWrapper.h"
+#include "src/net/WebComms.h"
+
+namespace Quorvell::Net {
+namespace {
+
+/// Reads the members of the settings object, stopping at the first problem.
+class SettingsReader {
+ public:
+  SettingsReader(const nlohmann::json& root, const std::string& origin, std::string& error)
+      : root_(root), origin_(origin), error_(error) {}
+
+  [[nodiscard]] bool ok() const { return error_.empty(); }
+
+  void Text(const char* name, std::string& out, bool required) {
+    if (!ok()) return;
+    const auto found = root_.find(name);
+    if (found == root_.end()) {
+      if (required) Fail(name, "is missing");
+      return;
+    }
+    if (!found->is_string() || found->get_ref<const std::string&>().empty()) return Fail(name, "must be a non-empty string");
+    out = found->get<std::string>();
+  }
+
+  void Address(const char* name, std::string& out, bool required) {
+    Text(name, out, required);
+    if (!ok() || out.empty()) return;
+    if (const std::string refusal = engine::CheckPeerAddress(out); !refusal.empty()) return Fail(name, refusal);
+    if (out.back() == '/') Fail(name, "must not end with '/'");
+  }
+
+  template <class Number>
+  void Positive(const char* name, Number& out) {
+    if (!ok() || !root_.contains(name)) return;
+    const nlohmann::json& value = root_[name];
+    if (!value.is_number() || value.get<double>() <= 0) return Fail(name, "must be a positive number");
+    out = value.get<Number>();
+  }
+
+  void File(const char* name, std::string& out) {
+    Text(name, out, false);
+    if (ok() && !out.empty() && !std::filesystem::is_regular_file(out)) Fail(name, "names no readable file: \"" + out + "\"");
+  }
+
+  void Fail(const char* name, const std::string& reason) {
+    if (ok()) error_ = origin_ + ": setting \"" + name + "\" " + reason;
+  }
+
+ private:
+  const nlohmann::json& root_;
+  const std::string& origin_;
+  std::string& error_;
+};
+
+std::optional<DeploymentSettings>& InForce() {
+  static std::optional<DeploymentSettings> settings;
+  return settings;
+}
+
+bool IsApiKey(const std::string& key) {
+  return key.size() == 40 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+}  // namespace
+
+std::optional<DeploymentSettings> DeploymentSettings::Parse(const std::string& text, const std::string& origin,
+                                                            std::string& error) {
+  error.clear();
+  const engine::JsonReadResult read = engine::ReadJson(text);
+  if (!read.document || !read.document->is_object()) {
+    error = origin + ": not a JSON object" + (read.error.empty() ? "" : ": " + read.error);
+    return std::nullopt;
+  }
+  DeploymentSettings settings;
+  SettingsReader reader(*read.document, origin, error);
+  reader.Address("backendAddress", settings.backendAddress, false);
+  const bool external = !settings.backendAddress.empty();
+  reader.Text("apiKey", settings.apiKey, external);
+  if (reader.ok() && !settings.apiKey.empty() && !IsApiKey(settings.apiKey)) reader.Fail("apiKey", "must be 40 letters and digits");
+  reader.Address("profileSite", settings.profileSite, true);
+  reader.Address("gamesPage", settings.gamesPage, true);
+  reader.Address("homePage", settings.homePage, true);
+  reader.Address("geocodeAddress", settings.geocodeAddress, external);
+  reader.Text("geocodeKey", settings.geocodeKey, external);
+  reader.File("caFile", settings.caFile);
+  reader.File("pinnedCertificate", settings.pinnedCertificate);
+  reader.Positive("maxBodyBytes", settings.maxBodyBytes);
+  reader.Positive("requestTimeOut", settings.requestTimeOut);
+  if (!reader.ok()) return std::nullopt;
+  return settings;
+}
+
+const std::optional<DeploymentSettings>& DeploymentSettings::Current() { return InForce(); }
+
+std::optional<DeploymentSettings> DeploymentSettings::Load(const std::filesystem::path& file, std::string& error) {
+  const auto text = engine::ReadAllText(file);
+  if (!text) {
+    error = file.string() + ": cannot read the settings file";
+    return std::nullopt;
+  }
+  return Parse(*text, file.string(), error);
+}
+
+std::optional<std::filesystem::path> DeploymentSettings::ConfigArgument(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--config" && i + 1 < argc) return std::filesystem::path(argv[i + 1]);
+    if (argument.starts_with("--config=")) return std::filesystem::path(argument.substr(9));
+  }
+  return std::nullopt;
+}
+
+void DeploymentSettings::Apply() const {
+  AWSWrapper::rootUrl = backendAddress;
+  AWSWrapper::apiKey = apiKey;
+  AWSWrapper::timeOut = requestTimeOut;
+  WebComms::_key = apiKey;
+  engine::HttpSettings& http = engine::HttpConfig();
+  http.caFile = caFile;
+  http.pinnedCertificateFile = pinnedCertificate;
+  http.maxBodyBytes = maxBodyBytes;
+  InForce() = *this;
+}
+
+}  // namespace Quorvell::Net

@@ -1,0 +1,57 @@
+#pragma once
+// The deployment settings of the account layer, read from the JSON file given with --config.
+//
+//   {
+//     "backendAddress": "https://accounts.example.com",
+//     "apiKey": "<40 letters and digits>",
+//     "profileSite": "https://profile.example.com",
+//     "gamesPage": "https://example.com/games",
+//     "homePage": "https://example.com",
+//     "geocodeAddress": "https://maps.googleapis.com",
+//     "geocodeKey": "<the geocoding service's key>",
+//     "caFile": "/etc/ssl/certs/ca-certificates.crt",      (optional)
+//     "pinnedCertificate": "/path/backend-cert.pem",      (optional)
+//     "maxBodyBytes": 4194304,                            (optional)
+//     "requestTimeOut": 30                                (optional, seconds)
+//   }
+//
+// Without "backendAddress" the game runs the account backend itself (EmbeddedBackend); "apiKey",
+// "geocodeAddress" and "geocodeKey" are then optional too.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Quorvell::Net {
+
+/// Addresses, keys and trust settings of one deployment.
+struct DeploymentSettings {
+  std::string backendAddress;
+  std::string apiKey;
+  std::string profileSite;
+  std::string gamesPage;
+  std::string homePage;
+  std::string geocodeAddress;
+  std::string geocodeKey;
+  std::string caFile;
+  std::string pinnedCertificate;
+  std::size_t maxBodyBytes = 4u * 1024u * 1024u;
+  float requestTimeOut = 30;
+
+  /// The settings in force (set by Apply); nothing before.
+  [[nodiscard]] static const std::optional<DeploymentSettings>& Current();
+
+  /// Reads the settings from JSON text; on failure returns nothing and sets `error` to a message
+  /// naming the setting (and `origin`, the file it came from).
+  [[nodiscard]] static std::optional<DeploymentSettings> Parse(const std::string& text, const std::string& origin,
+                                                               std::string& error);
+  /// Reads the settings file.
+  [[nodiscard]] static std::optional<DeploymentSettings> Load(const std::filesystem::path& file, std::string& error);
+  /// The file named by "--config FILE" (or "--config=FILE") among the arguments, if any.
+  [[nodiscard]] static std::optional<std::filesystem::path> ConfigArgument(int argc, const char* const* argv);
+
+  /// Hands the settings to the request queue, the backend client and the HTTP client, and makes
+  /// them Current().
+  void Apply() const;
+};
+
+}  // namespace Quorvell::Net

@@ -1,0 +1,41 @@
+#include "src/net/EmbeddedBackend.h"
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
+
+namespace Quorvell::Net {
+namespace {
+
+/// A fresh 40-character key; client and server live in one process, so it never needs storing.
+std::string FreshApiKey() {
+  static constexpr std::string_view kCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string key;
+  std::random_device random;
+  for (int i = 0; i < 40; ++i) key += kCharacters[random() % kCharacters.size()];
+  return key;
+}
+
+}  // namespace
+
+EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings) {
+  if (!settings.backendAddress.empty()) return;
+  const std::filesystem::path folder = engine::DataFolder() / "backend";
+  bt::server::BackendOptions options;
+  options.database = folder / "accounts.db";
+  options.certificateFile = folder / "backend-cert.pem";
+  options.keyFile = folder / "backend-key.pem";
+  options.apiKey = settings.apiKey.empty() ? FreshApiKey() : settings.apiKey;
+  options.geocodeKey = settings.geocodeKey.empty() ? options.apiKey : settings.geocodeKey;
+  server_ = std::make_unique<bt::server::BackendServer>(options);
+  server_->Start();
+  settings.backendAddress = server_->address();
+  settings.apiKey = options.apiKey;
+  if (settings.geocodeAddress.empty()) settings.geocodeAddress = server_->address();
+  settings.geocodeKey = options.geocodeKey;
+  settings.pinnedCertificate = server_->certificateFile().string();
+  engine::Log::Info("Account backend running at " + server_->address());
+}
+
+}  // namespace Quorvell::Net

@@ -1,0 +1,25 @@
+#pragma once
+// The account backend run inside the game when the deployment names no backend address.
+#include <memory>
+
+#include "server/backend/BackendServer.h"
+#include "src/net/DeploymentSettings.h"
+
+namespace Quorvell::Net {
+
+/// Owns the in-game backend: a free loopback port, its database in the data folder, and a
+/// self-signed certificate made on first start that the HTTP client pins.
+class EmbeddedBackend {
+ public:
+  /// Starts the backend when `settings` has no backend address and fills in the address, key,
+  /// geocoding service and pinned certificate it serves with; does nothing otherwise.
+  explicit EmbeddedBackend(DeploymentSettings& settings);
+
+  [[nodiscard]] bool running() const { return server_ != nullptr; }
+  [[nodiscard]] bt::server::BackendServer* server() { return server_.get(); }
+
+ private:
+  std::unique_ptr<bt::server::BackendServer> server_;
+};
+
+}  // namespace Quorvell::Net
