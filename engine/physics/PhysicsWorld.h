@@ -1,0 +1,54 @@
+#pragma once
+// The physics of one world: its colliders, ray casts, and the contact messages of each physics step.
+//
+// Each physics step, every pair of overlapping colliders that qualifies (see Rigidbody.h) gets, on
+// both objects, with the other collider as the Component* argument:
+//   "OnTriggerEnter" / "OnCollisionEnter"  in the first step of the overlap,
+//   "OnTriggerStay"  / "OnCollisionStay"   in every step of it, the first included,
+//   "OnTriggerExit"  / "OnCollisionExit"   in the first step after it ends, also when one of the two
+//                                          was disabled or its object deactivated.
+// A collider that is destroyed leaves its pairs without an Exit message.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class Collider;
+class World;
+
+/// The per-world physics service, made by the first collider that is enabled.
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  [[nodiscard]] const std::vector<Collider*>& colliders() const { return colliders_; }
+
+  [[nodiscard]] bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+  /// Finds this step's overlapping pairs and sends their messages (the Physics system).
+  void Step();
+
+ private:
+  struct Contact {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool trigger = false;
+    std::uint64_t key = 0;
+  };
+  [[nodiscard]] std::vector<Contact> FindContacts() const;
+  static void Send(const Contact& contact, const char* triggerMessage, const char* collisionMessage);
+
+  World& world_;
+  int system_ = 0;
+  std::vector<Collider*> colliders_;
+  std::vector<Contact> contacts_;  // sorted by key
+};
+
+}  // namespace engine
