@@ -13,8 +13,8 @@
 namespace engine {
 namespace {
 
-bool Fail(const std::filesystem::path& file, std::string_view what) {
-  Log::Error("Cannot " + std::string(what) + " \"" + file.string() + "\": " + std::strerror(errno));
+bool Fail(const std::filesystem::path& file, std::string_view what, const std::string& reason = std::strerror(errno)) {
+  Log::Error("Cannot " + std::string(what) + " \"" + file.string() + "\": " + reason);
   return false;
 }
 
@@ -33,7 +33,7 @@ bool WriteFully(int fd, std::string_view text) {
 bool EnsureParent(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  return !ec;
+  return !ec || Fail(file, "create the folder of", ec.message());
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ std::optional<std::string> ReadAllText(const std::filesystem::path& file) {
 }
 
 bool WriteAllText(const std::filesystem::path& file, std::string_view text) {
-  if (!EnsureParent(file)) return Fail(file, "create the folder of");
+  if (!EnsureParent(file)) return false;
   // A reader sees the old file or the new one, never half of one: the text goes to a temporary
   // file that reaches the disk before it takes the real name.
   const std::filesystem::path temporary = file.string() + ".tmp";
@@ -77,7 +77,7 @@ bool WriteAllText(const std::filesystem::path& file, std::string_view text) {
 }
 
 bool AppendAllText(const std::filesystem::path& file, std::string_view text) {
-  if (!EnsureParent(file)) return Fail(file, "create the folder of");
+  if (!EnsureParent(file)) return false;
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return Fail(file, "open");
   const bool ok = WriteFully(fd, text);

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  engine::ScopedTestServices services;
+  [[nodiscard]] fs::path File() const { return services.folder() / "settings.json"; }
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveARelaunch) {
+  engine::Settings().SetInt("CurrentBridge", 3);
+  engine::Settings().SetString("VM_Email", "ann@example.com");
+  engine::Settings().SetString("quote", "a \"quoted\" \\ line\nand more");
+  engine::Settings().SetInt("negative", -7);
+  ASSERT_TRUE(engine::Settings().Save());
+
+  services.Relaunch();
+  EXPECT_EQ(engine::Settings().GetInt("CurrentBridge", 0), 3);
+  EXPECT_EQ(engine::Settings().GetString("VM_Email", ""), "ann@example.com");
+  EXPECT_EQ(engine::Settings().GetString("quote"), "a \"quoted\" \\ line\nand more");
+  EXPECT_EQ(engine::Settings().GetInt("negative"), -7);
+}
+
+TEST_F(SettingsStoreTest, UnsavedChangesAreWrittenWhenTheStoreCloses) {
+  engine::Settings().SetInt("CompletedABridge", 1);
+  services.Relaunch();
+  EXPECT_EQ(engine::Settings().GetInt("CompletedABridge", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, MissingKeysAndOtherTypesReadAsTheDefault) {
+  engine::Settings().SetInt("number", 5);
+  engine::Settings().SetString("text", "five");
+  EXPECT_EQ(engine::Settings().GetInt("missing", 42), 42);
+  EXPECT_EQ(engine::Settings().GetString("missing", "none"), "none");
+  EXPECT_EQ(engine::Settings().GetInt("text", -1), -1);
+  EXPECT_EQ(engine::Settings().GetString("number", "d"), "d");
+  // A key holds one value: setting the other type replaces it.
+  engine::Settings().SetString("number", "now text");
+  EXPECT_EQ(engine::Settings().GetInt("number", -1), -1);
+  EXPECT_EQ(engine::Settings().GetString("number"), "now text");
+}
+
+TEST_F(SettingsStoreTest, DeletedKeysStayDeletedAfterARelaunch) {
+  engine::Settings().SetInt("firstInstall", 1);
+  engine::Settings().SetString("uuid", "abc");
+  ASSERT_TRUE(engine::Settings().Save());
+  EXPECT_TRUE(engine::Settings().HasKey("uuid"));
+  engine::Settings().DeleteKey("uuid");
+  engine::Settings().DeleteKey("never-there");
+  EXPECT_FALSE(engine::Settings().HasKey("uuid"));
+  ASSERT_TRUE(engine::Settings().Save());
+
+  services.Relaunch();
+  EXPECT_FALSE(engine::Settings().HasKey("uuid"));
+  EXPECT_TRUE(engine::Settings().HasKey("firstInstall"));
+}
+
+TEST_F(SettingsStoreTest, ALeftoverTemporaryFileFromACrashIsIgnoredAndReplaced) {
+  engine::Settings().SetInt("CurrentBridge", 2);
+  ASSERT_TRUE(engine::Settings().Save());
+  // What a write cut off before its rename leaves behind.
+  ASSERT_TRUE(engine::WriteAllText(File().string() + ".tmp", "{\"CurrentBridge\": 9, \"half"));
+
+  engine::LogCapture log;
+  services.Relaunch();
+  EXPECT_EQ(engine::Settings().GetInt("CurrentBridge"), 2);
+  EXPECT_TRUE(log.Lines().empty());
+  engine::Settings().SetInt("CurrentBridge", 4);
+  ASSERT_TRUE(engine::Settings().Save());
+  EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
+  services.Relaunch();
+  EXPECT_EQ(engine::Settings().GetInt("CurrentBridge"), 4);
+}
+
+struct CorruptCase {
+  const char* name;
+  const char* contents;
+  const char* problem;  // part of the log line
+};
+
+class CorruptSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSettingsTest, IsReportedKeptAsideAndReplacedByAnEmptyStore) {
+  const CorruptCase& c = GetParam();
+  ASSERT_TRUE(engine::WriteAllText(File(), c.contents));
+
+  engine::LogCapture log;
+  services.Relaunch();
+  EXPECT_TRUE(log.Contains("Settings file \"" + File().string() + "\" is corrupt"));
+  EXPECT_TRUE(log.Contains(c.problem)) << log.Lines().front().text;
+  EXPECT_FALSE(engine::Settings().HasKey("a"));
+  EXPECT_EQ(engine::ReadAllText(File().string() + ".corrupt"), std::string(c.contents));
+
+  engine::Settings().SetInt("b", 1);
+  ASSERT_TRUE(engine::Settings().Save());
+  log.Clear();
+  services.Relaunch();
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(engine::Settings().GetInt("b"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, CorruptSettingsTest,
+    ::testing::Values(CorruptCase{"Truncated", "{\"a\": 1, \"b", "parse error"},
+                      CorruptCase{"Empty", "", "parse error"},
+                      CorruptCase{"NotAnObject", "[1, 2]", "not an object"},
+                      CorruptCase{"Fraction", "{\"a\": 1.5}", "key \"a\""},
+                      CorruptCase{"Boolean", "{\"a\": true}", "key \"a\""},
+                      CorruptCase{"Nested", "{\"a\": {\"b\": 1}}", "key \"a\""},
+                      CorruptCase{"TooLarge", "{\"a\": 99999999999}", "key \"a\""},
+                      CorruptCase{"Binary", "\x01\x02\xff", "parse error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, AnUnwritableFolderFailsTheSaveWithALogLine) {
+  engine::SettingsStore store(services.folder() / "missing-parent-is-a-file" / "settings.json");
+  ASSERT_TRUE(engine::WriteAllText(services.folder() / "missing-parent-is-a-file", "x"));
+  store.SetInt("a", 1);
+  engine::LogCapture log;
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains("missing-parent-is-a-file"));
+  EXPECT_TRUE(store.HasUnsavedChanges());
+  fs::remove(services.folder() / "missing-parent-is-a-file");  // lets the closing save through
+}
+
+}  // namespace
