@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "src/tasks/RoutineUtilities.h"
+
+namespace {
+
+struct Waiter : engine::Component {
+  bool done = false;
+  engine::Routine Run(float time) {
+    co_await RoutineUtilities::WaitForRealSeconds(time);
+    done = true;
+  }
+};
+
+struct RealWaitCase {
+  float time;
+  float frameTime;
+  int framesUntilDone;  // frames after the one it started in
+};
+
+class WaitForRealSecondsTest : public ::testing::TestWithParam<RealWaitCase> {};
+
+TEST_P(WaitForRealSecondsTest, SumsRealFrameTimesEvenWhilePaused) {
+  const auto [time, frameTime, framesUntilDone] = GetParam();
+  for (float timeScale : {1.0f, 0.0f}) {
+    engine::World world;
+    world.clock.timeScale = timeScale;
+    auto& waiter = world.CreateObject("Waiter").AddComponent<Waiter>();
+    world.Step(frameTime);  // the start frame: its own frame time counts
+    waiter.StartRoutine(waiter.Run(time));
+    for (int i = 0; i < framesUntilDone; ++i) {
+      EXPECT_FALSE(waiter.done) << "time scale " << timeScale << ", frame " << i;
+      world.Step(frameTime);
+    }
+    EXPECT_TRUE(waiter.done) << "time scale " << timeScale;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaitForRealSecondsTest,
+                         ::testing::Values(RealWaitCase{0.5f, 0.25f, 2}, RealWaitCase{0.5f, 0.125f, 4},
+                                           RealWaitCase{0.5f, 0.2f, 3}, RealWaitCase{1.0f, 0.5f, 2},
+                                           RealWaitCase{0, 0.25f, 0}, RealWaitCase{-1, 0.25f, 0}));
+
+}  // namespace
