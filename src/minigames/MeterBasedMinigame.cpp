@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/toolkit/TweenerExtensions.h"
 #include "engine/ui/UILayout.h"
 
 namespace {
@@ -70,7 +71,7 @@ void MeterBasedMinigame::SetButtonUsable(int index, bool usable) {
 }
 
 void MeterBasedMinigame::PauseMeter() {
-  if (meterTween) meterTween->SetEnabled(false);
+  if (meterTween) engine::UITweenerExtensions::Pause(*meterTween);
 }
 
 void MeterBasedMinigame::ButtonPressed(int buttonNumber) {

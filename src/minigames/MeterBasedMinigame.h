@@ -6,12 +6,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/toolkit/UITweener.h"
+#include "engine/toolkit/TweenAlpha.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "src/minigames/BoolList.h"
 #include "src/minigames/MiniGameBase.h"
+#include "src/tween/TweenSlider.h"
 
 /// How the meter moves; each selects the play style of the meter tween.
 enum class MeterMovementType : std::int32_t { PingPong = 0, Loop = 1, Once = 2 };
@@ -20,7 +21,7 @@ ENGINE_ENUM(MeterMovementType, PingPong, Loop, Once)
 /// The meter kind; trade variants override the press, release, start, reset and frame steps.
 class MeterBasedMinigame : public MiniGameBase {
  public:
-  engine::Ref<engine::UITweener> meterTween;
+  engine::Ref<TweenSlider> meterTween;
   engine::Ref<engine::Slider> meter;
   int metersToComplete = 1;
   MeterMovementType meterMovementType = MeterMovementType::PingPong;
@@ -33,7 +34,7 @@ class MeterBasedMinigame : public MiniGameBase {
   int lastButtonHit = 0;
   float buttonDeadZone = 0;
   float deadZoneTimer = 0;
-  engine::Ref<engine::UITweener> holdHintTween;
+  engine::Ref<engine::TweenAlpha> holdHintTween;
   float interactionDeadZone = 0.15f;
   float interactionDeadZoneTimer = 0;
   bool startOnPress = false;

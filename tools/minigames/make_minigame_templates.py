@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Writes the minigame templates (assets/Minigames/*.json) in the engine's template format.
+
+Every minigame shares one frame: its own camera showing a picture of the site, a canvas (shown
+only while that camera is on) laid out on a 1280x720 stage matched to the screen's height, so it
+fits 16:9 and 4:3, an instruction line, and key bindings. The tuning of each game is below.
+
+Usage: python3 tools/minigames/make_minigame_templates.py [output folder]
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "Minigames")
+IMG = "Minigames/Images/"
+
+
+def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), anchor_max=None, pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
+            "size": list(size), "anchoredPosition": list(pos)}
+
+
+def image(sprite, colour=None, raycast=False):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if colour:
+        c["color"] = colour
+    return c
+
+
+def text(value, size=30, colour="#ffffff", align="MiddleCenter"):
+    return {"type": "Text", "text": value, "fontSize": size, "color": colour, "alignment": align, "bold": True}
+
+
+def label(name, value, size, pos, box=(700, 60), anchor=(0.5, 1.0), colour="#ffffff"):
+    return {"name": name, "rect": rect(anchor, box, pos),
+            "components": [image("", "#1a202ab0"), text(value, size, colour)]}
+
+
+def frame(name, kind, background, hint, children, keys, camera_colour):
+    """The objects every minigame has, around its own `children` on the stage."""
+    root = name
+    kind["gameCamera"] = root + "/Camera#Camera"
+    return {
+        "name": name,
+        # Far from the origin, so that no other camera sees this minigame's site.
+        "position": [200, 0, 0],
+        "components": [kind, {"type": "KeyboardButtons", "bindings": keys}],
+        "children": [
+            {"name": "Camera", "position": [0, 0, -10],
+             "components": [{"type": "Camera", "enabled": False, "orthographic": True, "orthographicSize": 3.6,
+                             "depth": 1, "backgroundColor": camera_colour}]},
+            {"name": "Site", "components": [{"type": "SpriteRenderer", "sprite": IMG + background}]},
+            {"name": "Canvas", "rect": rect((0, 0), (0, 0), anchor_max=(1, 1)),
+             "components": [{"type": "Canvas", "sortingOrder": 0},
+                            {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
+                            {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+                            {"type": "CanvasFollowsCamera", "camera": root + "/Camera#Camera"}],
+             "children": [
+                 {"name": "Stage", "rect": rect((0.5, 0.5), (1280, 720)), "children": children},
+                 label("Instruction", hint, 30, (0, -118)),
+             ]},
+        ],
+    }
+
+
+def base_fields(trade, job, job2, random_job, win, fail, base_time, min_time, delay):
+    return {"trade": trade, "job": job, "job2": job2, "appliesToRandomJob": random_job,
+            "winSprite": IMG + win, "failSprite": IMG + fail,
+            "baseTimeLimit": base_time, "minTimeLimit": min_time, "delayToStartTimer": delay}
+
+
+# ---- meter games --------------------------------------------------------------------------------
+
+def meter(root, duration, style, y=-250):
+    path = root + "/Canvas/Stage/Meter"
+    return path, {
+        "name": "Meter", "rect": rect((0.5, 0.5), (640, 72), (-110, y)),
+        "components": [
+            image(IMG + "Meter_Back"),
+            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "interactable": False,
+             "fillRect": path + "/Fill", "handleRect": path + "/Handle"},
+            {"type": "TweenSlider", "enabled": False, "from": 0, "to": 1, "duration": duration, "style": style,
+             "ignoreTimeScale": False},
+        ],
+        "children": [
+            {"name": "Fill", "rect": rect((0, 0), (0, -16), anchor_max=(0, 1), pivot=(0, 0.5)),
+             "components": [image(IMG + "Meter_Fill", "#f28c28")]},
+            {"name": "Zone", "rect": rect((0, 0.5), (128, 72)), "components": [image(IMG + "Meter_Zone")]},
+            {"name": "Handle", "rect": rect((0, 0), (48, 38), anchor_max=(0, 1)),
+             "components": [image(IMG + "Meter_Handle")]},
+        ],
+    }
+
+
+def meter_button(root, name, number, sprite, pos, key_label, size=170):
+    path = root + "/Canvas/Stage/" + name
+    return path, {
+        "name": name, "rect": rect((0.5, 0.5), (size, size), pos),
+        "components": [
+            image(IMG + sprite, raycast=True),
+            {"type": "Button", "targetGraphic": path + "#Image",
+             "onPressed": [{"target": path, "method": "Pressed"}],
+             "onReleased": [{"target": path, "method": "Released"}]},
+            {"type": "MeterButton", "buttonNumber": number},
+        ],
+        "children": [{"name": "Key", "rect": rect((0.5, 0), (120, 34), (0, -20)),
+                      "components": [image("", "#1a202ac0"), text(key_label, 22)]}],
+    }
+
+
+def meter_game(name, fields, background, hint, camera_colour, duration, style, buttons, extra=(), **meter_fields):
+    root = name
+    meter_path, meter_obj = meter(root, duration, style)
+    button_objs = [meter_button(root, *b) for b in buttons]
+    kind = {"type": "MeterBasedMinigame", **fields,
+            "meterTween": meter_path + "#TweenSlider", "meter": meter_path + "#Slider",
+            "meterCorrectnessRangeImage": meter_path + "/Zone#Image", "sliderRect": meter_path,
+            "interactionButtons": [p + "#Button" for p, _ in button_objs],
+            "buttonInteractable": [True] * len(button_objs), **meter_fields}
+    everyone = [p + "#Button" for p, _ in button_objs]
+    keys = [{"key": "Space", "buttons": everyone}] + [{"key": str(i + 1), "buttons": [b]} for i, b in enumerate(everyone)]
+    children = [meter_obj] + [o for _, o in button_objs] + list(extra)
+    return frame(name, kind, background, hint, children, keys, camera_colour)
+
+
+def hold_hint(root):
+    path = root + "/Canvas/Stage/HoldHint"
+    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (360, 150), (0, 10)),
+                  "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
+                                 image(IMG + "Hint_Hold"),
+                                 {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
+                                  "ignoreTimeScale": False}]}
+
+
+def concrete_pour():
+    fields = base_fields("Laborers", "Foundation", "None", False, "ConcretePour_Win", "ConcretePour_Fail", 6, 3, 0.8)
+    return meter_game("ConcretePour", fields, "ConcretePour_Background",
+                      "Pour when the needle is in the green!", "#5ca0de", 1.4, "PingPong",
+                      [("PourButton", 0, "Button_Pour", (380, -215), "SPACE")],
+                      meterMovementType="PingPong", meterCorrectTarget=0.62, meterCorrectnessRange=0.18,
+                      metersToComplete=1, startOnPress=False)
+
+
+def crane_lift():
+    root = "CraneLift"
+    hint_path, hint = hold_hint(root)
+    fields = base_fields("Operators", "Truss", "BridgeRoad", False, "CraneLift_Win", "CraneLift_Fail", 7, 3.5, 0.8)
+    return meter_game(root, fields, "CraneLift_Background",
+                      "Hold to hoist the beam, let go in the green!", "#4684cc", 1.8, "PingPong",
+                      [("HoistButton", 0, "Button_Hoist", (380, -215), "HOLD SPACE")],
+                      extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
+                      meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
+                      metersToComplete=1, startOnPress=True)
+
+
+def flange_bolts():
+    fields = base_fields("General", "Pipe", "None", True, "FlangeBolts_Win", "FlangeBolts_Fail", 9, 4.5, 0.8)
+    return meter_game("FlangeBolts", fields, "FlangeBolts_Background",
+                      "Hold each wrench to tighten its bolt - stop in the green!", "#2c5484", 1.5, "Once",
+                      [("Wrench1", 0, "Button_Wrench", (-190, 110), "1", 110),
+                       ("Wrench2", 1, "Button_Wrench", (190, 0), "2", 110),
+                       ("Wrench3", 2, "Button_Wrench", (-190, -110), "3", 110)],
+                      meterMovementType="Once", meterCorrectTarget=0.55, meterCorrectnessRange=0.22,
+                      metersToComplete=3, startOnPress=True, interactionDeadZone=0.1)
+
+
+# ---- ordered-tap games --------------------------------------------------------------------------
+
+def tap_button(root, name, sprite, pos, size, kind="OrderedButton", number_label=None, **flags):
+    path = root + "/Canvas/Stage/" + name
+    children = []
+    if number_label:
+        children.append({"name": "Number", "rect": rect((0.5, 0.5), size), "components": [text(number_label, 40, "#1a1a1a")]})
+    return path, {
+        "name": name, "rect": rect((0.5, 0.5), size, pos),
+        "components": [image(IMG + sprite, raycast=True),
+                       {"type": "Button", "targetGraphic": path + "#Image", "onClick": [{"target": path, "method": "Tapped"}]},
+                       {"type": kind, **flags}],
+        "children": children,
+    }
+
+
+def taps_game(name, fields, background, hint, camera_colour, order, buttons, keys, end_button=None, extra=()):
+    kind = {"type": "OrderedTapsMinigame", **fields, "orderType": order,
+            "buttons": [p + "#OrderedButtonBase" for p, _ in buttons], "endsWithButton": end_button is not None}
+    children = [o for _, o in buttons] + list(extra) + ([end_button] if end_button else [])
+    return frame(name, kind, background, hint, children, keys, camera_colour)
+
+
+def rivet_row():
+    root = "RivetRow"
+    spots = [(-330, -30), (-190, -30), (-50, -30), (90, -30), (230, -30), (-260, -180), (160, -180)]
+    buttons = [tap_button(root, "Rivet%d" % (i + 1), "Rivet", p, (110, 110), buttonNumber=i)
+               for i, p in enumerate(spots[:6])]
+    buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", (-30, -180), (110, 110),
+                                 kind="OrderedButtonBase", failOnPress=True, buttonNumber=6))
+    keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
+    fields = base_fields("Engineers", "Truss", "None", True, "RivetRow_Win", "RivetRow_Fail", 6, 3, 0.7)
+    return taps_game(root, fields, "RivetRow_Background", "Drive every rivet - skip the cracked one!", "#5ca0de",
+                     "AllAvialable_NoOrder", buttons, keys)
+
+
+def survey_stakes():
+    root = "SurveyStakes"
+    spots = [(-380, -200), (-170, -60), (40, -190), (230, -40), (400, -170)]
+    names = ["Stake%d" % (i + 1) for i in range(len(spots))]
+    buttons = []
+    for i, (n, p) in enumerate(zip(names, spots)):
+        flags = {"buttonNumber": i}
+        if i + 1 < len(names):
+            flags["nextButton"] = root + "/Canvas/Stage/" + names[i + 1] + "#OrderedButton"
+        if i > 0:
+            flags["previousButton"] = root + "/Canvas/Stage/" + names[i - 1] + "#OrderedButton"
+        buttons.append(tap_button(root, n, "Stake", p, (90, 160), **flags))
+    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
+    fields = base_fields("Engineers", "Road", "BridgeRoad", False, "SurveyStakes_Win", "SurveyStakes_Fail", 6, 3, 0.7)
+    return taps_game(root, fields, "SurveyStakes_Background", "Tap each survey stake as it appears!", "#78b4e6",
+                     "OneByOne", buttons, keys)
+
+
+def deck_inspection():
+    root = "DeckInspection"
+    spots = [(-360, 120), (-120, -150), (120, 120), (360, -150)]
+    names = ["Bolt%d" % (i + 1) for i in range(len(spots))]
+    buttons = []
+    for i, (n, p) in enumerate(zip(names, spots)):
+        flags = {"buttonNumber": i, "hideOnHit": True}
+        if i > 0:
+            flags["previousButton"] = root + "/Canvas/Stage/" + names[i - 1] + "#OrderedButton"
+        buttons.append(tap_button(root, n, "Bolt", p, (110, 110), number_label=str(i + 1), **flags))
+    buttons.append(tap_button(root, "WetPatch", "Patch_Wet", (0, 0), (180, 130), failOnSubmit=True, buttonNumber=4))
+    done_path = root + "/Canvas/Stage/DoneButton"
+    done = {"name": "DoneButton", "rect": rect((0.5, 0.5), (212, 90), (360, -260)),
+            "components": [image(IMG + "Button_Done", raycast=True),
+                           {"type": "Button", "targetGraphic": done_path + "#Image",
+                            "onClick": [{"target": root, "method": "EndButton_OnTap"}]}],
+            "children": [{"name": "Key", "rect": rect((0.5, 0), (150, 30), (0, -18)),
+                          "components": [image("", "#1a202ac0"), text("RETURN", 20)]}]}
+    keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
+    keys.append({"key": "Return", "buttons": [done_path + "#Button"]})
+    fields = base_fields("Carpenters", "BridgeRoad", "Road", False, "DeckInspection_Win", "DeckInspection_Fail", 8, 4, 0.7)
+    return taps_game(root, fields, "DeckInspection_Background",
+                     "Check the bolts 1-2-3-4, keep off the wet concrete, then OK!", "#3c4046",
+                     "AllAvailable_Order", buttons, keys, end_button=done)
+
+
+def main():
+    for template in (concrete_pour(), crane_lift(), flange_bolts(), rivet_row(), survey_stakes(), deck_inspection()):
+        with open(os.path.join(OUT, template["name"] + ".json"), "w") as f:
+            json.dump(template, f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
