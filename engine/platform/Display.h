@@ -57,8 +57,14 @@ class Display {
   /// Shows the frame (window mode); headless frames stay in the surface.
   void Present();
 
+  /// Window mode keeps a copy of each presented frame for ReadPixel and SaveScreenshot when set
+  /// (a window's picture cannot be read back once shown). Headless frames can always be read.
+  bool captureFrames = false;
+
   /// The pixel at (x, y) from the top-left of the last drawn frame.
   [[nodiscard]] Color ReadPixel(int x, int y) const;
+  /// The last drawn frame as a picture; throws DisplayError when it cannot be read.
+  [[nodiscard]] Texture CaptureFrame() const;
   /// Writes the current frame to a PNG file; throws DisplayError naming the file.
   void SaveScreenshot(const std::filesystem::path& file) const;
 

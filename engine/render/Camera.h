@@ -4,6 +4,8 @@
 // Screen points are in pixels from the bottom-left corner of the screen, y up; viewport points run
 // 0..1 over the camera's rect; z of a screen or viewport point is the distance in front of the camera.
 // A camera looks along its transform's +z axis, with +y up.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
@@ -43,6 +45,8 @@ class Camera : public Component {
   [[nodiscard]] Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   [[nodiscard]] Ray ScreenPointToRay(Vector2 screen) const;
   [[nodiscard]] Ray ViewportPointToRay(Vector2 viewport) const;
+  /// A world point in display pixels from the top-left (z: distance in front), for drawing.
+  [[nodiscard]] Vector3 WorldToDisplayPoint(Vector3 world) const;
 
  protected:
   void OnEnable() override;

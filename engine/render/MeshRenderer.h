@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -11,6 +12,9 @@ class MeshRenderer : public Renderer {
   Material material;
 
   void Render(const Camera& camera, RenderList& list) const override;
+
+ private:
+  mutable TextureSlot textureSlot_;
 };
 
 }  // namespace engine

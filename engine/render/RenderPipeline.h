@@ -4,12 +4,15 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderList.h"
 
 namespace engine {
 
 class Display;
+class Camera;
+class Renderer;
 
 /// Draws the world each frame in the Render phase. Made on first use by cameras and canvases.
 class RenderPipeline {
@@ -27,6 +30,12 @@ class RenderPipeline {
   /// Draws a list into the display.
   static void Submit(Display& display, const RenderList& list);
 
+  /// Cameras and renderers announce themselves when enabled; disabled or destroyed ones drop out.
+  void Register(Camera& camera);
+  void Register(Renderer& renderer);
+  /// The enabled cameras on active objects, from low to high depth.
+  [[nodiscard]] std::vector<Camera*> ActiveCameras();
+
  private:
   struct Overlay {
     int id;
@@ -38,6 +47,8 @@ class RenderPipeline {
   int nextId_ = 1;
   std::vector<Overlay> overlays_;
   RenderList scratch_;
+  std::vector<Ref<Camera>> cameras_;
+  std::vector<Ref<Renderer>> renderers_;
 };
 
 }  // namespace engine

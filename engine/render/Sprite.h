@@ -6,6 +6,7 @@
 //    "slices": [{"name": "Button", "rect": [x, y, w, h], "border": [l, r, t, b], "pivot": [0.5, 0.5]}]}
 // where rect is in pixels from the picture's top-left. The resource path "Sheets/Widgets#Button"
 // names a slice; a path without '#' is the whole picture.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,5 +47,37 @@ void RegisterRenderLoaders(World& world);
 [[nodiscard]] std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path);
 /// A sprite covering all of `texture`.
 [[nodiscard]] Sprite WholeSprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 100);
+
+/// An asset a component shows, loaded when its path is first drawn and again when the path
+/// changes. A path that fails is logged once and draws nothing.
+template <class T>
+class AssetSlot {
+ public:
+  using Loader = std::shared_ptr<const T> (*)(World&, std::string_view);
+  [[nodiscard]] std::shared_ptr<const T> Get(World& world, const std::string& path, Loader load) {
+    if (path == path_) return asset_;
+    path_ = path;
+    asset_ = nullptr;
+    if (!path.empty()) asset_ = TryLoad(world, path, load);
+    return asset_;
+  }
+
+ private:
+  static std::shared_ptr<const T> TryLoad(World& world, const std::string& path, Loader load);
+  std::shared_ptr<const T> asset_;
+  std::string path_;
+};
+
+/// Calls `load`, logging its error instead of throwing.
+[[nodiscard]] std::shared_ptr<const void> LoadOrReport(const std::function<std::shared_ptr<const void>()>& load,
+                                                       const std::string& path);
+
+template <class T>
+std::shared_ptr<const T> AssetSlot<T>::TryLoad(World& world, const std::string& path, Loader load) {
+  return std::static_pointer_cast<const T>(LoadOrReport([&] { return std::shared_ptr<const void>(load(world, path)); }, path));
+}
+
+using SpriteSlot = AssetSlot<Sprite>;
+using TextureSlot = AssetSlot<Texture>;
 
 }  // namespace engine

@@ -23,8 +23,7 @@ class SpriteRenderer : public Renderer {
 
  private:
   std::shared_ptr<const Sprite> override_;
-  mutable std::shared_ptr<const Sprite> loaded_;
-  mutable std::string loadedPath_;
+  mutable SpriteSlot slot_;
 };
 
 }  // namespace engine

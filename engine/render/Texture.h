@@ -29,8 +29,9 @@ class Texture {
     width_ = width < 0 ? 0 : width;
     height_ = height < 0 ? 0 : height;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) SetPixel(x, y, fill);
+    if (!(fill == Color::Clear()))
+      for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, fill);
     Apply();
   }
   /// Pixel (x, y) with y counted from the bottom row, as texture coordinates are.

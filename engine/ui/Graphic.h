@@ -13,6 +13,13 @@ class Graphic : public Component {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
+  /// Multiplied into color when drawing: set by a control to show its state (pressed, disabled).
+  Color stateTint = Color::White();
+
+  /// The colour to draw with under canvas groups of `alpha`.
+  [[nodiscard]] Color DrawColor(float alpha) const {
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * alpha};
+  }
 
   /// Adds this graphic's triangles for the current frame.
   virtual void Draw(UIDrawContext& context) const = 0;

@@ -28,8 +28,7 @@ class Image : public Graphic {
 
  private:
   std::shared_ptr<const Sprite> override_;
-  mutable std::shared_ptr<const Sprite> loaded_;
-  mutable std::string loadedPath_;
+  mutable SpriteSlot slot_;
 };
 
 }  // namespace engine

@@ -42,7 +42,6 @@ class InputField : public Component, public PointerHandler {
  private:
   [[nodiscard]] std::string Filtered(std::string_view typed) const;
   bool focused_ = false;
-  std::uint64_t focusFrame_ = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -19,8 +19,7 @@ class RawImage : public Graphic {
 
  private:
   std::shared_ptr<const Texture> override_;
-  mutable std::shared_ptr<const Texture> loaded_;
-  mutable std::string loadedPath_;
+  mutable TextureSlot slot_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,6 +20,9 @@ class Text : public Graphic {
   bool bold = false;
 
   void Draw(UIDrawContext& context) const override;
+
+ private:
+  mutable std::shared_ptr<const Texture> held_;  // the last picture drawn, alive until drawn again
 };
 
 }  // namespace engine

@@ -37,7 +37,11 @@ struct UIPlacement {
 [[nodiscard]] std::optional<UIPlacement> PlacementOf(const GameObject& object);
 /// The object's rectangle on the screen (pixels, bottom-left origin), bounding its corners.
 [[nodiscard]] std::optional<Rect> ScreenRectOf(const GameObject& object);
-/// Lays out every object under `canvas` (layout groups first, parents before children).
-void LayoutCanvas(Canvas& canvas);
+/// The placement of a canvas's own object: the whole canvas.
+[[nodiscard]] UIPlacement RootPlacement(const Canvas& canvas);
+/// The placement of `child` inside its parent's placement.
+[[nodiscard]] UIPlacement ChildPlacement(const UIPlacement& parent, const Transform& child);
+/// Lets a layout group on `parent` place its children before they are placed.
+void ArrangeChildren(const GameObject& parent, const UIPlacement& placement);
 
 }  // namespace engine

@@ -20,8 +20,7 @@ class UISprite : public Graphic {
   void Draw(UIDrawContext& context) const override;
 
  private:
-  mutable std::shared_ptr<const Sprite> loaded_;
-  mutable std::string loadedPath_;
+  mutable SpriteSlot slot_;
 };
 
 }  // namespace engine

@@ -1,0 +1,301 @@
+#include "engine/platform/Display.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/Input.h"
+
+namespace engine {
+namespace {
+
+// Textures remember which renderer they were uploaded to; a renderer's textures die with it.
+std::set<std::uint64_t>& LiveRenderers() {
+  static std::set<std::uint64_t> live;
+  return live;
+}
+std::uint64_t nextRendererId = 1;
+
+struct UploadedTexture {
+  std::uint64_t renderer = 0;
+  SDL_Texture* texture = nullptr;
+  ~UploadedTexture() {
+    if (texture && LiveRenderers().count(renderer)) SDL_DestroyTexture(texture);
+  }
+};
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+struct Display::Native {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // headless target
+  std::uint64_t rendererId = 0;
+  bool videoInitialised = false;
+  Texture lastFrame;               // window mode, when capturing
+  std::map<SDL_FingerID, int> fingers;
+  std::vector<SDL_Vertex> vertices;
+
+  ~Native() {
+    LiveRenderers().erase(rendererId);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  SDL_Texture* Upload(const Texture& texture) {
+    auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
+    if (!uploaded || uploaded->renderer != rendererId) {
+      auto fresh = std::make_shared<UploadedTexture>();
+      fresh->renderer = rendererId;
+      fresh->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                         texture.height());
+      if (!fresh->texture) return nullptr;
+      SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+      texture.native = fresh;
+      texture.nativeRevision = 0;
+      uploaded = fresh.get();
+    }
+    if (texture.nativeRevision != texture.revision()) {
+      SDL_UpdateTexture(uploaded->texture, nullptr, texture.pixels().data(), texture.width() * 4);
+      texture.nativeRevision = texture.revision();
+    }
+    return uploaded->texture;
+  }
+
+  void ReadInto(Texture& out, int w, int h) const {
+    out.Resize(w, h);
+    if (surface) {
+      SDL_LockSurface(surface);
+      for (int y = 0; y < h; ++y)
+        std::memcpy(&out.mutablePixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4],
+                    static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    static_cast<std::size_t>(w) * 4);
+      SDL_UnlockSurface(surface);
+    } else {
+      SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.mutablePixels().data(), w * 4);
+    }
+    out.Apply();
+  }
+};
+
+Display::Display(World& world) : world_(world) {}
+
+Display::~Display() { Close(); }
+
+bool Display::VideoAvailable(std::string* why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = SDL_GetError();
+    return false;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+void Display::Open(const DisplayOptions& options) {
+  Close();
+  if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384)
+    throw DisplayError("bad display size " + std::to_string(options.width) + "x" + std::to_string(options.height));
+  auto native = std::make_unique<Native>();
+  if (options.headless) {
+    native->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!native->surface) throw DisplayError(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+    native->renderer = SDL_CreateSoftwareRenderer(native->surface);
+    if (!native->renderer) throw DisplayError(std::string("cannot make the software renderer: ") + SDL_GetError());
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw DisplayError(std::string("no display available (") + SDL_GetError() + "); run with --headless");
+    native->videoInitialised = true;
+    native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                      options.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!native->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    native->renderer = SDL_CreateRenderer(native->window, -1, flags);
+    if (!native->renderer) native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!native->renderer) throw DisplayError(std::string("cannot draw into the window: ") + SDL_GetError());
+    SDL_StartTextInput();
+  }
+  SDL_SetRenderDrawBlendMode(native->renderer, SDL_BLENDMODE_BLEND);
+  native->rendererId = nextRendererId++;
+  LiveRenderers().insert(native->rendererId);
+  int w = options.width, h = options.height;
+  SDL_GetRendererOutputSize(native->renderer, &w, &h);
+  width_ = w;
+  height_ = h;
+  options_ = options;
+  native_ = std::move(native);
+  quitRequested_ = false;
+  Input& input = world_.Service<Input>();
+  if (!options.headless) input.eventSource = [this, &input] { PumpEvents(input); };
+}
+
+void Display::Close() {
+  if (!native_) return;
+  if (Input* input = world_.FindService<Input>()) input->eventSource = nullptr;
+  native_.reset();
+}
+
+bool Display::isOpen() const { return native_ != nullptr; }
+
+void Display::Clear(Color color) {
+  if (!native_) return;
+  SDL_RenderSetClipRect(native_->renderer, nullptr);
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(native_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(native_->renderer);
+}
+
+void Display::ClearRect(Rect area, Color color) {
+  if (!native_) return;
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(native_->renderer, c.r, c.g, c.b, c.a);
+  const SDL_FRect r{area.x, area.y, area.width, area.height};
+  SDL_RenderFillRectF(native_->renderer, &r);
+  SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Display::SetClip(Rect area) {
+  if (!native_) return;
+  if (area.width <= 0 || area.height <= 0) {
+    SDL_RenderSetClipRect(native_->renderer, nullptr);
+    return;
+  }
+  const SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
+                   static_cast<int>(area.height + 0.5f)};
+  SDL_RenderSetClipRect(native_->renderer, &r);
+}
+
+void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
+  if (!native_ || vertices.empty()) return;
+  SDL_Texture* sdlTexture = nullptr;
+  if (texture && texture->width() > 0 && texture->height() > 0) {
+    sdlTexture = native_->Upload(*texture);
+    if (!sdlTexture) {
+      Log::Error(std::string("cannot upload texture '") + texture->name + "': " + SDL_GetError());
+      return;
+    }
+  }
+  auto& out = native_->vertices;
+  out.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const ScreenVertex& v = vertices[i];
+    out[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
+  }
+  SDL_RenderGeometry(native_->renderer, sdlTexture, out.data(), static_cast<int>(out.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Display::Present() {
+  if (!native_) return;
+  if (native_->window) {
+    if (captureFrames) native_->ReadInto(native_->lastFrame, width_, height_);
+    SDL_RenderPresent(native_->renderer);
+  } else {
+    SDL_RenderFlush(native_->renderer);
+  }
+}
+
+Texture Display::CaptureFrame() const {
+  if (!native_) throw DisplayError("no display is open");
+  if (native_->surface) {
+    SDL_RenderFlush(native_->renderer);
+    Texture frame;
+    native_->ReadInto(frame, width_, height_);
+    return frame;
+  }
+  if (native_->lastFrame.width() == 0) throw DisplayError("no frame has been captured (frame capture is off)");
+  return native_->lastFrame;
+}
+
+Color Display::ReadPixel(int x, int y) const {
+  const Texture frame = CaptureFrame();
+  return frame.GetPixel(x, frame.height() - 1 - y);
+}
+
+void Display::SaveScreenshot(const std::filesystem::path& file) const {
+  try {
+    WritePng(CaptureFrame(), file);
+  } catch (const AssetError& e) {
+    throw DisplayError(e.what());
+  }
+}
+
+bool Display::PumpEvents(Input& input) {
+  if (!native_ || !native_->window) return !quitRequested_;
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(native_->window, &windowW, &windowH);
+  // Window coordinates to screen pixels, bottom-left origin.
+  auto toScreen = [&](float x, float y) {
+    const float sx = static_cast<float>(width_) / static_cast<float>(windowW);
+    const float sy = static_cast<float>(height_) / static_cast<float>(windowH);
+    return Vector2{x * sx, static_cast<float>(height_) - y * sy};
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quitRequested_ = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.InjectTouch(0, e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                          toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (e.motion.state & SDL_BUTTON_LMASK)
+          input.InjectTouch(0, TouchPhase::Moved, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        else
+          input.InjectMouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_MOUSEWHEEL: input.InjectScroll(e.wheel.preciseY); break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        auto [slot, added] = native_->fingers.try_emplace(e.tfinger.fingerId, 0);
+        if (added) {
+          int id = 1;
+          auto taken = [&](int candidate) {
+            for (const auto& entry : native_->fingers)
+              if (entry.second == candidate) return true;
+            return false;
+          };
+          while (taken(id)) ++id;
+          slot->second = id;
+        }
+        const Vector2 at{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
+        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                          : TouchPhase::Moved;
+        input.InjectTouch(slot->second, phase, at);
+        if (e.type == SDL_FINGERUP) native_->fingers.erase(slot);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        input.InjectKey(KeyFromName(SDL_GetKeyName(e.key.keysym.sym)), e.type == SDL_KEYDOWN);
+        break;
+      case SDL_TEXTINPUT: input.InjectText(e.text.text); break;
+      default: break;
+    }
+  }
+  return !quitRequested_;
+}
+
+}  // namespace engine

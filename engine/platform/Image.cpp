@@ -1,0 +1,56 @@
+#include "engine/platform/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what) {
+  if (!loaded) throw AssetError("cannot decode picture " + what + ": " + IMG_GetError());
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) throw AssetError("cannot convert picture " + what + ": " + SDL_GetError());
+  auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+  auto& pixels = texture->mutablePixels();
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4],
+                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  texture->Apply();
+  return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ReadImageFile(const std::filesystem::path& file) {
+  auto texture = FromSurface(IMG_Load(file.string().c_str()), file.string());
+  texture->name = file.stem().string();
+  return texture;
+}
+
+std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& what) {
+  if (bytes.empty()) throw AssetError("cannot decode picture " + what + ": no data");
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return FromSurface(IMG_Load_RW(rw, 1), what);
+}
+
+void WritePng(const Texture& texture, const std::filesystem::path& file) {
+  if (texture.width() <= 0 || texture.height() <= 0) throw AssetError("cannot write an empty picture to " + file.string());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32, texture.width() * 4,
+      SDL_PIXELFORMAT_RGBA32);
+  if (!surface) throw AssetError("cannot write " + file.string() + ": " + SDL_GetError());
+  const int result = IMG_SavePNG(surface, file.string().c_str());
+  SDL_FreeSurface(surface);
+  if (result != 0) throw AssetError("cannot write " + file.string() + ": " + IMG_GetError());
+}
+
+}  // namespace engine

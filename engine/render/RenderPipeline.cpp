@@ -1,0 +1,86 @@
+#include "engine/render/RenderPipeline.h"
+
+#include <algorithm>
+
+#include "engine/platform/Display.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+/// Drops entries that are gone or switched off; keeps the rest in order.
+template <class T>
+void Prune(std::vector<Ref<T>>& list) {
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r || !r->isActiveAndEnabled(); }),
+             list.end());
+}
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T& item) {
+  for (const auto& r : list)
+    if (r.Get() == &item) return;
+  list.emplace_back(&item);
+}
+
+}  // namespace
+
+RenderPipeline::RenderPipeline(World& world) : world_(world) {
+  system_ = world_.AddSystem(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+RenderPipeline::~RenderPipeline() { world_.RemoveSystem(system_); }
+
+int RenderPipeline::AddOverlay(int order, std::function<void(Display&)> draw) {
+  overlays_.push_back({nextId_, order, std::move(draw)});
+  std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+  return nextId_++;
+}
+
+void RenderPipeline::RemoveOverlay(int id) {
+  overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
+                  overlays_.end());
+}
+
+void RenderPipeline::Register(Camera& camera) { AddOnce(cameras_, camera); }
+void RenderPipeline::Register(Renderer& renderer) { AddOnce(renderers_, renderer); }
+
+std::vector<Camera*> RenderPipeline::ActiveCameras() {
+  Prune(cameras_);
+  std::vector<Camera*> cameras;
+  for (const auto& c : cameras_) cameras.push_back(c.Get());
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+
+void RenderPipeline::RenderFrame() {
+  Display* display = world_.FindService<Display>();
+  if (!display || !display->isOpen()) return;
+  display->Clear(Color::Black());
+  Prune(renderers_);
+  const float screenHeight = static_cast<float>(display->height());
+  for (Camera* camera : ActiveCameras()) {
+    const Rect r = camera->pixelRect();
+    const Rect onDisplay{r.x, screenHeight - r.y - r.height, r.width, r.height};
+    if (camera->clearFlags == CameraClearFlags::SolidColor) display->ClearRect(onDisplay, camera->backgroundColor);
+    display->SetClip(onDisplay);
+    scratch_.Clear();
+    for (const auto& renderer : renderers_)
+      if (Renderer* live = renderer.Get()) live->Render(*camera, scratch_);
+    scratch_.Sort();
+    Submit(*display, scratch_);
+  }
+  display->SetClip({});
+  // A draw may add or remove overlays (a canvas enabled by a handler): iterate over a copy.
+  const auto overlays = overlays_;
+  for (const auto& overlay : overlays) overlay.draw(*display);
+  display->SetClip({});
+  display->Present();
+}
+
+void RenderPipeline::Submit(Display& display, const RenderList& list) {
+  for (const auto& batch : list.batches()) display.DrawTriangles(batch.texture, batch.vertices, batch.indices);
+}
+
+}  // namespace engine

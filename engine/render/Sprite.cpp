@@ -1,0 +1,123 @@
+#include "engine/render/Sprite.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Image.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* sheetExtension = ".sheet.json";
+
+/// The resource path of a file under the resources' root, without its extension.
+std::string ResourcePathOf(const Resources& resources, const std::filesystem::path& file, std::string_view extension) {
+  std::string relative = std::filesystem::relative(file, resources.root).generic_string();
+  if (relative.size() >= extension.size() && relative.compare(relative.size() - extension.size(), extension.size(), extension) == 0)
+    relative.resize(relative.size() - extension.size());
+  return relative;
+}
+
+std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw AssetError("cannot read " + file.string());
+  ReadContext c{file.string(), {}, {}, {}, nullptr};
+  Json json;
+  try {
+    json = Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    throw AssetError(file.string() + ": not valid JSON: " + e.what());
+  }
+  try {
+    if (!json.is_object()) c.Fail("a sprite sheet is an object with a list \"slices\"");
+    auto sheet = std::make_shared<SpriteSheet>();
+    std::string picture = ResourcePathOf(resources, file, sheetExtension);
+    if (json.contains("texture")) { c.field = "texture"; ReadValue(picture, json["texture"], c); }
+    if (json.contains("pixelsPerUnit")) { c.field = "pixelsPerUnit"; ReadValue(sheet->pixelsPerUnit, json["pixelsPerUnit"], c); }
+    sheet->texture = resources.Load<Texture>(picture);
+    c.field = "slices";
+    if (!json.contains("slices") || !json["slices"].is_array()) c.Fail("expected a list of slices");
+    for (std::size_t i = 0; i < json["slices"].size(); ++i) {
+      const Json& s = json["slices"][i];
+      c.field = "slices[" + std::to_string(i) + "]";
+      if (!s.is_object() || !s.contains("name") || !s.contains("rect")) c.Fail("a slice needs a \"name\" and a \"rect\"");
+      Sprite sprite;
+      sprite.texture = sheet->texture;
+      sprite.pixelsPerUnit = sheet->pixelsPerUnit;
+      ReadValue(sprite.name, s["name"], c);
+      ReadValue(sprite.rect, s["rect"], c);
+      if (s.contains("border")) ReadValue(sprite.border, s["border"], c);
+      if (s.contains("pivot")) ReadValue(sprite.pivot, s["pivot"], c);
+      const Rect& r = sprite.rect;
+      if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > static_cast<float>(sheet->texture->width()) ||
+          r.y + r.height > static_cast<float>(sheet->texture->height()))
+        c.Fail("slice '" + sprite.name + "' lies outside the " + std::to_string(sheet->texture->width()) + "x" +
+               std::to_string(sheet->texture->height()) + " picture");
+      sheet->slices.emplace(sprite.name, std::move(sprite));
+    }
+    return sheet;
+  } catch (const SceneError& e) {
+    throw AssetError(e.what());
+  }
+}
+
+}  // namespace
+
+void RegisterRenderLoaders(World& world) {
+  Resources& resources = world.Service<Resources>();
+  resources.RegisterLoader<Texture>({".png", ".jpg", ".jpeg", ".bmp"}, [](const std::filesystem::path& file) {
+    return ReadImageFile(file);
+  });
+  resources.RegisterLoader<SpriteSheet>({sheetExtension}, [&resources](const std::filesystem::path& file) {
+    return ReadSheet(resources, file);
+  });
+}
+
+namespace {
+/// Registers the loaders once per world.
+struct RenderLoaders {
+  explicit RenderLoaders(World& world) { RegisterRenderLoaders(world); }
+};
+}  // namespace
+
+std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path) {
+  (void)world.Service<RenderLoaders>();
+  return world.Service<Resources>().Load<Texture>(path);
+}
+
+std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path) {
+  (void)world.Service<RenderLoaders>();
+  Resources& resources = world.Service<Resources>();
+  const auto hash = path.find('#');
+  if (hash == std::string_view::npos)
+    return std::make_shared<const Sprite>(WholeSprite(resources.Load<Texture>(path)));
+  auto sheet = resources.Load<SpriteSheet>(path.substr(0, hash));
+  const auto slice = sheet->slices.find(path.substr(hash + 1));
+  if (slice == sheet->slices.end())
+    throw AssetError("sprite sheet '" + std::string(path.substr(0, hash)) + "' has no slice '" + std::string(path.substr(hash + 1)) + "'");
+  return std::shared_ptr<const Sprite>(sheet, &slice->second);
+}
+
+std::shared_ptr<const void> LoadOrReport(const std::function<std::shared_ptr<const void>()>& load, const std::string& path) {
+  try {
+    return load();
+  } catch (const std::exception& e) {
+    Log::Error("cannot show '" + path + "': " + e.what());
+    return nullptr;
+  }
+}
+
+Sprite WholeSprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit) {
+  Sprite sprite;
+  sprite.name = texture ? texture->name : "";
+  sprite.rect = {0, 0, texture ? static_cast<float>(texture->width()) : 0, texture ? static_cast<float>(texture->height()) : 0};
+  sprite.texture = std::move(texture);
+  sprite.pixelsPerUnit = pixelsPerUnit;
+  return sprite;
+}
+
+}  // namespace engine
