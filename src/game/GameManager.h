@@ -22,7 +22,9 @@ class GamePanel;
 class IntroText;
 class ScorePanelController;
 class EndSceneController;
+namespace Quorvell::Venmark {
 class TweenPosition_VM;
+}
 class TweenSlider;
 
 /// Loads, starts and scores one minigame after another, and runs the flows that leave a run.
@@ -49,7 +51,7 @@ class GameManager : public engine::Component {
   engine::Ref<GamePanel> gameOverPanel;
   engine::Ref<GamePanel> bridgeCreatedPanel;
   engine::Ref<GamePanel> newBridgePanel;
-  engine::Ref<TweenPosition_VM> gameUITween;
+  engine::Ref<Quorvell::Venmark::TweenPosition_VM> gameUITween;
   engine::Ref<ScorePanelController> scorePanelController;
   engine::Ref<engine::GameObject> endSceneObject;
   engine::Ref<EndSceneController> endSceneController;
@@ -105,13 +107,12 @@ class GameManager : public engine::Component {
   engine::Routine restartRoutine();
   engine::Routine RestartMinigames();
   engine::Routine startNewBridgeRoutine();
-  engine::Routine WaitForMinigameLoad(std::string name);
   void TearDownCurrentMinigame();
   void DestroyActiveMinigames();
   void ShuffleMinigames();
   void StepDifficulty();
   [[nodiscard]] Jobs ChooseCreditedJob(const MiniGameBase& endedGame) const;
-  void OpenEndScene(bool gameIsOver, bool fullBridgeCreated);
+  void OpenEndScene(bool fullBridgeCreated);
 
   int gamesPlayedSinceLastSpeedUp_ = 0;
   float currentGameTimeLimit_ = 0;

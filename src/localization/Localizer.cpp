@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ const std::string* StringTable::Find(const std::string& key) const {
 }
 
 std::unique_ptr<Localizer> Localizer::instance;
-bool Localizer::onPhone = false;
 
 Localizer::Localizer() : currentStrings(&noStrings_) {}
 
@@ -168,7 +168,7 @@ std::string Localizer::Substitute(std::string_view input) const {
   for (auto match = begin; match != std::cregex_iterator(); ++match) {
     out.append(copied, (*match)[0].first);
     const std::string token = (*match)[1].str();
-    const std::string* text = onPhone ? currentStrings->Find(token + "/mobile") : nullptr;
+    const std::string* text = engine::Device::isMobilePlatform() ? currentStrings->Find(token + "/mobile") : nullptr;
     if (!text) text = currentStrings->Find(token);
     out += text ? *text : (*match)[0].str();
     copied = (*match)[0].second;

@@ -63,9 +63,6 @@ class Localizer {
   /// Registers an embedded table (call from a static initialiser of the module that carries it).
   static void EmbedTable(std::string name, std::string xml);
 
-  /// Whether phone variants of texts are used; set by the platform layer at start-up.
-  static bool onPhone;
-
   Localizer();
   /// Loads the tables, selects the current language again and substitutes its tokens.
   void Refresh();

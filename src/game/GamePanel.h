@@ -1,0 +1,50 @@
+#pragma once
+// A full-screen panel that slides in from above and out below, with an optional picture loaded
+// while it shows.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class RawImage;
+class TweenPosition;
+class TweenRotation;
+}  // namespace engine
+class ImageRandomizer;
+
+/// The sliding panel of every screen between minigames.
+class GamePanel : public engine::Component {
+ public:
+  engine::Ref<engine::RawImage> image;
+  int topPos_Y = 900;
+  int bottomPos_Y = -900;
+  engine::Ref<ImageRandomizer> randomizer;
+  std::string imagePath;
+  bool menuPanel = false;
+
+  /// Slides in from the top, loading the panel's picture.
+  void Show();
+  /// Slides out to the bottom (turning, with a rotation tween) and releases the picture after.
+  void Hide();
+  /// Slides in from `topPos_Y`; no picture handling.
+  void TopToShow();
+  /// Slides in from `bottomPos_Y`; no picture handling.
+  void BotToShow();
+
+  /// The picture currently shown, if any (its resource path).
+  [[nodiscard]] const std::string& shownPicture() const { return shownPicture_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SlideIn(int fromY);
+  void ReleasePicture(std::uint64_t showing);
+
+  engine::TweenPosition* tweenPos = nullptr;
+  engine::TweenRotation* tweenRot = nullptr;
+  std::string shownPicture_;
+  std::uint64_t shows_ = 0;  // a release scheduled by a hide only applies if no show came since
+};
