@@ -16,6 +16,8 @@ Vector3 Divide(Vector3 v, Vector3 s) {
 
 }  // namespace
 
+Transform::~Transform() = default;
+
 Transform& Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;

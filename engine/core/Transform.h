@@ -27,6 +27,7 @@ struct RectLayout {
 class Transform final : public Object {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
+  ~Transform() override;
 
   Vector3 localPosition{};
   Quaternion localRotation{};
