@@ -1,0 +1,98 @@
+#pragma once
+// The component both tween families are built on: playing is being enabled, and every enabled
+// frame advances the shared factor core and hands the shaped factor to the kind.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+#include "engine/toolkit/TweenerCore.h"
+
+namespace engine {
+
+/// A tween of one property of its object; kinds say how a factor becomes a property value.
+class TweenerComponent : public Component, public TweenerCore {
+ public:
+  /// Receives `callWhenFinished` (with this tween as the argument) when a one-shot play ends.
+  Ref<GameObject> eventReceiver;
+  std::string callWhenFinished;
+
+  void Play() { Play(true); }
+  void PlayForward() { Play(true); }
+  void PlayReverse() { Play(false); }
+  /// Sets the direction, enables the tween and ticks it once at once; the factor is kept.
+  void Play(bool forward);
+  void SetForward() { SetDirection(true); }
+  void SetReverse() { SetDirection(false); }
+  /// Jumps the property to the start of the current direction; the delay runs again. Does not enable.
+  void ResetToBeginning();
+  /// Flips the direction (forward when at the start) and enables; the next frame moves it.
+  void Toggle();
+  /// Shapes `factor` and hands it to the kind.
+  void Sample(float factor, bool isFinished);
+  /// Copies the property's present value into the kind's start value.
+  virtual void SetStartToCurrentValue() {}
+  /// Copies the property's present value into the kind's end value.
+  virtual void SetEndToCurrentValue() {}
+  /// The scene set-up's reset: a tween that has not started takes the present value as both ends.
+  void Reset();
+
+  /// The first T on `go` of group 0 (or a new one), set up for a one-shot forward play of
+  /// `duration` seconds and enabled. Method, delay, time scale and steepness are kept.
+  template <class T>
+  static T& Begin(GameObject& go, float duration);
+  /// Begin<T>, then `prepare`, then a play from the present `value()` to `target`; a duration of
+  /// 0 or less shows `target` at once and stops.
+  template <class T, class V, class Prepare = void (*)(T&)>
+  static T& BeginTo(GameObject& go, float duration, V target, Prepare prepare = [](T&) {});
+
+
+ protected:
+  /// The first frame ticks at once so a tween enabled in the scene shows its start pose.
+  void Start() override { Tick(); }
+  void Update() override { Tick(); }
+  void OnDisable() override { mStarted = false; }
+  /// Applies the shaped factor to the kind's property.
+  virtual void OnUpdate(float factor, bool isFinished) = 0;
+  /// Announces the end of a one-shot play to the family's listeners.
+  virtual void NotifyFinished() = 0;
+  /// Sends `callWhenFinished` to `eventReceiver`; a receiver without that handler is no error.
+  void SendFinishedMessage();
+  /// For a kind's Begin: a tween of no duration shows its end at once and stops, unannounced.
+  void FinishIfInstant();
+
+ private:
+  void Tick();
+};
+
+template <class T>
+T& TweenerComponent::Begin(GameObject& go, float duration) {
+  T* tween = go.GetComponent<T>();
+  if (tween && tween->tweenGroup != 0) {
+    tween = nullptr;
+    for (T* candidate : go.GetComponents<T>())
+      if (candidate->tweenGroup == 0) {
+        tween = candidate;
+        break;
+      }
+  }
+  if (!tween) tween = &go.AddComponent<T>();
+  tween->Restart(duration);
+  tween->eventReceiver.Reset();
+  tween->callWhenFinished.clear();
+  tween->SetEnabled(true);
+  return *tween;
+}
+
+template <class T, class V, class Prepare>
+T& TweenerComponent::BeginTo(GameObject& go, float duration, V target, Prepare prepare) {
+  T& tween = Begin<T>(go, duration);
+  prepare(tween);
+  tween.from = tween.value();
+  tween.to = target;
+  tween.FinishIfInstant();
+  return tween;
+}
+
+}  // namespace engine
