@@ -1,0 +1,15 @@
+#pragma once
+// Random orders and random subsets of the objects below a container.
+#include "engine/core/Component.h"
+
+/// Puts the objects below it in a random order (and any layout that follows it).
+class ShuffleChildren : public engine::Component {
+ public:
+  void Shuffle();
+};
+
+/// Shows a random half of the tap buttons below it; buttons that fail on submit keep their state.
+class ButtonRandomizer : public engine::Component {
+ public:
+  void Randomize();
+};
