@@ -15,7 +15,7 @@
 #include "src/game/GamePanel.h"
 #include "src/game/IntroText.h"
 #include "src/game/JobRandomizer.h"
-#include "src/game/ListShuffle.h"
+#include "src/util/ListExtensions.h"
 #include "src/minigames/MiniGameBase.h"
 #include "src/scoring/EndSceneController.h"
 #include "src/scoring/ScorePanelController.h"
@@ -261,7 +261,7 @@ void GameManager::HideGameResultsPanel() {
   gameResultsShowing_ = false;
 }
 
-void GameManager::ShuffleMinigames() { ListShuffle::Shuffle(allMinigameNames); }
+void GameManager::ShuffleMinigames() { ListExtensions::Shuffle(allMinigameNames); }
 
 // ---- pause, restart, return to menu, new bridge --------------------------------------------------
 

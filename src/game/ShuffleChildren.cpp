@@ -6,13 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/services/Services.h"
-#include "src/game/ListShuffle.h"
+#include "src/util/ListExtensions.h"
 #include "src/minigames/OrderedButtonBase.h"
 
 void ShuffleChildren::Shuffle() {
   std::vector<engine::Transform*> children;
   for (const auto& child : transform().children()) children.push_back(&child->transform);
-  ListShuffle::Shuffle(children);
+  ListExtensions::Shuffle(children);
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->SetSiblingIndex(static_cast<int>(i));
 }
 
