@@ -1,0 +1,41 @@
+#pragma once
+// Ways to run the app besides playing, added by libraries: a mode adds its command-line options and
+// runs instead of the play loop when its options select it. Register from a static initialiser in
+// the library's own source file:
+//
+//   static const bool autoplayRegistered = app::RegisterAppMode({
+//       "autoplay",
+//       [](CLI::App& cli) { cli.add_flag("--autoplay", autoplay, "Let a bot play"); },
+//       [] { return autoplay; },
+//       [](app::Application& application) { return RunBots(application); }});
+//
+// Setup hooks run for every mode once the world and display exist and before the scene loads.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+class Application;
+
+struct AppMode {
+  std::string name;
+  /// Declares the mode's options; called before the command line is parsed.
+  std::function<void(CLI::App&)> addOptions;
+  /// Whether the parsed command line chose this mode.
+  std::function<bool()> selected;
+  /// Runs the mode once the scene is loaded; returns the process's exit code.
+  std::function<int(Application&)> run;
+};
+
+/// Adds a mode; returns true so it can initialise a static flag.
+bool RegisterAppMode(AppMode mode);
+[[nodiscard]] const std::vector<AppMode>& AppModes();
+
+/// Adds a step run for every launch after the world and display are made, before the scene loads.
+bool AddSetupHook(std::function<void(Application&)> hook);
+[[nodiscard]] const std::vector<std::function<void(Application&)>>& SetupHooks();
+
+}  // namespace app

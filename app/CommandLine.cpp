@@ -1,0 +1,162 @@
+#include "app/CommandLine.h"
+
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/AppModes.h"
+#include "app/Application.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+#ifdef BT_HAVE_SERVICES
+#include "engine/services/Services.h"
+#endif
+#ifdef BT_HAVE_NET
+#include "src/net/DeploymentSettings.h"
+#endif
+
+#ifndef BT_VERSION
+#define BT_VERSION "0.0.0"
+#endif
+
+namespace app {
+namespace {
+
+/// A bad setting found after parsing: reported like a parse error, with exit code 2.
+struct UsageError {
+  std::string message;
+};
+
+void ReadSize(const std::string& text, AppOptions& options) {
+  static const std::regex pattern("([0-9]{1,5})x([0-9]{1,5})");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) throw UsageError{"--size: expected WIDTHxHEIGHT such as 1280x720, found '" + text + "'"};
+  const int w = std::stoi(m[1]), h = std::stoi(m[2]);
+  if (w < 16 || h < 16 || w > 16384 || h > 16384)
+    throw UsageError{"--size: width and height must be between 16 and 16384, found '" + text + "'"};
+  options.width = w;
+  options.height = h;
+}
+
+void ReadSpeed(const std::string& text, AppOptions& options) {
+  if (text == "max") {
+    options.speedMax = true;
+    return;
+  }
+  try {
+    std::size_t used = 0;
+    const float speed = std::stof(text, &used);
+    if (used == text.size() && speed > 0 && speed <= 1000) {
+      options.speed = speed;
+      options.speedMax = false;
+      return;
+    }
+  } catch (const std::exception&) {
+  }
+  throw UsageError{"--speed: expected 'max' or a number above 0 (1 is real time), found '" + text + "'"};
+}
+
+void ReadLogLevel(const std::string& text, AppOptions& options) {
+  bool ok = false;
+  options.logLevel = engine::Log::ParseLevel(text, &ok);
+  if (!ok) throw UsageError{"--log-level: expected debug, info, warning or error, found '" + text + "'"};
+}
+
+/// Deployment settings go to the account layer when it is built in; otherwise the file must at
+/// least be readable JSON, so that a typo is not silently ignored.
+void ApplyConfig(const std::string& file) {
+#ifdef BT_HAVE_NET
+  std::string error;
+  auto settings = Quorvell::Net::DeploymentSettings::Load(file, error);
+  if (!settings) throw UsageError{"--config: " + error};
+  settings->Apply();
+#else
+  std::ifstream in(file);
+  if (!in) throw UsageError{"--config: cannot read " + file};
+  try {
+    (void)nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw UsageError{"--config: " + file + " is not valid JSON: " + e.what()};
+  }
+#endif
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv) {
+  AppOptions options;
+  std::string size, speed, logLevel, seed;
+  CLI::App cli{"Bridge Trades: a rapid run of construction minigames.", "bridgetrades"};
+  cli.set_version_flag("--version", std::string("bridgetrades ") + BT_VERSION);
+  cli.add_flag("--headless", options.headless, "Run without a window, drawing into an offscreen picture");
+  cli.add_option("--size", size, "Screen size as WIDTHxHEIGHT (default 1280x720)");
+  cli.add_option("--seed", options.seed, "Random seed, for a reproducible run");
+  cli.add_option("--data-dir", options.dataDir, "Folder for settings and saved data");
+  cli.add_option("--config", options.configFile, "Deployment settings (JSON)");
+  cli.add_option("--script", options.script, "Automation script to run, or - for standard input");
+  cli.add_option("--speed", speed, "Headless: 'max' (default) or game speed against real time; window: game speed");
+  cli.add_option("--log-level", logLevel, "debug, info, warning or error (default info)");
+  cli.add_option("--scene", options.scene, "Scene resource to start with (default: the main scene)");
+  for (const auto& mode : AppModes())
+    if (mode.addOptions) mode.addOptions(cli);
+
+  try {
+    cli.parse(argc, argv);
+    if (!size.empty()) ReadSize(size, options);
+    options.speedMax = options.headless;
+    if (!speed.empty()) ReadSpeed(speed, options);
+    if (!logLevel.empty()) ReadLogLevel(logLevel, options);
+    if (!options.configFile.empty()) ApplyConfig(options.configFile);
+  } catch (const CLI::Success& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "bridgetrades: " << e.what() << "\nRun with --help for the options.\n";
+    return 2;
+  } catch (const UsageError& e) {
+    std::cerr << "bridgetrades: " << e.message << "\nRun with --help for the options.\n";
+    return 2;
+  }
+
+  engine::Log::SetPrintLevel(options.logLevel);
+#ifdef BT_HAVE_SERVICES
+  engine::ServicesConfig services;
+  if (!options.dataDir.empty()) services.dataFolder = options.dataDir;
+  services.seed = options.seed;
+  engine::ConfigureServices(services);
+#endif
+
+  std::vector<std::string> script;
+  if (!options.script.empty()) {
+    try {
+      script = ScriptDriver::ReadLines(options.script);
+    } catch (const std::exception& e) {
+      std::cerr << "bridgetrades: " << e.what() << "\n";
+      return 2;
+    }
+  }
+
+  InstallStopSignals();
+  Application application(options);
+  try {
+    application.Start();
+  } catch (const std::exception& e) {
+    std::cerr << "bridgetrades: " << e.what() << "\n";
+    return 1;
+  }
+  for (const auto& mode : AppModes())
+    if (mode.selected && mode.selected()) return mode.run(application);
+  if (!options.script.empty()) {
+    application.display().captureFrames = true;
+    ScriptDriver driver(application, options.script == "-" ? "<stdin>" : options.script, std::move(script));
+    return driver.Run();
+  }
+  return application.Play();
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#pragma once
+// The `bridgetrades` command: options, then the play loop, the automation driver or a library's mode.
+namespace app {
+
+/// Parses the command line and runs the app. Exit codes: 0 success, 1 failure while running
+/// (a failed script, a scene that cannot load, no display), 2 a bad command line.
+int RunCommandLine(int argc, const char* const* argv);
+
+}  // namespace app

@@ -1,0 +1,221 @@
+#include "app/ScriptDriver.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/Application.h"
+#include "app/Expectation.h"
+#include "engine/core/SceneFile.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UILayout.h"
+
+namespace app {
+namespace {
+
+constexpr int dragSteps = 10;
+
+std::string Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return "";
+  const auto last = s.find_last_not_of(" \t\r");
+  return std::string(s.substr(first, last - first + 1));
+}
+
+/// Splits off the first word of `text`.
+std::pair<std::string, std::string> FirstWord(std::string_view text) {
+  const std::string trimmed = Trim(text);
+  const auto space = trimmed.find_first_of(" \t");
+  if (space == std::string::npos) return {trimmed, ""};
+  return {trimmed.substr(0, space), Trim(std::string_view(trimmed).substr(space))};
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+float Number(const std::string& text, const std::string& what) {
+  try {
+    std::size_t used = 0;
+    const float value = std::stof(text, &used);
+    if (used == text.size() && std::isfinite(value)) return value;
+  } catch (const std::exception&) {
+  }
+  throw std::runtime_error(what + " must be a number, found '" + text + "'");
+}
+
+int Count(const std::string& text, const std::string& what) {
+  const float value = Number(text, what);
+  if (value < 0 || value != static_cast<float>(static_cast<int>(value)))
+    throw std::runtime_error(what + " must be a whole number of at least 0, found '" + text + "'");
+  return static_cast<int>(value);
+}
+
+void NeedWords(const std::vector<std::string>& words, std::size_t count, const char* usage) {
+  if (words.size() != count) throw std::runtime_error(std::string("usage: ") + usage);
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Application& application, std::string source, std::vector<std::string> lines)
+    : application_(application), source_(std::move(source)), lines_(std::move(lines)) {}
+
+std::vector<std::string> ScriptDriver::ReadLines(const std::string& file) {
+  std::ifstream stream;
+  std::istream* in = &std::cin;
+  if (file != "-") {
+    stream.open(file);
+    if (!stream) throw std::runtime_error("cannot read script " + file);
+    in = &stream;
+  }
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(*in, line);) lines.push_back(line);
+  return lines;
+}
+
+int ScriptDriver::Run() {
+  failure_.reset();
+  for (std::size_t i = 0; i < lines_.size() && !quit_; ++i) {
+    const std::string line = Trim(lines_[i]);
+    if (line.empty() || line.front() == '#') continue;
+    const auto [command, arguments] = FirstWord(line);
+    try {
+      Execute(command, arguments);
+    } catch (const std::exception& e) {
+      failure_ = ScriptFailure{static_cast<int>(i + 1), e.what()};
+      std::cerr << source_ << ":" << failure_->line << ": " << failure_->message << std::endl;
+      return 1;
+    }
+    if (application_.quitRequested() && !quit_) {
+      failure_ = ScriptFailure{static_cast<int>(i + 1), "the app stopped before the script ended"};
+      std::cerr << source_ << ":" << failure_->line << ": " << failure_->message << std::endl;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void ScriptDriver::Execute(const std::string& command, const std::string& arguments) {
+  const std::vector<std::string> words = Words(arguments);
+  engine::Input& input = application_.world().Service<engine::Input>();
+  if (command == "wait") {
+    NeedWords(words, 1, "wait SECONDS");
+    WaitSeconds(Number(words[0], "SECONDS"));
+  } else if (command == "frames") {
+    NeedWords(words, 1, "frames N");
+    Frames(Count(words[0], "N"));
+  } else if (command == "tap" || command == "press" || command == "release") {
+    NeedWords(words, 1, (command + " PATH").c_str());
+    const engine::Vector2 at = ScreenPointOf(Find(words[0]));
+    if (command != "release") Touch(engine::TouchPhase::Began, at);
+    if (command != "press") Touch(engine::TouchPhase::Ended, at);
+  } else if (command == "drag") {
+    NeedWords(words, 3, "drag PATH DX DY");
+    const engine::Vector2 from = ScreenPointOf(Find(words[0]));
+    const engine::Vector2 by{Number(words[1], "DX"), Number(words[2], "DY")};
+    Touch(engine::TouchPhase::Began, from);
+    for (int step = 1; step <= dragSteps; ++step)
+      Touch(engine::TouchPhase::Moved, from + by * (static_cast<float>(step) / dragSteps));
+    Touch(engine::TouchPhase::Ended, from + by);
+  } else if (command == "key") {
+    if (words.empty() || words.size() > 2) throw std::runtime_error("usage: key NAME [down|up|tap]");
+    const engine::Key key = engine::KeyFromName(words[0]);
+    if (key == engine::Key::None) throw std::runtime_error("unknown key '" + words[0] + "'");
+    const std::string how = words.size() == 2 ? words[1] : "tap";
+    if (how != "down" && how != "up" && how != "tap") throw std::runtime_error("key action must be down, up or tap, found '" + how + "'");
+    if (how != "up") {
+      input.InjectKey(key, true);
+      Frames(1);
+    }
+    if (how != "down") {
+      input.InjectKey(key, false);
+      Frames(1);
+    }
+  } else if (command == "type") {
+    const auto [path, text] = FirstWord(arguments);
+    if (path.empty()) throw std::runtime_error("usage: type PATH TEXT");
+    const engine::Vector2 at = ScreenPointOf(Find(path));
+    Touch(engine::TouchPhase::Began, at);
+    Touch(engine::TouchPhase::Ended, at);
+    input.InjectText(text);
+    Frames(1);
+  } else if (command == "screenshot") {
+    if (arguments.empty()) throw std::runtime_error("usage: screenshot FILE.png");
+    application_.display().SaveScreenshot(arguments);
+  } else if (command == "dump") {
+    NeedWords(words, 1, "dump PATH");
+    std::cout << engine::DumpObject(Find(words[0])).dump() << std::endl;
+  } else if (command == "expect") {
+    Expect(arguments);
+  } else if (command == "expect-log") {
+    if (arguments.empty()) throw std::runtime_error("usage: expect-log TEXT");
+    if (!log_.Contains(arguments)) throw std::runtime_error("no log line contains \"" + arguments + "\"");
+  } else if (command == "timescale") {
+    NeedWords(words, 1, "timescale X");
+    const float scale = Number(words[0], "X");
+    if (scale < 0) throw std::runtime_error("the time scale cannot be negative");
+    application_.world().clock.timeScale = scale;
+  } else if (command == "quit") {
+    quit_ = true;
+  } else {
+    throw std::runtime_error("unknown command '" + command +
+                             "' (wait, frames, tap, press, release, drag, key, type, screenshot, dump, expect, expect-log, timescale, quit)");
+  }
+}
+
+void ScriptDriver::Frames(int count) {
+  for (int i = 0; i < count; ++i)
+    if (!application_.Frame()) return;
+}
+
+void ScriptDriver::WaitSeconds(float seconds) {
+  if (seconds < 0) throw std::runtime_error("cannot wait a negative time");
+  const double until = application_.world().clock.unscaledTime + seconds - 1e-6;
+  while (application_.world().clock.unscaledTime < until)
+    if (!application_.Frame()) return;
+}
+
+engine::GameObject& ScriptDriver::Find(const std::string& path) const {
+  if (path.empty() || path.front() != '/') throw std::runtime_error("object paths start with '/', found '" + path + "'");
+  engine::GameObject* object = application_.world().FindObject(path);
+  if (!object) throw std::runtime_error("no object at " + path);
+  return *object;
+}
+
+engine::Vector2 ScriptDriver::ScreenPointOf(const engine::GameObject& object) const {
+  if (engine::CanvasOf(object)) {
+    if (const auto rect = engine::ScreenRectOf(object)) return rect->Center();
+  }
+  const auto cameras = engine::Camera::AllByDepth();
+  for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+    const engine::Vector3 v = (*it)->WorldToViewportPoint(object.transform.position());
+    if (v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1) {
+      const engine::Vector3 s = (*it)->ViewportToScreenPoint(v);
+      return {s.x, s.y};
+    }
+  }
+  throw std::runtime_error(object.Path() + " is not on the screen (no canvas, and no camera sees it)");
+}
+
+void ScriptDriver::Touch(engine::TouchPhase phase, engine::Vector2 at) {
+  application_.world().Service<engine::Input>().InjectTouch(0, phase, at);
+  Frames(1);
+}
+
+void ScriptDriver::Expect(const std::string& arguments) {
+  const auto [path, afterPath] = FirstWord(arguments);
+  const auto [field, afterField] = FirstWord(afterPath);
+  const auto [op, value] = FirstWord(afterField);
+  if (path.empty() || field.empty() || op.empty() || value.empty())
+    throw std::runtime_error("usage: expect PATH COMPONENT.FIELD OP VALUE");
+  const nlohmann::json actual = ReadObjectField(Find(path), field);
+  const nlohmann::json expected = ParseExpectedValue(value);
+  if (!Compare(actual, op, expected))
+    throw std::runtime_error("expected " + path + " " + field + " " + op + " " + expected.dump() + ", found " + actual.dump());
+}
+
+}  // namespace app
