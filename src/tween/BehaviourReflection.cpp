@@ -1,5 +1,6 @@
 // Scene-file names of the small UI behaviours and the operations buttons and events bind to.
 #include "src/tween/AdjustTweenPostionForAspectRatio.h"
+#include "src/tween/AnimatorParameterSet.h"
 #include "src/tween/CameraSafeArea.h"
 #include "src/tween/DelayButtonReinteraction.h"
 #include "src/tween/DisableWhileInvisible.h"
@@ -48,3 +49,17 @@ ENGINE_COMPONENT(AdjustTweenPostionForAspectRatio) {
 }
 
 ENGINE_COMPONENT(CameraSafeArea) {}
+
+ENGINE_COMPONENT(AnimatorParameterSet) {
+  type.Field("_trigger", &AnimatorParameterSet::_trigger);
+  type.Field("_bool", &AnimatorParameterSet::_bool);
+  type.Field("_float", &AnimatorParameterSet::_float);
+  type.Field("_int", &AnimatorParameterSet::_int);
+  type.Field("_bool_value", &AnimatorParameterSet::_bool_value);
+  type.Field("_float_value", &AnimatorParameterSet::_float_value);
+  type.Field("_int_value", &AnimatorParameterSet::_int_value);
+  type.Method("SetTrigger", &AnimatorParameterSet::SetTrigger);
+  type.Method("SetBool", &AnimatorParameterSet::SetBool);
+  type.Method("SetFloat", &AnimatorParameterSet::SetFloat);
+  type.Method("SetInt", &AnimatorParameterSet::SetInt);
+}
