@@ -71,15 +71,17 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
     const OrientedBox box = c->WorldBox();
     all.push_back({c, c->attachedRigidbody(), box, box.AxisAlignedHalfExtents()});
   }
+  // Every pair has a trigger or a body on one side: start from those.
+  const auto leads = [](const Candidate& c) { return c.collider->isTrigger || c.body; };
   std::vector<Contact> found;
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Candidate& a = all[i];
-    if (!a.body) continue;  // pairs always have a body; start from it
+    if (!leads(a)) continue;
     for (std::size_t j = 0; j < all.size(); ++j) {
       const Candidate& b = all[j];
-      if (j == i || a.body == b.body || (b.body && j < i)) continue;
+      if (j == i || (leads(b) && j < i) || (a.body && a.body == b.body)) continue;
       const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
-      const bool dynamic = !a.body->isKinematic || (b.body && !b.body->isKinematic);
+      const bool dynamic = (a.body && !a.body->isKinematic) || (b.body && !b.body->isKinematic);
       if (!trigger && !dynamic) continue;
       if (BoundsApart(a, b) || !a.box.Overlaps(b.box)) continue;
       Collider* first = a.collider;

@@ -74,7 +74,8 @@ TEST_F(ContactTest, WhichPairsGetWhichMessages) {
   };
   const Case cases[] = {
       {false, Body::None, false, Body::None, ""},
-      {true, Body::None, false, Body::None, ""},
+      {true, Body::None, false, Body::None, "TriggerEnter:B"},
+      {true, Body::None, true, Body::None, "TriggerEnter:B"},
       {true, Body::Kinematic, false, Body::None, "TriggerEnter:B"},
       {false, Body::None, true, Body::Dynamic, "TriggerEnter:B"},
       {false, Body::Dynamic, false, Body::None, "CollisionEnter:B"},
