@@ -37,7 +37,7 @@ ENGINE_COMPONENT(Graphic) {
 
 ENGINE_COMPONENT_DERIVED(Image, Graphic) {
   type.Field("sprite", &Image::sprite);
-  type.Field("type", &Image::type);
+  type.Field("imageType", &Image::type);  // "type" names the component in scene files
   type.Field("fillMethod", &Image::fillMethod);
   type.Field("fillOrigin", &Image::fillOrigin);
   type.Field("fillAmount", &Image::fillAmount);
