@@ -1,6 +1,5 @@
 #include "src/tasks/Task.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -31,16 +30,6 @@ engine::Routine DeferredCallRoutine(float delay, bool realTime, bool fixedTime, 
     } while (elapsed < delay);
   }
   if (action) action();
-}
-
-std::string Describe(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "unknown error";
-  }
 }
 
 }  // namespace
@@ -126,8 +115,10 @@ engine::Routine BasicTask<Family>::TaskManager::TaskState::Wrapper(std::shared_p
     std::optional<engine::WaitRequest> wait;
     try {
       wait = self->_routine.Step();
+    } catch (const std::exception& error) {
+      engine::Log::Error(std::string("Task routine failed: ") + error.what());
     } catch (...) {
-      engine::Log::Error("Task routine failed: " + Describe(std::current_exception()));
+      engine::Log::Error("Task routine failed");
     }
     if (wait) co_await *wait;
     else self->_running = false;
