@@ -90,8 +90,14 @@ void BackendServer::Bind() {
 
 void BackendServer::Start() {
   Bind();
-  // The socket listens from Bind on, so clients may connect before the thread accepts.
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
+  listenEnded_ = false;
+  thread_ = std::thread([this] {
+    http_->listen_after_bind();
+    listenEnded_ = true;
+  });
+  // Clients may connect as soon as Bind returns, but a Stop before the accept loop runs would be
+  // lost, so wait for it.
+  while (!http_->is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void BackendServer::Run() {

@@ -4,6 +4,7 @@
 //   bt::server::BackendServer server({.database = dir / "accounts.db", .apiKey = key});
 //   server.Start();                    // serves on a free loopback port in the background
 //   engine::HttpConfig().pinnedCertificateFile = server.certificateFile().string();
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -82,6 +83,7 @@ class BackendServer {
   std::unique_ptr<AccountService> service_;
   std::unique_ptr<httplib::SSLServer> http_;
   std::thread thread_;
+  std::atomic<bool> listenEnded_ = false;
   int port_ = 0;
   mutable std::mutex faultMutex_;
   std::vector<Fault> faults_;

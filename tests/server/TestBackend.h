@@ -20,6 +20,7 @@ class TestBackend {
   TestBackend() : folder_(FreshFolder()) { Start(0); }
   ~TestBackend() {
     server_.reset();
+    engine::HttpConfig().pinnedCertificateFile.clear();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }

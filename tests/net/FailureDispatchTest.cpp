@@ -1,0 +1,101 @@
+// Time-outs, dropped connections, error statuses and garbage bodies as the dispatcher sees them.
+#include "tests/net/NetFixture.h"
+
+namespace bt::testing {
+namespace {
+
+using bt::server::Fault;
+using Quorvell::Net::AWSWrapper;
+using Quorvell::Net::WebComms;
+using Quorvell::Venmark::EventManagerBase;
+
+class FailureDispatchTest : public NetTest {
+ protected:
+  FailureDispatchTest() {
+    AddPlayer("ann@example.com", "secret-pw");
+    AWSWrapper::timeOut = 0.5f;
+  }
+  /// A login whose answer comes back through `fault`.
+  OverlayCall LoginThrough(const Fault& fault) {
+    backend.server().SetFault(fault);
+    return Login();
+  }
+  OverlayCall Login() {
+    overlay.calls.clear();
+    WebComms::BasicLogin("ann@example.com", "secret-pw");
+    EXPECT_TRUE(RunUntil([&] { return !overlay.calls.empty(); }, 200, 0.05f));
+    backend.server().ClearFaults();
+    return overlay.calls.empty() ? OverlayCall{} : overlay.calls.front();
+  }
+};
+
+TEST_F(FailureDispatchTest, EachFailureReachesTheLoginHandlerAsItShould) {
+  WebComms::loginCode = 10504;  // left from an earlier answer
+  struct Case {
+    Fault fault;
+    OverlayCall expected;
+  };
+  const Case cases[] = {
+      {{"/venners/login", Fault::Kind::Delay, 5}, {"Login", true, -1, 10504}},
+      {{"/venners/login", Fault::Kind::Drop}, {"Login", true, -1, 10504}},
+      {{"/venners/login", Fault::Kind::Status, 0, 500}, {"Login", false, 500, 10504}},
+      // A 200 answer that is not JSON reads as code 0 and carries no tokens.
+      {{"/venners/login", Fault::Kind::Garbage}, {"Login", false, 200, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoginThrough(c.fault), c.expected) << static_cast<int>(c.fault.kind);
+    EXPECT_TRUE(WebComms::accessToken.empty());
+  }
+}
+
+TEST_F(FailureDispatchTest, AProfileFailureIsReportedAndEndsTheBadgeWait) {
+  ASSERT_EQ(Login(), (OverlayCall{"Login", false, 200, 10500}));
+  backend.server().SetFault({"/venners/getprofile", Fault::Kind::Status, 0, 500});
+  WebComms::GetProfile();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(overlay.calls.back(), (OverlayCall{"Profile", false, 500, 0}));
+  EXPECT_FALSE(WebComms::LoggedIn());
+  backend.server().SetFault({"/venners/getprofile", Fault::Kind::Drop});
+  WebComms::GetProfile();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(overlay.calls.back(), (OverlayCall{"Profile", true, -1, 0}));
+
+  backend.server().ClearFaults();
+  const std::string token = WebComms::accessToken;
+  WebComms::accessToken = "expired-token";
+  WebComms::GetProfile();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(overlay.calls.back(), (OverlayCall{"Profile", false, 200, 10603}));
+  EXPECT_FALSE(EventManagerBase::WaitForBadgeData());
+  WebComms::accessToken = token;
+}
+
+TEST_F(FailureDispatchTest, RefreshFailuresAndEventFailures) {
+  backend.server().SetFault({"/venners/refreshtoken", Fault::Kind::Status, 0, 401});
+  WebComms::RequestRefreshToken();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(overlay.calls.back(), (OverlayCall{"Refresh", false, 401, 0}));
+  backend.server().SetFault({"/venners/refreshtoken", Fault::Kind::Delay, 5});
+  WebComms::RequestRefreshToken();
+  ASSERT_TRUE(RunUntil([&] { return overlay.calls.size() == 2; }, 200, 0.05f));
+  EXPECT_EQ(overlay.calls.back(), (OverlayCall{"Refresh", true, -1, 0}));
+
+  backend.server().SetFault({"/venners/event", Fault::Kind::Garbage});
+  EventManagerBase::SendBadgeEvent();
+  EXPECT_TRUE(EventManagerBase::WaitForBadgeData());
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(EventManagerBase::WaitForBadgeData());  // code 0 is not 10800: the wait ends
+}
+
+TEST_F(FailureDispatchTest, AnAnswerForAReplacedHashIsIgnored) {
+  backend.server().SetFault({"/venners/login", Fault::Kind::Status, 0, 500});
+  WebComms::BasicLogin("ann@example.com", "secret-pw");
+  const std::string first = WebComms::authHash;
+  WebComms::BasicLogin("ann@example.com", "secret-pw");
+  EXPECT_NE(WebComms::authHash, first);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(overlay.calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace bt::testing

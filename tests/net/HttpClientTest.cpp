@@ -1,0 +1,137 @@
+// The engine's HTTP client: peer policy, certificate checks, status line, size limit, cancelling,
+// and the JSON reader's depth limit.
+#include <gtest/gtest.h>
+
+#include "engine/http/HttpClient.h"
+#include "engine/http/HttpSettings.h"
+#include "engine/http/ImageData.h"
+#include "engine/http/JsonReader.h"
+#include "engine/http/PeerPolicy.h"
+#include "server/backend/Certificate.h"
+#include "tests/net/EchoServer.h"
+#include "tests/server/TestBackend.h"
+
+namespace bt::testing {
+namespace {
+
+TEST(PeerPolicy, PlainHttpOnlyForLoopback) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"https://accounts.example.com/venners/login", true}, {"http://127.0.0.1:8080/x", true},
+      {"http://127.1.2.3/x", true},                         {"http://localhost/x", true},
+      {"http://[::1]:80/x", true},                          {"http://accounts.example.com/x", false},
+      {"http://127.0.0.1.example.com/x", false},            {"http://10.0.0.1/x", false},
+      {"ftp://127.0.0.1/x", false},                         {"not a url", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::CheckPeerAddress(c.url).empty(), c.allowed) << c.url;
+}
+
+TEST(HttpClient, RefusedAddressesFinishAtOnceWithTheReason) {
+  const engine::HttpHandle request = engine::HttpClient::Instance().Get("http://accounts.example.com/x");
+  ASSERT_TRUE(request->isDone());
+  EXPECT_NE(request->error().find("plain http refused"), std::string::npos) << request->error();
+  EXPECT_EQ(request->statusCode(), 0);
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::HttpConfig() = {}; }
+  TestBackend backend;
+};
+
+TEST_F(HttpClientTest, ReportsTheStatusLineAndHeaders) {
+  const engine::HttpHandle request = engine::HttpClient::Instance().Get(backend.address() + "/pictures/badges/gold.png");
+  AwaitTransfer(request);
+  ASSERT_TRUE(request->error().empty()) << request->error();
+  EXPECT_EQ(request->responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
+  EXPECT_EQ(request->responseHeaders().at("Content-Type"), "image/png");
+  const engine::DecodedImage picture = engine::DecodeImage(request->text());
+  ASSERT_TRUE(picture.image) << picture.error;
+  EXPECT_EQ(picture.image->width, 64);
+}
+
+TEST_F(HttpClientTest, UntrustedCertificatesAreRefused) {
+  engine::HttpConfig().pinnedCertificateFile.clear();  // only the system's CAs: the self-signed one fails
+  engine::HttpHandle request = engine::HttpClient::Instance().Get(backend.address() + "/pictures/badges/gold.png");
+  AwaitTransfer(request);
+  EXPECT_FALSE(request->error().empty());
+  EXPECT_EQ(request->statusCode(), 0);
+
+  // Another self-signed certificate for the same addresses is not the pinned one.
+  const auto other = backend.folder() / "other-cert.pem";
+  bt::server::EnsureSelfSignedCertificate(other, backend.folder() / "other-key.pem");
+  engine::HttpConfig().pinnedCertificateFile = other.string();
+  request = engine::HttpClient::Instance().Get(backend.address() + "/pictures/badges/gold.png");
+  AwaitTransfer(request);
+  EXPECT_FALSE(request->error().empty());
+
+  engine::HttpConfig().pinnedCertificateFile = (backend.folder() / "missing.pem").string();
+  request = engine::HttpClient::Instance().Get(backend.address() + "/pictures/badges/gold.png");
+  ASSERT_TRUE(request->isDone());
+  EXPECT_NE(request->error().find("missing.pem"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, TheTrustedCaFileAlsoServes) {
+  engine::HttpConfig().pinnedCertificateFile.clear();
+  engine::HttpConfig().caFile = backend.server().certificateFile().string();
+  const engine::HttpHandle request = engine::HttpClient::Instance().Get(backend.address() + "/pictures/badges/gold.png");
+  AwaitTransfer(request);
+  EXPECT_TRUE(request->error().empty()) << request->error();
+}
+
+TEST_F(HttpClientTest, BodiesAboveTheLimitAreATransportError) {
+  engine::HttpConfig().maxBodyBytes = 1000;
+  const engine::HttpHandle request = engine::HttpClient::Instance().Get(backend.address() + "/pictures/ads/MainMenuAd1/zoom.png");
+  AwaitTransfer(request);
+  EXPECT_NE(request->error().find("larger than 1000 bytes"), std::string::npos) << request->error();
+  EXPECT_TRUE(request->text().empty());
+}
+
+TEST_F(HttpClientTest, ACancelledTransferIsDoneAndNoLongerPending) {
+  backend.server().SetFault({"/venners/login", bt::server::Fault::Kind::Delay, 30});
+  const engine::HttpHandle request = engine::HttpClient::Instance().Post(backend.address() + "/venners/login", "{}", {});
+  EXPECT_TRUE(engine::HttpClient::Instance().Pending());
+  request->Cancel();
+  EXPECT_TRUE(request->isDone());
+  EXPECT_EQ(request->error(), "cancelled");
+  EXPECT_FALSE(engine::HttpClient::Instance().Pending());
+}
+
+TEST(HttpClient, PostSendsTheGivenHeadersAndBodyOnly) {
+  engine::HttpConfig() = {};
+  EchoServer echo;
+  const engine::HttpHandle request =
+      engine::HttpClient::Instance().Post(echo.address() + "/x", std::string(5000, 'b'), {{"x-one", "1"}, {"X-Two", "2"}});
+  AwaitTransfer(request);
+  ASSERT_TRUE(request->error().empty()) << request->error();
+  const auto seen = nlohmann::json::parse(request->text());
+  EXPECT_EQ(seen["body"], std::string(5000, 'b'));
+  EXPECT_EQ(seen["headers"]["x-one"][0], "1");
+  EXPECT_EQ(seen["headers"]["X-Two"][0], "2");
+  EXPECT_FALSE(seen["headers"].contains("Expect"));
+}
+
+TEST(JsonReader, RefusesNestingDeeperThan64Levels) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(engine::ReadJson(nested(64)).document);
+  const engine::JsonReadResult deep = engine::ReadJson(nested(65));
+  EXPECT_FALSE(deep.document);
+  EXPECT_NE(deep.error.find("64"), std::string::npos);
+  EXPECT_FALSE(engine::ReadJson(nested(100000)).document);
+  // Brackets inside strings are text, not nesting.
+  EXPECT_TRUE(engine::ReadJson("{\"a\": \"" + std::string(100, '[') + "\\\"{\"}").document);
+  EXPECT_FALSE(engine::ReadJson("{\"a\": ").document);
+}
+
+TEST(ImageData, NonPicturesGiveAReason) {
+  EXPECT_FALSE(engine::DecodeImage("").image);
+  const engine::DecodedImage garbage = engine::DecodeImage("<html>not a picture</html>");
+  EXPECT_FALSE(garbage.image);
+  EXPECT_FALSE(garbage.error.empty());
+}
+
+}  // namespace
+}  // namespace bt::testing

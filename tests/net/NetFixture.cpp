@@ -1,0 +1,106 @@
+#include "tests/net/NetFixture.h"
+
+namespace bt::testing {
+namespace {
+
+/// Captures the log of the whole test run and checks it for secrets at the end.
+class SecretFreeLog final : public ::testing::Environment {
+ public:
+  void SetUp() override { capture_ = std::make_unique<engine::LogCapture>(); }
+  void TearDown() override {
+    ASSERT_FALSE(capture_->Lines().empty());
+    for (const engine::LogLine& line : capture_->Lines()) {
+      for (const std::string& secret : SecretsSeen()) {
+        if (secret.size() < 6) continue;  // too short to tell apart from ordinary text
+        EXPECT_EQ(line.text.find(secret), std::string::npos) << "secret in log line: " << line.text;
+      }
+    }
+    capture_.reset();
+  }
+
+ private:
+  std::unique_ptr<engine::LogCapture> capture_;
+};
+
+[[maybe_unused]] ::testing::Environment* const secretFreeLog = ::testing::AddGlobalTestEnvironment(new SecretFreeLog);
+
+void ResetBackendClient() {
+  using Quorvell::Net::AWSWrapper;
+  using Quorvell::Net::WebComms;
+  WebComms::UnInit();
+  WebComms::ClearLogin();
+  WebComms::accessTokenExpireTime.clear();
+  WebComms::refreshTokenExpireTime.clear();
+  for (std::string* hash : {&WebComms::authHash, &WebComms::profileHash, &WebComms::registerHash, &WebComms::eventHash,
+                            &WebComms::gameDataHash, &WebComms::refreshHash, &WebComms::certificateHash}) {
+    hash->clear();
+  }
+  WebComms::adHashStringMap.clear();
+  WebComms::loginCode = WebComms::getProfileCode = WebComms::registerGameCode = WebComms::eventCode = 0;
+  WebComms::loggingIn = false;
+  WebComms::overlay = nullptr;
+  WebComms::adManager = nullptr;
+  AWSWrapper::isCache = false;
+  AWSWrapper::isLog = true;  // every line of the wrapper goes through the secret check
+  AWSWrapper::timeOut = 30;
+  AWSWrapper::isUseApiKey = true;
+  Quorvell::Venmark::CurrentVenner::ClearVenner();
+  Quorvell::Venmark::CurrentVenner::zipCodeLocServ.clear();
+  Quorvell::Venmark::CurrentVenner::locationZip = nullptr;
+  Quorvell::Venmark::EventManagerBase::waitingForBadgeData = true;
+  Quorvell::Venmark::EventManagerBase::UIManagerShouldShowBadges = false;
+  Quorvell::Venmark::BadgeController::loadingBadges = false;
+}
+
+}  // namespace
+
+std::set<std::string>& SecretsSeen() {
+  static std::set<std::string> secrets;
+  return secrets;
+}
+
+NetTest::NetTest() {
+  ResetBackendClient();
+  Quorvell::Net::AWSWrapper::rootUrl = backend.address();
+  Quorvell::Net::AWSWrapper::apiKey = kTestApiKey;
+  Quorvell::Net::WebComms::_key = kTestApiKey;
+  Quorvell::Net::WebComms::overlay = &overlay;
+  Quorvell::Net::WebComms::adManager = &ads;
+}
+
+NetTest::~NetTest() {
+  using Quorvell::Net::WebComms;
+  for (const std::string* token : {&WebComms::accessToken, &WebComms::refreshToken}) {
+    if (!token->empty()) SecretsSeen().insert(*token);
+  }
+  ResetBackendClient();
+}
+
+void NetTest::Frame(float seconds) {
+  world.WaitForAsyncWork(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+  world.Step(seconds);
+}
+
+bool NetTest::RunUntil(const std::function<bool()>& done, int maxFrames, float seconds) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Frame(seconds);
+  }
+  return done();
+}
+
+bool NetTest::RunUntilIdle(int maxFrames) {
+  return RunUntil(
+      [] {
+        const auto* wrapper = Quorvell::Net::AWSWrapper::instance.Get();
+        return (!wrapper || (!wrapper->apiRoutine && wrapper->apiQueue.empty())) && !engine::HttpClient::Instance().Pending();
+      },
+      maxFrames);
+}
+
+bt::server::Player NetTest::AddPlayer(const std::string& email, const std::string& password) {
+  SecretsSeen().insert(password);
+  return backend.AddPlayer(email, password);
+}
+
+}  // namespace bt::testing
