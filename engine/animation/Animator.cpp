@@ -145,6 +145,14 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer) {
 
 void Animator::StopPlayback() { playing_ = false; }
 
+void Animator::Rebind() {
+  ready_ = false;
+  playing_ = true;
+  layers_.clear();
+  parameters_.clear();
+  bindings_.clear();
+}
+
 void Animator::Advance(float seconds) {
   EnsureReady();
   if (!playing_) return;

@@ -8,7 +8,7 @@
 // Properties are written only when the pose changes, so a frozen animator leaves them to others.
 //
 // The controller is read when the animator first plays (its first frame or first call), entering
-// each layer's default state.
+// each layer's default state; after changing it in code, Rebind reads it afresh.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -57,6 +57,8 @@ class Animator : public Component {
   void CrossFade(std::string_view state, float seconds, int layer = -1);
   /// Holds every layer where it is until the next Play or CrossFade.
   void StopPlayback();
+  /// Forgets the states, parameters and bound properties; the controller is read again on next use.
+  void Rebind();
 
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
