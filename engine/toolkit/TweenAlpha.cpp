@@ -2,19 +2,10 @@
 
 namespace engine {
 
-const AlphaTarget& TweenAlpha::target() {
-  if (!cached_) {
-    cached_ = true;
-    target_ = AlphaTarget::Of(gameObject());
-    target_.readGraphic = target_.writeGraphic = gameObject().GetComponent<Graphic>();
-  }
-  return target_;
+AlphaTarget TweenAlpha::LookUp() const {
+  AlphaTarget target = AlphaTarget::Of(gameObject());
+  target.readGraphic = target.writeGraphic = gameObject().GetComponent<Graphic>();
+  return target;
 }
-
-float TweenAlpha::value() { return target().Read(); }
-
-void TweenAlpha::SetValue(float alpha) { target().Write(alpha); }
-
-void TweenAlpha::OnUpdate(float factor, bool) { SetValue(Lerp(from, to, factor)); }
 
 }  // namespace engine
