@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/Application.h"
+#include "engine/core/SceneFile.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,39 +20,39 @@
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override { Launch(); }
-  void TearDown() override { app.reset(); }
+  void TearDown() override { world_.reset(); }
 
-  /// Starts the game as a launch of the app would, on the fixture's data folder.
+  /// Starts the game as a launch would, on the fixture's data folder; nothing is drawn.
   void Launch() {
-    app.reset();
-    app::AppOptions options;
-    options.headless = true;
-    options.scene = "Scenes/Game";
-    app = std::make_unique<app::Application>(options);
-    app->Start();
+    world_.reset();
+    world_ = std::make_unique<engine::World>();
+    engine::RegisterRenderLoaders(*world_);
+    (void)world_->Service<engine::Input>();
+    (void)world_->Service<engine::EventSystem>();
+    engine::LoadSceneFile(*world_, "Scenes/Game");
     Run(0.1f);
   }
   void Relaunch() {
-    app.reset();
+    world_.reset();
     services.Relaunch();
     Launch();
   }
 
-  engine::World& world() { return app->world(); }
+  engine::World& world() { return *world_; }
   GameManager& manager() { return *GameManager::instance; }
   ScorePanelController& score() { return *manager().scorePanelController; }
   MiniGameBase* minigame() { return manager().currentMinigame.Get(); }
 
   /// Runs frames of 1/60 s of real time until `seconds` have passed.
   void Run(float seconds) {
-    for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) app->Frame();
+    for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) world_->Step(1.0f / 60);
   }
   /// Runs frames until `done()` or `limit` seconds; false when it never came.
   template <class Predicate>
   bool RunUntil(Predicate done, float limit = 30) {
     for (int frames = static_cast<int>(limit * 60); frames > 0; --frames) {
       if (done()) return true;
-      app->Frame();
+      world_->Step(1.0f / 60);
     }
     return done();
   }
@@ -76,5 +79,5 @@ class GameFixture : public ::testing::Test {
 
   engine::ScopedTestServices services{7};
   engine::LogCapture log;
-  std::unique_ptr<app::Application> app;
+  std::unique_ptr<engine::World> world_;
 };

@@ -76,7 +76,7 @@ def button(name, sprite, r, on_click, icon=None, key=None, text_size=30):
     if key:
         children.append(obj("Label", label(key, text_size), rect=rect((-70 if icon else -20, 0), (25 if icon else 0, 4),
                                                                       (0, 0), (1, 1))))
-    return obj(name, [image("UI/Widgets#" + sprite, kind="Sliced", raycast=True),
+    return obj(name, [image("Images/UI/Widgets#" + sprite, kind="Sliced", raycast=True),
                       {"type": "Button", "onClick": on_click, "targetGraphic": None}], children, rect=r)
 
 
@@ -115,7 +115,7 @@ def panel(name, children, image_path="", picture_rect=FULL, rotate=False, menu=F
 
 def start_panel():
     return panel("StartPanel", [
-        obj("TitleBoard", [image("UI/Widgets#PanelDark", "#ffffffdd", "Sliced")], [
+        obj("TitleBoard", [image("Images/UI/Widgets#PanelDark", "#ffffffdd", "Sliced")], [
             shadowed_label("Title", "Menu/Title", 64, rect((0, 0), (0, 14), (0, 0), (1, 1))),
             obj("Tagline", label("Menu/Tagline", 24, "#ffe89a"), rect=rect((0, 40), (0, 22), (0, 0), (1, 0)))],
             rect=rect((620, 170), (0, -40), (0.5, 1), pivot=(0.5, 1))),
@@ -127,10 +127,10 @@ def start_panel():
 def intro_panel():
     lines = [f"${{Intro/Line{i}}}" for i in range(1, 8)]
     return panel("IntroPanel", [
-        obj("Backdrop", [image("UI/Widgets#Dim", kind="Sliced")], rect=FULL),
+        obj("Backdrop", [image("Images/UI/Widgets#Dim", kind="Sliced")], rect=FULL),
         obj("Mayor", [image("Images/Game/Mayor", preserveAspect=True)], rect=rect((300, 356), (170, 40), (0, 0),
                                                                               pivot=(0, 0))),
-        obj("Bubble", [image("UI/Widgets#Bubble", kind="Sliced")], [
+        obj("Bubble", [image("Images/UI/Widgets#Bubble", kind="Sliced")], [
             obj("MayorText", label("", 34, NAVY, literal=""), rect=rect((-80, -90), (0, 26), (0, 0), (1, 1)))],
             rect=rect((640, 300), (120, 60), (0.5, 0.5), pivot=(0.5, 0.5))),
         obj("Loading", label("Intro/Loading", 26), rect=rect((600, 40), (0, 40), (0.5, 0))),
@@ -160,8 +160,8 @@ def pause_panel():
                ("RestartButton", "ButtonOrange", "Images/Icons/Restart", "Pause/Restart", "RestartButton_PauseMenu_OnTap"),
                ("MenuButton", "ButtonBlue", "Images/Icons/Menu", "Pause/Menu", "ResetButton_PauseMenu_OnTap")]
     return panel("PausedPanel", [
-        obj("Backdrop", [image("UI/Widgets#Dim", kind="Sliced", raycast=True)], rect=rect((4000, 4000))),
-        obj("Frame", [image("UI/Widgets#Panel", kind="Sliced")],
+        obj("Backdrop", [image("Images/UI/Widgets#Dim", kind="Sliced", raycast=True)], rect=rect((4000, 4000))),
+        obj("Frame", [image("Images/UI/Widgets#Panel", kind="Sliced")],
             [shadowed_label("Heading", "Pause/Title", 54, rect((0, 90), (0, -20), (0, 1), (1, 1), pivot=(0.5, 1)), NAVY)] +
             [button(n, s, rect((340, 84), (0, 70 - i * 100)), [call(GM, h)], icon=ic, key=k)
              for i, (n, s, ic, k, h) in enumerate(buttons)],
@@ -198,11 +198,11 @@ def score_element(job, index):
         obj("Bar", [{"type": "Slider", "interactable": False, "value": 0, "fillRect": f"{base}/Bar/Fill"},
                     {"type": "TweenSlider", "enabled": False, "from": 0, "to": 0, "duration": 0.6, "ignoreTimeScale": False,
                      "method": "EaseOut"}], [
-            obj("Back", [image("UI/Widgets#BarBack", kind="Sliced")], rect=FULL),
-            obj("Fill", [image("UI/Widgets#BarFillGreen", kind="Sliced")], rect=rect((0, -8), (0, 0), (0, 0), (0, 1))),
-            obj("FlashUp", [image("UI/Widgets#Flash", "#7dff9a00", "Sliced"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
-            obj("FlashDown", [image("UI/Widgets#Flash", "#ff5a4a00", "Sliced"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
-            obj("FlashStar", [image("UI/Widgets#Flash", "#ffe45a00", "Sliced"), tween_alpha(0, 0.7, 0.25)], rect=FULL),
+            obj("Back", [image("Images/UI/Widgets#BarBack", kind="Sliced")], rect=FULL),
+            obj("Fill", [image("Images/UI/Widgets#BarFillGreen", kind="Sliced")], rect=rect((0, -8), (0, 0), (0, 0), (0, 1))),
+            obj("FlashUp", [image("Images/UI/Widgets#Flash", "#7dff9a00", "Sliced"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
+            obj("FlashDown", [image("Images/UI/Widgets#Flash", "#ff5a4a00", "Sliced"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
+            obj("FlashStar", [image("Images/UI/Widgets#Flash", "#ffe45a00", "Sliced"), tween_alpha(0, 0.7, 0.25)], rect=FULL),
             obj("Explosion", [image("Images/FX/Explosion_0", "#ffffff"),
                               {"type": "UISpriteAnimation", "frames": [f"Images/FX/Explosion_{i}" for i in range(5)],
                                "framesPerSecond": 14, "loop": False, "playOnStart": False}],
@@ -213,7 +213,8 @@ def score_element(job, index):
             obj("Shadow", label("", 30, SHADOW, literal=""), rect=rect((80, 40), (22, -2))),
             obj("Text", label("", 30, "#2eaa5a", literal=""), rect=rect((80, 40), (20, 0)))],
             rect=rect((60, 40), (580, 0), (0, 0.5)), scale=[0, 0, 1]),
-        obj("Row", [image("UI/Widgets#Flash", "#0000000f", "Sliced")], rect=rect((-10, 60), (0, 0), (0, 0.5), (1, 0.5)))],
+        obj("Row", [image("Images/UI/Widgets#Flash", "#0000000f", "Sliced")], rect=rect((-10, 60), (0, 0), (0, 0.5), (1, 0.5)))]
+        + stars,
         rect=rect((0, 60), (0, y), (0, 0.5), (1, 0.5)))
 
 
@@ -238,7 +239,7 @@ def score_panel():
          "strikeScaleTweens": [f"{base}/Strikes/Mark{i}#TweenScale" for i in (1, 2, 3)],
          "strikeTransformTweens": [f"{base}/Strikes/Mark{i}#TweenTransform" for i in (1, 2, 3)],
          "maxStrikes": 3, "extraBridgesTween": f"{base}/Badge#TweenAlpha", "extraBridgesText": f"{base}/Badge/Text#Text"}],
-        [obj("Frame", [image("UI/Widgets#Panel", kind="Sliced")], [
+        [obj("Frame", [image("Images/UI/Widgets#Panel", kind="Sliced")], [
             shadowed_label("Heading", "Score/Title", 40, rect((0, 60), (0, -14), (0, 1), (1, 1), pivot=(0.5, 1)), NAVY),
             obj("Jobs", [], [score_element(j, i) for i, j in enumerate(JOBS)], rect=rect((-40, 360), (0, 10), (0, 0.5), (1, 0.5))),
             obj("TotalLabel", label("Score/Total", 24, NAVY, "MiddleLeft"), rect=rect((160, 40), (40, 46), (0, 0), pivot=(0, 0.5))),
@@ -259,8 +260,8 @@ def game_ui():
         obj("TimerBar", [{"type": "Slider", "interactable": False, "value": 1, "fillRect": "UI/GameUI/TimerBar/Fill"},
                          {"type": "TweenSlider", "enabled": False, "from": 0, "to": 1, "duration": 5,
                           "ignoreTimeScale": False, "onFinished": [call(GM, "TimerRanOut")]}], [
-            obj("Back", [image("UI/Widgets#BarBack", kind="Sliced")], rect=FULL),
-            obj("Fill", [image("UI/Widgets#BarFillOrange", kind="Sliced")], rect=rect((0, -10), (0, 0), (0, 0), (1, 1))),
+            obj("Back", [image("Images/UI/Widgets#BarBack", kind="Sliced")], rect=FULL),
+            obj("Fill", [image("Images/UI/Widgets#BarFillOrange", kind="Sliced")], rect=rect((0, -10), (0, 0), (0, 0), (1, 1))),
             obj("Clock", [image("Images/Icons/Clock")], rect=rect((64, 64), (-6, 0), (0, 0.5)))],
             rect=rect((560, 40), (0, -36), (0.5, 1)))],
         rect=rect((0, 120), (0, 140), (0, 1), (1, 1), pivot=(0.5, 1)))
@@ -344,7 +345,7 @@ def popup():
                           "buttons": ["EndScene/EndUI/GameOverButtons", "EndScene/EndUI/FullBridgeButtons"],
                           "closeBackground": "EndScene/EndUI/CloseBackground", "topY": 900, "botY": -900},
                          tween_pos([0, 900, 0], [0, 0, 0], 0.45, unscaled=False)], [
-        obj("Frame", [image("UI/Widgets#Panel", kind="Sliced")], rect=FULL),
+        obj("Frame", [image("Images/UI/Widgets#Panel", kind="Sliced")], rect=FULL),
         obj("Icon", [image("Images/Jobs/Truss")], rect=rect((110, 110), (80, -80), (0, 1))),
         shadowed_label("Headline", "", 44, rect((420, 70), (40, -70), (0.5, 1)), NAVY, literal=""),
         obj("Stars", [], [obj(f"Star{i}", [image("Images/Icons/Star")], rect=rect((48, 48), (-56 + (i - 1) * 56, 0)))
@@ -362,7 +363,7 @@ def end_scene():
     ui = obj("EndUI", [{"type": "Canvas", "sortingOrder": 20},
                        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
                        {"type": "CanvasGroup", "alpha": 0}, tween_alpha(0, 1, 0.6)], [
-        obj("TotalBoard", [image("UI/Widgets#PanelDark", "#ffffffe0", "Sliced")], [
+        obj("TotalBoard", [image("Images/UI/Widgets#PanelDark", "#ffffffe0", "Sliced")], [
             obj("Label", label("End/Total", 26, "#ffe89a"), rect=rect((300, 36), (0, -30), (0.5, 1))),
             obj("GameOverTotal", label("", 52, literal="0"), rect=rect((300, 60), (0, 30), (0.5, 0))),
             obj("CompleteTotal", label("", 52, "#9dffb0", literal=""), rect=rect((300, 60), (0, 30), (0.5, 0)))],
@@ -375,7 +376,7 @@ def end_scene():
             ("NewBridgeButton", "ButtonGreen", "Images/Icons/NewBridge", "End/NewBridge", "StartNewBridge_OnTap"),
             ("RestartButton", "ButtonOrange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
             ("MenuButton", "ButtonBlue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),
-        obj("CloseBackground", [image("UI/Widgets#Dim", kind="Sliced", raycast=True),
+        obj("CloseBackground", [image("Images/UI/Widgets#Dim", kind="Sliced", raycast=True),
                                 {"type": "Button", "onClick": [call(f"{base}/EndUI/PopUp", "Hide")]}],
             rect=FULL, active=False),
         popup()], rect=FULL)
