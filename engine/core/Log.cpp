@@ -71,29 +71,55 @@ int LogCapture::Count(std::string_view text) const {
                                         [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
 }
 
-std::string MaskSecrets(std::string_view text) {
-  static constexpr std::string_view secretMembers[] = {"\"password\"", "\"accessToken\"", "\"refreshToken\""};
-  std::string out(text);
-  for (std::string_view member : secretMembers) {
-    std::size_t from = 0;
-    while ((from = out.find(member, from)) != std::string::npos) {
-      std::size_t i = from + member.size();
-      while (i < out.size() && (out[i] == ' ' || out[i] == '\t' || out[i] == '\n' || out[i] == '\r')) ++i;
-      if (i >= out.size() || out[i] != ':') { from = i; continue; }
-      ++i;
-      while (i < out.size() && (out[i] == ' ' || out[i] == '\t' || out[i] == '\n' || out[i] == '\r')) ++i;
-      std::size_t end = i;
-      if (end < out.size() && out[end] == '"') {
-        // A string value: up to the closing quote that is not escaped.
-        ++end;
-        while (end < out.size() && out[end] != '"') end += out[end] == '\\' ? 2 : 1;
-        end = std::min(end + 1, out.size());
-      } else {
-        while (end < out.size() && out[end] != ',' && out[end] != '}' && out[end] != ']' && out[end] != '\n') ++end;
-      }
-      out.replace(i, end - i, "\"***\"");
-      from = i + 5;
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Masks `"member": value` in `out`, where quotes are written as `quote` (a plain quote, or an
+// escaped one when the JSON sits inside a string of other JSON).
+void MaskMember(std::string& out, std::string_view member, std::string_view quote) {
+  const std::string key = std::string(quote) + std::string(member) + std::string(quote);
+  const std::size_t escapes = quote.size() - 1;  // backslashes in front of a closing quote
+  std::size_t from = 0;
+  while ((from = out.find(key, from)) != std::string::npos) {
+    std::size_t i = from + key.size();
+    while (i < out.size() && IsSpace(out[i])) ++i;
+    if (i >= out.size() || out[i] != ':') {
+      from = i;
+      continue;
     }
+    ++i;
+    while (i < out.size() && IsSpace(out[i])) ++i;
+    std::size_t end = i;
+    if (out.compare(i, quote.size(), quote) == 0) {
+      // A string value: up to the quote whose run of backslashes marks it as closing this level.
+      end = i + quote.size();
+      for (; end < out.size(); ++end) {
+        if (out[end] != '"') continue;
+        std::size_t run = 0;
+        while (run < end && out[end - 1 - run] == '\\') ++run;
+        const std::size_t period = 2 * (escapes + 1);
+        if (run % period == escapes) break;
+      }
+      end = std::min(end + 1, out.size());
+    } else {
+      while (end < out.size() && out[end] != ',' && out[end] != '}' && out[end] != ']' && !IsSpace(out[end]) &&
+             out.compare(end, quote.size(), quote) != 0)
+        ++end;
+    }
+    const std::string masked = std::string(quote) + "***" + std::string(quote);
+    out.replace(i, end - i, masked);
+    from = i + masked.size();
+  }
+}
+
+}  // namespace
+
+std::string MaskSecrets(std::string_view text) {
+  std::string out(text);
+  for (std::string_view member : {"password", "accessToken", "refreshToken"}) {
+    MaskMember(out, member, "\"");
+    MaskMember(out, member, "\\\"");
   }
   return out;
 }
