@@ -1,0 +1,110 @@
+// Deployment settings from the --config file, and the backend the game runs itself.
+#include "engine/http/HttpSettings.h"
+#include "src/net/DeploymentSettings.h"
+#include "src/net/EmbeddedBackend.h"
+#include "tests/net/NetFixture.h"
+
+namespace bt::testing {
+namespace {
+
+using Quorvell::Net::DeploymentSettings;
+
+nlohmann::json Complete() {
+  return {{"backendAddress", "https://accounts.example.com"},
+          {"apiKey", kTestApiKey},
+          {"profileSite", "https://profile.example.com"},
+          {"gamesPage", "https://example.com/games"},
+          {"homePage", "https://example.com"},
+          {"geocodeAddress", "https://maps.example.com"},
+          {"geocodeKey", "geo-key"}};
+}
+
+TEST(DeploymentSettings, ACompleteFileIsAppliedEverywhere) {
+  std::string error;
+  nlohmann::json text = Complete();
+  text["maxBodyBytes"] = 1000;
+  text["requestTimeOut"] = 12.5;
+  const auto settings = DeploymentSettings::Parse(text.dump(), "game.json", error);
+  ASSERT_TRUE(settings) << error;
+  settings->Apply();
+  EXPECT_EQ(Quorvell::Net::AWSWrapper::rootUrl, "https://accounts.example.com");
+  EXPECT_EQ(Quorvell::Net::AWSWrapper::apiKey, kTestApiKey);
+  EXPECT_EQ(Quorvell::Net::WebComms::_key, kTestApiKey);
+  EXPECT_FLOAT_EQ(Quorvell::Net::AWSWrapper::timeOut, 12.5f);
+  EXPECT_EQ(engine::HttpConfig().maxBodyBytes, 1000u);
+  EXPECT_EQ(DeploymentSettings::Current()->geocodeKey, "geo-key");
+  engine::HttpConfig() = {};
+  Quorvell::Net::AWSWrapper::timeOut = 30;
+}
+
+TEST(DeploymentSettings, AMissingOrMalformedSettingIsNamed) {
+  struct Case {
+    const char* member;
+    nlohmann::json value;  // null removes the member
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"apiKey", nullptr, "\"apiKey\" is missing"},
+      {"apiKey", "short", "\"apiKey\" must be 40 letters and digits"},
+      {"apiKey", 5, "\"apiKey\" must be a non-empty string"},
+      {"profileSite", nullptr, "\"profileSite\" is missing"},
+      {"gamesPage", "http://example.com/games", "\"gamesPage\" plain http refused"},
+      {"homePage", "https://example.com/", "\"homePage\" must not end with '/'"},
+      {"backendAddress", "ftp://x", "\"backendAddress\" unsupported URL scheme"},
+      {"geocodeKey", "", "\"geocodeKey\" must be a non-empty string"},
+      {"caFile", "/no/such/ca.pem", "\"caFile\" names no readable file"},
+      {"maxBodyBytes", -1, "\"maxBodyBytes\" must be a positive number"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json text = Complete();
+    if (c.value.is_null()) text.erase(c.member);
+    else text[c.member] = c.value;
+    std::string error;
+    EXPECT_FALSE(DeploymentSettings::Parse(text.dump(), "game.json", error)) << c.member;
+    EXPECT_NE(error.find(std::string("game.json: setting ") + c.reason), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(DeploymentSettings::Parse("{\"apiKey\": ", "game.json", error));
+  EXPECT_NE(error.find("game.json: not a JSON object"), std::string::npos) << error;
+  EXPECT_FALSE(DeploymentSettings::Load("/no/such/game.json", error));
+  EXPECT_NE(error.find("/no/such/game.json"), std::string::npos);
+}
+
+TEST(DeploymentSettings, TheConfigArgumentIsFound) {
+  const char* spaced[] = {"game", "--windowed", "--config", "a.json"};
+  EXPECT_EQ(DeploymentSettings::ConfigArgument(4, spaced), std::filesystem::path("a.json"));
+  const char* joined[] = {"game", "--config=b.json"};
+  EXPECT_EQ(DeploymentSettings::ConfigArgument(2, joined), std::filesystem::path("b.json"));
+  const char* none[] = {"game", "--config"};
+  EXPECT_FALSE(DeploymentSettings::ConfigArgument(2, none));
+}
+
+class EmbeddedBackendTest : public NetTest {};
+
+TEST_F(EmbeddedBackendTest, WithoutABackendAddressTheGameServesItselfOverAPinnedCertificate) {
+  nlohmann::json text = Complete();
+  text.erase("backendAddress");
+  text.erase("apiKey");
+  text.erase("geocodeAddress");
+  text.erase("geocodeKey");
+  std::string error;
+  auto settings = DeploymentSettings::Parse(text.dump(), "game.json", error);
+  ASSERT_TRUE(settings) << error;
+  engine::HttpConfig() = {};
+  Quorvell::Net::EmbeddedBackend embedded(*settings);
+  ASSERT_TRUE(embedded.running());
+  settings->Apply();
+  EXPECT_TRUE(settings->backendAddress.starts_with("https://127.0.0.1:"));
+  EXPECT_EQ(settings->pinnedCertificate, (services.folder() / "backend" / "backend-cert.pem").string());
+  EXPECT_EQ(settings->apiKey.size(), 40u);
+
+  SecretsSeen().insert("embedded-pw");
+  embedded.server()->store().AddPlayer("eve@example.com", "embedded-pw", "Eve", "Stone", "10007");
+  Quorvell::Net::WebComms::BasicLogin("eve@example.com", "embedded-pw");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Quorvell::Net::WebComms::loginCode, 10500);
+  engine::HttpConfig() = {};
+}
+
+}  // namespace
+}  // namespace bt::testing
