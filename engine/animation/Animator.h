@@ -9,7 +9,6 @@
 //
 // The controller is read when the animator first plays (its first frame or first call), entering
 // each layer's default state; after changing it in code, Rebind reads it afresh.
-#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>

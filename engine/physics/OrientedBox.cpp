@@ -1,7 +1,8 @@
 #include "engine/physics/OrientedBox.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
