@@ -58,12 +58,12 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 
 void SettingsStore::SetInt(std::string_view key, int value) {
   values_.insert_or_assign(std::string(key), value);
-  dirty_ = true;
+  Changed();
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
-  dirty_ = true;
+  Changed();
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values_.contains(key); }
@@ -72,13 +72,18 @@ void SettingsStore::DeleteKey(std::string_view key) {
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   values_.erase(found);
-  dirty_ = true;
+  Changed();
 }
 
 void SettingsStore::DeleteAll() {
   if (values_.empty()) return;
   values_.clear();
+  Changed();
+}
+
+void SettingsStore::Changed() {
   dirty_ = true;
+  Save();
 }
 
 bool SettingsStore::Save() {

@@ -9,12 +9,13 @@
 namespace engine {
 
 /// Integers and strings by key, persisted as one JSON object in a file that is replaced atomically.
+/// Every change is written at once, so a crash or kill loses nothing already set.
 class SettingsStore {
  public:
   /// Loads `file`; a missing file is an empty store, a corrupt one is logged, moved aside to
   /// "<name>.corrupt" and replaced by an empty store.
   explicit SettingsStore(std::filesystem::path file);
-  /// Saves unsaved changes, as a game does on quitting.
+  /// Retries a write that failed earlier.
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -29,7 +30,7 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
   /// Writes the store to its file (temporary file, flush to disk, rename); false, with a log
-  /// line, when the file cannot be written.
+  /// line, when the file cannot be written. Changes save themselves; this retries a failed write.
   bool Save();
 
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
@@ -37,6 +38,7 @@ class SettingsStore {
 
  private:
   void Load();
+  void Changed();
 
   std::filesystem::path file_;
   std::map<std::string, std::variant<int, std::string>, std::less<>> values_;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,14 +11,18 @@
 
 namespace {
 
-// A writer process killed at an arbitrary point of its saves must leave either the previous
-// complete file or a newer complete one: never a torn one.
+using Clock = std::chrono::steady_clock;
+
+// A writer process killed at any point of a save must leave either the previous complete file or
+// a newer complete one, never a torn one. Each round kills at a different moment of a save: the
+// parent measures how long one save takes and kills that far into the next one.
 TEST(SettingsCrashTest, AWriterKilledMidSaveLeavesACompleteFile) {
   engine::ScopedTestServices services;
   const auto file = services.folder() / "settings.json";
-  const std::string payload(512 * 1024, 'p');  // big enough that a write takes a while
+  const std::string payload(2 * 1024 * 1024, 'p');  // big enough that a write takes a while
+  constexpr int rounds = 12;
 
-  for (int round = 0; round < 5; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
@@ -26,17 +31,22 @@ TEST(SettingsCrashTest, AWriterKilledMidSaveLeavesACompleteFile) {
       ::close(ready[0]);
       engine::SettingsStore store(file);
       for (int generation = 1;; ++generation) {
-        store.SetInt("generation", generation);
-        store.SetString("payload", payload + std::to_string(generation));
-        if (!store.Save()) ::_exit(3);
+        store.SetString("record", std::to_string(generation) + "|" + payload);  // one change, one write
+        if (store.HasUnsavedChanges()) ::_exit(3);
         const char done = 1;
         if (::write(ready[1], &done, 1) != 1) ::_exit(4);
       }
     }
     ::close(ready[1]);
-    // Kill it once it is well into its loop, most likely in the middle of a save.
     char done;
-    for (int saves = 0; saves < 3 + round; ++saves) ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    const auto saveStart = Clock::now();
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    const auto period = Clock::now() - saveStart;
+    const auto killAt = Clock::now() + period * (round + 0.5) / rounds;
+    while (Clock::now() < killAt) {
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -45,10 +55,12 @@ TEST(SettingsCrashTest, AWriterKilledMidSaveLeavesACompleteFile) {
 
     engine::LogCapture log;
     engine::SettingsStore store(file);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
-    const int generation = store.GetInt("generation", 0);
-    EXPECT_GE(generation, 3 + round);
-    EXPECT_EQ(store.GetString("payload"), payload + std::to_string(generation));
+    ASSERT_TRUE(log.Lines().empty()) << "round " << round << ": " << log.Lines().front().text.substr(0, 200);
+    const std::string record = store.GetString("record");
+    const auto bar = record.find('|');
+    ASSERT_NE(bar, std::string::npos) << record.substr(0, 40);
+    EXPECT_GE(std::stoi(record.substr(0, bar)), 3);
+    EXPECT_EQ(record.substr(bar + 1), payload);
   }
 }
 

@@ -30,10 +30,13 @@ TEST_F(SettingsStoreTest, ValuesSurviveARelaunch) {
   EXPECT_EQ(engine::Settings().GetInt("negative"), -7);
 }
 
-TEST_F(SettingsStoreTest, UnsavedChangesAreWrittenWhenTheStoreCloses) {
+TEST_F(SettingsStoreTest, ChangesAreOnDiskAtOnce) {
   engine::Settings().SetInt("CompletedABridge", 1);
-  services.Relaunch();
-  EXPECT_EQ(engine::Settings().GetInt("CompletedABridge", 0), 1);
+  engine::SettingsStore secondReader(File());
+  EXPECT_EQ(secondReader.GetInt("CompletedABridge", 0), 1);
+  engine::Settings().DeleteKey("CompletedABridge");
+  EXPECT_FALSE(engine::SettingsStore(File()).HasKey("CompletedABridge"));
+  EXPECT_FALSE(engine::Settings().HasUnsavedChanges());
 }
 
 TEST_F(SettingsStoreTest, MissingKeysAndOtherTypesReadAsTheDefault) {
@@ -123,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SettingsStoreTest, AnUnwritableFolderFailsTheSaveWithALogLine) {
   engine::SettingsStore store(services.folder() / "missing-parent-is-a-file" / "settings.json");
   ASSERT_TRUE(engine::WriteAllText(services.folder() / "missing-parent-is-a-file", "x"));
-  store.SetInt("a", 1);
   engine::LogCapture log;
-  EXPECT_FALSE(store.Save());
+  store.SetInt("a", 1);
   EXPECT_TRUE(log.Contains("missing-parent-is-a-file"));
   EXPECT_TRUE(store.HasUnsavedChanges());
+  EXPECT_FALSE(store.Save());
   fs::remove(services.folder() / "missing-parent-is-a-file");  // lets the closing save through
 }
 
