@@ -112,6 +112,7 @@ TEST_F(GameFixture, AFullBridgeAdvancesTheLookAndLastsAcrossLaunches) {
   GiveThreeStars(score(), {Jobs::BridgeRoad, Jobs::Foundation, Jobs::Pipe, Jobs::Truss});
   Win();
   ASSERT_TRUE(RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); }));
+  Run(1);
   EXPECT_TRUE(score().fullBridgeCreated);
   EXPECT_EQ(score().fullBridgeCount, 1);
   EXPECT_TRUE(world().FindObject("/EndScene/Bridge/GoodTruss_0")->activeSelf());
