@@ -19,5 +19,3 @@ void CanvasFollowsCamera::Follow() {
   group_->interactable = on;
   group_->blocksRaycasts = on;
 }
-
-ENGINE_COMPONENT(CanvasFollowsCamera) { type.Field("camera", &CanvasFollowsCamera::camera); }

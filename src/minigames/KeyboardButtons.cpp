@@ -47,7 +47,3 @@ void KeyboardButtons::Update() {
 }
 
 void KeyboardButtons::OnDisable() { held_.clear(); }
-
-ENGINE_RECORD(KeyBinding) { type.Field("key", &KeyBinding::key).Field("buttons", &KeyBinding::buttons); }
-
-ENGINE_COMPONENT(KeyboardButtons) { type.Field("bindings", &KeyboardButtons::bindings); }

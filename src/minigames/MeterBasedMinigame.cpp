@@ -30,8 +30,10 @@ void MeterBasedMinigame::Awake() {
 }
 
 void MeterBasedMinigame::Update() {
-  if (!gameOver && meterMovementType == MeterMovementType::Once && meterTween && meterTween->isActiveAndEnabled() &&
-      meter && meter->value >= 0.99f) {
+  // A one-way tween switches itself off at its end, maybe in the very frame it passes 0.99, so a
+  // meter that was running and was not paused counts as still moving.
+  if (!gameOver && meterMovementType == MeterMovementType::Once && meterTween &&
+      (meterTween->isActiveAndEnabled() || meterRunning_) && meter && meter->value >= 0.99f) {
     FailMinigame(FailTypes::WRONG_TIME_LATE);
     gameOver = true;
   }
@@ -47,7 +49,7 @@ void MeterBasedMinigame::StartMinigame() {
 engine::Routine MeterBasedMinigame::startMeter() {
   co_await engine::WaitForSeconds(delayToStartTimer);
   // A result inside the start delay leaves the meter standing.
-  if (!resultReported() && meterTween) meterTween->PlayForward();
+  if (!resultReported()) PlayMeter();
 }
 
 void MeterBasedMinigame::SetCorrectZoneSprite() {
@@ -70,8 +72,15 @@ void MeterBasedMinigame::SetButtonUsable(int index, bool usable) {
   if (auto* button = interactionButtons[index].Get()) button->interactable = usable;
 }
 
+void MeterBasedMinigame::PlayMeter() {
+  if (!meterTween) return;
+  meterTween->PlayForward();
+  meterRunning_ = true;
+}
+
 void MeterBasedMinigame::PauseMeter() {
   if (meterTween) engine::UITweenerExtensions::Pause(*meterTween);
+  meterRunning_ = false;
 }
 
 void MeterBasedMinigame::ButtonPressed(int buttonNumber) {
@@ -83,7 +92,7 @@ void MeterBasedMinigame::ButtonPressed(int buttonNumber) {
   lastButtonHit = buttonNumber;
   holdingButtonAction_ = true;
   if (startOnPress) {
-    if (meterTween) meterTween->PlayForward();
+    PlayMeter();
     if (holdHintTween) holdHintTween->PlayReverse();
   } else {
     PauseMeter();
@@ -166,27 +175,4 @@ void MeterBasedMinigame::ResetGame() {
 
 void MeterBasedMinigame::ShowButtonHint() {
   if (holdHintTween) holdHintTween->PlayForward();
-}
-
-ENGINE_COMPONENT_DERIVED(MeterBasedMinigame, MiniGameBase) {
-  type.Field("meterTween", &MeterBasedMinigame::meterTween)
-      .Field("meter", &MeterBasedMinigame::meter)
-      .Field("metersToComplete", &MeterBasedMinigame::metersToComplete)
-      .Field("meterMovementType", &MeterBasedMinigame::meterMovementType)
-      .Field("meterCorrectnessRange", &MeterBasedMinigame::meterCorrectnessRange)
-      .Field("meterCorrectTarget", &MeterBasedMinigame::meterCorrectTarget)
-      .Field("meterCorrectnessRangeImage", &MeterBasedMinigame::meterCorrectnessRangeImage)
-      .Field("sliderRect", &MeterBasedMinigame::sliderRect)
-      .Field("interactionButtons", &MeterBasedMinigame::interactionButtons)
-      .Field("buttonInteractable", &MeterBasedMinigame::buttonInteractable)
-      .Field("lastButtonHit", &MeterBasedMinigame::lastButtonHit)
-      .Field("buttonDeadZone", &MeterBasedMinigame::buttonDeadZone)
-      .Field("deadZoneTimer", &MeterBasedMinigame::deadZoneTimer)
-      .Field("holdHintTween", &MeterBasedMinigame::holdHintTween)
-      .Field("interactionDeadZone", &MeterBasedMinigame::interactionDeadZone)
-      .Field("interactionDeadZoneTimer", &MeterBasedMinigame::interactionDeadZoneTimer)
-      .Field("startOnPress", &MeterBasedMinigame::startOnPress);
-  type.Method("ButtonPressed", &MeterBasedMinigame::ButtonPressed)
-      .Method("ButtonReleased", &MeterBasedMinigame::ButtonReleased)
-      .Method("ShowButtonHint", &MeterBasedMinigame::ShowButtonHint);
 }

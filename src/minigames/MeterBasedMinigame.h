@@ -64,6 +64,8 @@ class MeterBasedMinigame : public MiniGameBase {
   bool CheckSuccess();
   /// Wins when the meter is full.
   bool CheckSuccessFullBar();
+  /// Plays the meter on from where it stands.
+  void PlayMeter();
   /// Pauses the meter where it stands.
   void PauseMeter();
 
@@ -76,4 +78,5 @@ class MeterBasedMinigame : public MiniGameBase {
 
   int metersCompleted_ = 0;
   bool holdingButtonAction_ = false;
+  bool meterRunning_ = false;  // played and not paused since (the tween may have ended by itself)
 };

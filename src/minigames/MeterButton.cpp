@@ -22,8 +22,3 @@ void MeterButton::Pressed() {
 void MeterButton::Released() {
   if (auto* minigame = MinigameAbove(*this)) minigame->ButtonReleased();
 }
-
-ENGINE_COMPONENT(MeterButton) {
-  type.Field("buttonNumber", &MeterButton::buttonNumber);
-  type.Method("Pressed", &MeterButton::Pressed).Method("Released", &MeterButton::Released);
-}

@@ -76,26 +76,3 @@ void MiniGameBase::ResetGame() {
 }
 
 void MiniGameBase::EndMinigame() { onEndEvents.Invoke(); }
-
-ENGINE_COMPONENT(MiniGameBase) {
-  type.Field("gameActive", &MiniGameBase::gameActive)
-      .Field("trade", &MiniGameBase::trade)
-      .Field("job", &MiniGameBase::job)
-      .Field("job2", &MiniGameBase::job2)
-      .Field("appliesToRandomJob", &MiniGameBase::appliesToRandomJob)
-      .Field("onStartEvents", &MiniGameBase::onStartEvents)
-      .Field("onEndEvents", &MiniGameBase::onEndEvents)
-      .Field("winSprite", &MiniGameBase::winSprite)
-      .Field("failSprite", &MiniGameBase::failSprite)
-      .Field("success", &MiniGameBase::success)
-      .Field("baseTimeLimit", &MiniGameBase::baseTimeLimit)
-      .Field("minTimeLimit", &MiniGameBase::minTimeLimit)
-      .Field("gameCamera", &MiniGameBase::gameCamera)
-      .Field("delayToStartTimer", &MiniGameBase::delayToStartTimer)
-      .Field("gameOver", &MiniGameBase::gameOver)
-      .Field("dontAllowInteraction", &MiniGameBase::dontAllowInteraction);
-  type.Method("StartMinigame", &MiniGameBase::StartMinigame)
-      .Method("ResetGame", &MiniGameBase::ResetGame)
-      .Method("EndMinigame", &MiniGameBase::EndMinigame)
-      .Method("TellMeTimeIsUp", &MiniGameBase::TellMeTimeIsUp);
-}

@@ -26,18 +26,3 @@ void OrderedButtonBase::Tapped() {
   if (auto* minigame = gameObject().GetComponentInParent<OrderedTapsMinigame>()) minigame->ButtonHit(*this);
   else engine::Log::Error("OrderedButtonBase: " + gameObject().Path() + " is not inside an ordered-tap minigame");
 }
-
-ENGINE_COMPONENT(OrderedButtonBase) {
-  type.Field("hit", &OrderedButtonBase::hit)
-      .Field("failOnPress", &OrderedButtonBase::failOnPress)
-      .Field("failOnSubmit", &OrderedButtonBase::failOnSubmit)
-      .Field("hideOnHit", &OrderedButtonBase::hideOnHit)
-      .Field("alwaysAvailable", &OrderedButtonBase::alwaysAvailable)
-      .Field("buttonNumber", &OrderedButtonBase::buttonNumber)
-      .Field("showTween", &OrderedButtonBase::showTween);
-  type.Method("Show", &OrderedButtonBase::Show).Method("Hide", &OrderedButtonBase::Hide).Method("Tapped", &OrderedButtonBase::Tapped);
-}
-
-ENGINE_COMPONENT_DERIVED(OrderedButton, OrderedButtonBase) {
-  type.Field("previousButton", &OrderedButton::previousButton).Field("nextButton", &OrderedButton::nextButton);
-}

@@ -90,10 +90,3 @@ void OrderedTapsMinigame::ResetGame() {
   }
   allButtonsHit_ = false;
 }
-
-ENGINE_COMPONENT_DERIVED(OrderedTapsMinigame, MiniGameBase) {
-  type.Field("buttons", &OrderedTapsMinigame::buttons)
-      .Field("orderType", &OrderedTapsMinigame::orderType)
-      .Field("endsWithButton", &OrderedTapsMinigame::endsWithButton);
-  type.Method("EndButton_OnTap", &OrderedTapsMinigame::EndButton_OnTap);
-}

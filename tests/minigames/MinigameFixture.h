@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UILayout.h"
@@ -21,9 +22,11 @@ class MinigameFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60;
 
+  // No display is opened: the screen is the configured 1280x720 and nothing is drawn, except by
+  // the screenshot tests, which open one.
   MinigameFixture() {
+    engine::Screen::SetSize(1280, 720);
     engine::RegisterRenderLoaders(world);
-    world.Service<engine::Display>().Open({.headless = true, .width = 1280, .height = 720});
   }
 
   /// An instance of the template "Minigames/<name>" as the game manager makes one.

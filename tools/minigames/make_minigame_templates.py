@@ -48,7 +48,7 @@ def frame(name, kind, background, hint, children, keys, camera_colour):
         "components": [kind, {"type": "KeyboardButtons", "bindings": keys}],
         "children": [
             {"name": "Camera", "position": [0, 0, -10],
-             "components": [{"type": "Camera", "enabled": False, "orthographic": True, "orthographicSize": 3.6,
+             "components": [{"type": "Camera", "enabled": False, "orthographic": True, "orthographicSize": 3.62,
                              "depth": 1, "backgroundColor": camera_colour}]},
             {"name": "Site", "components": [{"type": "SpriteRenderer", "sprite": IMG + background}]},
             {"name": "Canvas", "rect": rect((0, 0), (0, 0), anchor_max=(1, 1)),

@@ -1,0 +1,30 @@
+#pragma once
+// Plays whole runs of the game with a bot that taps and presses keys like a player, and reports
+// every minigame and every run.
+#include <cstdint>
+#include <iosfwd>
+
+namespace engine {
+class World;
+}
+
+namespace autoplay {
+
+/// What `bridgetrades --headless --autoplay` was asked for.
+struct AutoplayOptions {
+  int runs = 1;
+  /// Chance that the bot means to win a minigame; otherwise it fails in one of the ways a
+  /// player does (too early, too late, a wrong button, or running out of time).
+  float skill = 0.9f;
+  std::uint64_t seed = 1;
+  /// One JSON object per run instead of text lines.
+  bool json = false;
+};
+
+/// Plays `options.runs` runs in `world`, which holds the loaded game scene: the first from the
+/// start button, each next one from the end scene's restart button. Writes a line per minigame
+/// and a summary per run (or one JSON object per run) to `out`. Returns the process exit code:
+/// 0, or 1 when a run could not be played to its end.
+int RunAutoplay(engine::World& world, const AutoplayOptions& options, std::ostream& out);
+
+}  // namespace autoplay

@@ -1,0 +1,67 @@
+// The "--autoplay" mode of the bridgetrades command.
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "app/AppModes.h"
+#include "app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
+#include "src/autoplay/Autoplay.h"
+
+namespace {
+
+struct ModeSettings {
+  bool selected = false;
+  autoplay::AutoplayOptions options;
+  std::filesystem::path scratchFolder;
+};
+ModeSettings mode;
+
+void AddOptions(CLI::App& cli) {
+  cli.add_flag("--autoplay", mode.selected, "Let a bot play whole runs (with --headless) and report them");
+  cli.add_option("--runs", mode.options.runs, "Autoplay: runs to play (default 1)")->check(CLI::PositiveNumber);
+  cli.add_option("--skill", mode.options.skill, "Autoplay: chance of winning each minigame, 0 to 1 (default 0.9)")
+      ->check(CLI::Range(0.0, 1.0));
+  cli.add_flag("--json", mode.options.json, "Autoplay: one JSON object per run instead of text lines");
+}
+
+// Before the scene loads: a throwaway data folder (unless --data-dir names one), so that the bot's
+// bridges never change the player's own progress; and the run's seed for every draw of the game.
+void PrepareWorld(app::Application& application) {
+  if (!mode.selected) return;
+  const app::AppOptions& options = application.options();
+  mode.options.seed = options.seed.value_or(1);
+  engine::ServicesConfig services;
+  services.seed = mode.options.seed;
+  if (options.dataDir.empty()) {
+    mode.scratchFolder = std::filesystem::temp_directory_path() /
+                         ("bridgetrades-autoplay-" + std::to_string(std::random_device{}()));
+    services.dataFolder = mode.scratchFolder;
+  } else {
+    services.dataFolder = options.dataDir;
+  }
+  engine::ConfigureServices(services);
+  // Nothing is drawn: the bot reads the game, it does not look at it.
+  application.display().Close();
+  if (options.logLevel != engine::LogLevel::Debug) engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+}
+
+int Run(app::Application& application) {
+  if (!application.options().headless) {
+    std::cerr << "bridgetrades: --autoplay needs --headless\n";
+    return 2;
+  }
+  const int code = autoplay::RunAutoplay(application.world(), mode.options, std::cout);
+  if (!mode.scratchFolder.empty()) {
+    engine::ConfigureServices({});
+    std::error_code ignored;
+    std::filesystem::remove_all(mode.scratchFolder, ignored);
+  }
+  return code;
+}
+
+const bool registered = app::RegisterAppMode({"autoplay", AddOptions, [] { return mode.selected; }, Run});
+const bool hooked = app::AddSetupHook(PrepareWorld);
+
+}  // namespace

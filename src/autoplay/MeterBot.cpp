@@ -1,0 +1,124 @@
+#include "src/autoplay/MeterBot.h"
+
+#include <algorithm>
+#include <string>
+
+namespace autoplay {
+
+namespace {
+
+// Widths of the bands the bot aims into, as fractions of the bar.
+constexpr float kMargin = 0.04f;
+constexpr float kFailBand = 0.12f;
+
+}  // namespace
+
+MeterBot::MeterBot(MeterBasedMinigame& minigame, engine::RandomGenerator& random, Finger& finger, float skill)
+    : MinigameBot(random, finger, skill), minigame_(minigame) {}
+
+void MeterBot::Prepare(bool meanToWin) {
+  const MeterBasedMinigame& m = minigame_;
+  useKeys_ = random_.Value() < 0.3f;
+  failingMeter_ = random_.Range(0, std::max(1, m.metersToComplete));
+  const float low = m.meterCorrectTarget - 0.5f * m.meterCorrectnessRange;
+  const float high = m.meterCorrectTarget + 0.5f * m.meterCorrectnessRange;
+  // In hold mode an early release must still outlast the dead zone.
+  const float duration = m.meterTween ? std::max(0.05f, m.meterTween->duration) : 1;
+  const float earliest = m.startOnPress ? (m.interactionDeadZone + 0.15f) / duration : 0.03f;
+  const bool canBeEarly = low - kMargin > earliest + 0.02f;
+  const bool canBeLate = high + kMargin < 0.97f || m.meterMovementType == MeterMovementType::Once;
+  plan_ = meanToWin ? Plan::Win : PickFailure(canBeEarly, canBeLate, false);
+  lastValue_ = m.meter ? m.meter->value : 0;
+}
+
+void MeterBot::AimAtCurrentMeter() {
+  const MeterBasedMinigame& m = minigame_;
+  aimedMeter_ = m.metersCompleted();
+  const float low = m.meterCorrectTarget - 0.5f * m.meterCorrectnessRange;
+  const float high = m.meterCorrectTarget + 0.5f * m.meterCorrectnessRange;
+  const Plan now = aimedMeter_ < failingMeter_ && plan_ != Plan::Timeout ? Plan::Win : plan_;
+  const float duration = m.meterTween ? std::max(0.05f, m.meterTween->duration) : 1;
+  const float earliest = m.startOnPress ? (m.interactionDeadZone + 0.15f) / duration : 0.03f;
+  switch (now) {
+    case Plan::Win:
+      aimLow_ = m.meterCorrectTarget - 0.25f * m.meterCorrectnessRange;
+      aimHigh_ = m.meterCorrectTarget + 0.25f * m.meterCorrectnessRange;
+      break;
+    case Plan::Early: {
+      const float top = low - kMargin;
+      aimLow_ = std::max(earliest, top - kFailBand);
+      aimHigh_ = top;
+      break;
+    }
+    case Plan::Late:
+      aimLow_ = std::min(high + kMargin, 0.9f);
+      aimHigh_ = std::min(aimLow_ + kFailBand, 1.0f);
+      break;
+    default:
+      aimLow_ = 2;  // never reached: the time runs out
+      aimHigh_ = 3;
+  }
+}
+
+int MeterBot::FirstUsableButton() const {
+  for (int i = 0; i < static_cast<int>(minigame_.interactionButtons.size()); ++i)
+    if (i < static_cast<int>(minigame_.buttonInteractable.size()) && minigame_.buttonInteractable[static_cast<std::size_t>(i)])
+      return i;
+  return -1;
+}
+
+void MeterBot::Push(int button) {
+  if (useKeys_) {
+    finger_.Key(engine::KeyFromName(std::to_string(button + 1)), true);
+  } else if (auto* b = minigame_.interactionButtons[static_cast<std::size_t>(button)].Get()) {
+    finger_.Down(b->gameObject());
+  }
+}
+
+void MeterBot::Let(int button) {
+  if (useKeys_) finger_.Key(engine::KeyFromName(std::to_string(button + 1)), false);
+  else finger_.Up();
+}
+
+bool MeterBot::Reached(float value, bool rising) const {
+  // Early and late aims are met on the way up, as a hasty or a slow player meets them.
+  if (plan_ == Plan::Early || plan_ == Plan::Late) return rising && value >= aimLow_ && value <= aimHigh_;
+  return value >= aimLow_ && value <= aimHigh_;
+}
+
+void MeterBot::Play(float deltaTime) {
+  MeterBasedMinigame& m = minigame_;
+  if (!m.meter) return;
+  if (aimedMeter_ != m.metersCompleted()) AimAtCurrentMeter();
+  const float value = m.meter->value;
+  const bool rising = value > lastValue_;
+  lastValue_ = value;
+  if (plan_ == Plan::Timeout && aimedMeter_ >= failingMeter_) return;
+
+  if (!m.startOnPress) {
+    if (heldButton_ >= 0) {  // the press went in last frame; lift it
+      Let(heldButton_);
+      heldButton_ = -1;
+      return;
+    }
+    if (!Reached(value, rising)) return;
+    heldButton_ = FirstUsableButton();
+    if (heldButton_ >= 0) Push(heldButton_);
+    return;
+  }
+
+  if (heldButton_ < 0) {
+    heldButton_ = FirstUsableButton();
+    if (heldButton_ < 0) return;
+    Push(heldButton_);
+    heldFor_ = 0;
+    return;
+  }
+  heldFor_ += deltaTime;
+  if (heldFor_ > m.interactionDeadZone + 0.05f && Reached(value, rising)) {
+    Let(heldButton_);
+    heldButton_ = -1;
+  }
+}
+
+}  // namespace autoplay
