@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -52,8 +53,10 @@ void ConfigureServices(const ServicesConfig& config) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) Log::Error("Cannot create the data folder \"" + folder.string() + "\": " + ec.message());
-  Current().reset();  // saves the old settings before the new ones read the folder
-  Current() = std::make_unique<ServiceSet>(config, std::move(folder), config.seed ? *config.seed : SystemSeed());
+  Current().reset();  // the old stores let go of their files before the new ones read them
+  const std::uint64_t seed = config.seed ? *config.seed : SystemSeed();
+  if (!config.seed) Log::Info("Random seed " + std::to_string(seed) + " (give it again to repeat this run)");
+  Current() = std::make_unique<ServiceSet>(config, std::move(folder), seed);
 }
 
 const std::filesystem::path& DataFolder() { return EnsureConfigured().folder; }

@@ -46,13 +46,22 @@ template <FamilyVector V>
 template <FamilyVector3 V>
 [[nodiscard]] constexpr V WithZ(V v, ScalarOf<V> z) { v.z = z; return v; }
 
+namespace ivector_detail {
+/// Integer components wrap around like the integer vectors' own arithmetic.
+template <class S>
+[[nodiscard]] constexpr S Add(S a, S b) {
+  if constexpr (std::is_integral_v<S>) return Wrap(std::int64_t{a} + b);
+  else return a + b;
+}
+}  // namespace ivector_detail
+
 /// A copy with the argument added to x (y, z).
 template <FamilyVector V>
-[[nodiscard]] constexpr V AdjustX(V v, ScalarOf<V> x) { return WithX(v, v.x + x); }
+[[nodiscard]] constexpr V AdjustX(V v, ScalarOf<V> x) { return WithX(v, ivector_detail::Add(v.x, x)); }
 template <FamilyVector V>
-[[nodiscard]] constexpr V AdjustY(V v, ScalarOf<V> y) { return WithY(v, v.y + y); }
+[[nodiscard]] constexpr V AdjustY(V v, ScalarOf<V> y) { return WithY(v, ivector_detail::Add(v.y, y)); }
 template <FamilyVector3 V>
-[[nodiscard]] constexpr V AdjustZ(V v, ScalarOf<V> z) { return WithZ(v, v.z + z); }
+[[nodiscard]] constexpr V AdjustZ(V v, ScalarOf<V> z) { return WithZ(v, ivector_detail::Add(v.z, z)); }
 
 // A 3-D vector of the components named after "MakeV3", in order (X = x, Y = y, 0 = zero).
 template <FamilyVector2 V> [[nodiscard]] constexpr ThreeOf<V> MakeV3XX0(V v) { return {v.x, v.x, 0}; }

@@ -98,6 +98,7 @@ TEST(IVectorTest, TextLengthAndConversion) {
   EXPECT_EQ(MakeVector3(IVector3(1, -2, 3)), engine::Vector3(1, -2, 3));
   EXPECT_EQ(IVector2Extensions::WithX(IVector2(1, 2), 5), IVector2(5, 2));
   EXPECT_EQ(Quorvell::Venmark::IVector3Extensions::AdjustZ(IVector3(1, 2, 3), -4), IVector3(1, 2, -1));
+  EXPECT_EQ(AdjustY(IVector2(0, INT_MAX), 1), IVector2(0, INT_MIN));
 }
 
 TEST(IVectorTest, ReadsAndWritesAsARecord) {
