@@ -48,20 +48,20 @@ void MiniGameBase::StopTimerDelay() {
 void MiniGameBase::TellMeTimeIsUp() { FailMinigame(FailTypes::TIMEOUT); }
 
 void MiniGameBase::FailMinigame(FailTypes failType) {
-  ReportResult(false, "Failed game with: " + engine::WriteValue(failType).get<std::string>());
+  ReportResult(false, engine::WriteValue(failType).get<std::string>());
 }
 
 void MiniGameBase::WinMinigame(SuccessTypes successType) {
-  ReportResult(true, "Won game with: " + engine::WriteValue(successType).get<std::string>());
+  ReportResult(true, engine::WriteValue(successType).get<std::string>());
 }
 
-void MiniGameBase::ReportResult(bool won, std::string_view line) {
+void MiniGameBase::ReportResult(bool won, const std::string& resultType) {
   if (resultReported_) {
-    engine::Log::Debug("Ignoring a second result of " + gameObject().name + ": " + std::string(line));
+    engine::Log::Debug("Ignoring a second result of " + gameObject().name + " (" + resultType + ")");
     return;
   }
   resultReported_ = true;
-  engine::Log::Info(line);
+  engine::Log::Info((won ? "Won game with: " : "Failed game with: ") + resultType);
   success = won;
   gameOver = true;
   // A result inside the start delay must not let the delay start the countdown afterwards.

@@ -77,7 +77,7 @@ class MiniGameBase : public engine::Component {
   engine::RoutineHandle delayTimerRoutineHandle;
 
  private:
-  void ReportResult(bool won, std::string_view line);
+  void ReportResult(bool won, const std::string& resultType);
 
   // One result per play, whatever a variant's handlers test.
   bool resultReported_ = false;
