@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/http/HttpSettings.h"
@@ -105,9 +107,11 @@ HttpHandle HttpClient::Post(const std::string& url, std::string body, const std:
 HttpHandle HttpClient::Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers) {
   auto request = std::make_shared<HttpRequest>();
   request->url_ = url;
+  // A refused transfer finishes on the next Poll like any other, never inside the call that
+  // started it, so the caller can note the request before its answer can arrive.
   auto refuse = [&](std::string error) {
-    request->done_ = true;
-    request->error_ = std::move(error);
+    refused_.emplace_back(request, std::move(error));
+    if (World::HasCurrent()) (void)World::Current().Service<HttpFramePump>();
     return request;
   };
   if (std::string refusal = CheckPeerAddress(url); !refusal.empty()) return refuse(std::move(refusal));
@@ -117,7 +121,7 @@ HttpHandle HttpClient::Start(const std::string& url, const std::string* body, co
   transfer->request = request;
   transfer->maxBodyBytes = settings.maxBodyBytes;
   if (!settings.pinnedCertificateFile.empty()) {
-    transfer->pinnedKey = PinnedPublicKey(settings.pinnedCertificateFile);
+    transfer->pinnedKey = PinFor(settings.pinnedCertificateFile);
     if (transfer->pinnedKey.empty()) {
       return refuse("pinned certificate \"" + settings.pinnedCertificateFile + "\" cannot be read");
     }
@@ -160,11 +164,17 @@ HttpHandle HttpClient::Start(const std::string& url, const std::string* body, co
   curl_multi_add_handle(Multi(multi_), easy);
   running_.push_back(std::move(transfer));
   if (World::HasCurrent()) (void)World::Current().Service<HttpFramePump>();
-  Poll();
+  // Start sending at once; what has finished is collected by the next Poll.
+  int stillRunning = 0;
+  curl_multi_perform(Multi(multi_), &stillRunning);
   return request;
 }
 
 void HttpClient::Poll() {
+  for (auto& [request, error] : std::exchange(refused_, {})) {
+    request->error_ = std::move(error);
+    request->done_ = true;
+  }
   if (running_.empty()) return;
   int stillRunning = 0;
   curl_multi_perform(Multi(multi_), &stillRunning);
@@ -198,15 +208,32 @@ void HttpClient::Complete(Transfer& transfer, std::string error) {
 }
 
 void HttpClient::Cancel(HttpRequest& request) {
+  if (std::erase_if(refused_, [&](const auto& r) { return r.first.get() == &request; }) > 0) {
+    request.error_ = "cancelled";
+    request.done_ = true;
+    return;
+  }
   const auto found = std::find_if(running_.begin(), running_.end(),
                                   [&](const auto& t) { return t->request.get() == &request; });
   if (found != running_.end()) Complete(**found, "cancelled");
 }
 
-bool HttpClient::Pending() const { return !running_.empty(); }
+const std::string& HttpClient::PinFor(const std::string& certificateFile) {
+  // Reading and hashing the certificate for every request would cost more than a short request.
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(certificateFile, error);
+  if (error || certificateFile != pinnedFile_ || written != pinnedFileTime_) {
+    pinnedFile_ = certificateFile;
+    pinnedFileTime_ = error ? std::filesystem::file_time_type() : written;
+    pin_ = error ? std::string() : PinnedPublicKey(certificateFile);
+  }
+  return pin_;
+}
+
+bool HttpClient::Pending() const { return !running_.empty() || !refused_.empty(); }
 
 void HttpClient::WaitForProgress(std::chrono::milliseconds limit) {
-  if (running_.empty()) return;
+  if (running_.empty() || !refused_.empty()) return;
   curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 

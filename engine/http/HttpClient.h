@@ -5,8 +5,11 @@
 //   engine::HttpHandle get = engine::HttpClient::Instance().Get("https://host/picture.png");
 //   co_await engine::WaitUntil([&] { return get->isDone(); });
 //
+// A transfer is never done inside the call that starts it; Poll completes it on a later frame.
+//
 // https peers are always verified; plain http is accepted only for loopback hosts.
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,9 +49,15 @@ class HttpClient {
   HttpHandle Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers);
   void Complete(Transfer& transfer, std::string error);
   void Cancel(HttpRequest& request);
+  /// The key pin of the certificate file, recomputed only when the file changes.
+  const std::string& PinFor(const std::string& certificateFile);
 
   void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> running_;
+  std::vector<std::pair<HttpHandle, std::string>> refused_;  // finished by the next Poll
+  std::string pinnedFile_;
+  std::filesystem::file_time_type pinnedFileTime_;
+  std::string pin_;
 };
 
 /// The world service through which a world's frame loop polls the HTTP client.

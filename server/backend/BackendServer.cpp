@@ -159,6 +159,8 @@ bool BackendServer::InjectFault(const httplib::Request& request, httplib::Respon
 void BackendServer::Route() {
   httplib::SSLServer& http = *http_;
   http.set_payload_max_length(options_.maxBodyBytes);
+  // Headers and body go out in separate writes; without this each answer waits for a delayed ACK.
+  http.set_tcp_nodelay(true);
   // Faults apply inside the handlers, once the request body has been read: answering earlier would
   // leave the body in the connection to be misread as the next request.
   auto faultable = [this](httplib::Server::Handler handler) {

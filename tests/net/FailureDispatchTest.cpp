@@ -11,13 +11,11 @@ using Quorvell::Venmark::EventManagerBase;
 
 class FailureDispatchTest : public NetTest {
  protected:
-  FailureDispatchTest() {
-    AddPlayer("ann@example.com", "secret-pw");
-    AWSWrapper::timeOut = 0.5f;
-  }
-  /// A login whose answer comes back through `fault`.
+  FailureDispatchTest() { AddPlayer("ann@example.com", "secret-pw"); }
+  /// A login whose answer comes back through `fault`; a delayed one meets a lowered time-out.
   OverlayCall LoginThrough(const Fault& fault) {
     backend.server().SetFault(fault);
+    AWSWrapper::timeOut = fault.kind == Fault::Kind::Delay ? 0.5f : 30;
     return Login();
   }
   OverlayCall Login() {
@@ -76,6 +74,7 @@ TEST_F(FailureDispatchTest, RefreshFailuresAndEventFailures) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(overlay.calls.back(), (OverlayCall{"Refresh", false, 401, 0}));
   backend.server().SetFault({"/venners/refreshtoken", Fault::Kind::Delay, 5});
+  AWSWrapper::timeOut = 0.5f;
   WebComms::RequestRefreshToken();
   ASSERT_TRUE(RunUntil([&] { return overlay.calls.size() == 2; }, 200, 0.05f));
   EXPECT_EQ(overlay.calls.back(), (OverlayCall{"Refresh", true, -1, 0}));
@@ -85,6 +84,12 @@ TEST_F(FailureDispatchTest, RefreshFailuresAndEventFailures) {
   EXPECT_TRUE(EventManagerBase::WaitForBadgeData());
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_FALSE(EventManagerBase::WaitForBadgeData());  // code 0 is not 10800: the wait ends
+}
+
+TEST_F(FailureDispatchTest, AnAnswerKnownAtOnceStillReachesItsCall) {
+  // A transfer refused before it starts must not be announced before BasicLogin kept its hash.
+  AWSWrapper::rootUrl = "http://accounts.example.com";
+  EXPECT_EQ(Login(), (OverlayCall{"Login", true, -1, 0}));
 }
 
 TEST_F(FailureDispatchTest, AnAnswerForAReplacedHashIsIgnored) {

@@ -31,7 +31,8 @@ TEST(PeerPolicy, PlainHttpOnlyForLoopback) {
 
 TEST(HttpClient, RefusedAddressesFinishAtOnceWithTheReason) {
   const engine::HttpHandle request = engine::HttpClient::Instance().Get("http://accounts.example.com/x");
-  ASSERT_TRUE(request->isDone());
+  EXPECT_FALSE(request->isDone());  // never inside the starting call
+  AwaitTransfer(request);
   EXPECT_NE(request->error().find("plain http refused"), std::string::npos) << request->error();
   EXPECT_EQ(request->statusCode(), 0);
 }
@@ -70,7 +71,7 @@ TEST_F(HttpClientTest, UntrustedCertificatesAreRefused) {
 
   engine::HttpConfig().pinnedCertificateFile = (backend.folder() / "missing.pem").string();
   request = engine::HttpClient::Instance().Get(backend.address() + "/pictures/badges/gold.png");
-  ASSERT_TRUE(request->isDone());
+  AwaitTransfer(request);
   EXPECT_NE(request->error().find("missing.pem"), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct OverlayCall {
   int status = 0;
   int code = 0;
   bool operator==(const OverlayCall&) const = default;
+  friend void PrintTo(const OverlayCall& call, std::ostream* out) {
+    *out << call.name << "(" << call.isTimeout << ", " << call.status << ", " << call.code << ")";
+  }
 };
 
 /// Records what the overlay would hear; `onLogin` lets a test continue the chain as the overlay does.
