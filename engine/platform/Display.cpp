@@ -100,7 +100,15 @@ bool Display::VideoAvailable(std::string* why) {
     if (why) *why = SDL_GetError();
     return false;
   }
+  // Without a display server SDL falls back to drivers that show nothing; only a deliberate
+  // SDL_VIDEODRIVER choice of them counts as a display.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(chosen && *chosen)) {
+    if (why) *why = "no X11 or Wayland display found";
+    return false;
+  }
   return true;
 }
 

@@ -178,9 +178,11 @@ void Input::BeginFrame() {
           fingers_.push_back({});
           f = &fingers_.back();
         }
-        const bool again = now - f->lastTapTime < multiTapSeconds && (f->lastTapPosition - e.position).Magnitude() < multiTapPixels;
-        f->tapCount = again ? f->tapCount + 1 : 1;
-        f->touch = {e.finger, e.position, {}, 0, f->tapCount, TouchPhase::Began};
+        TapHistory& taps = taps_[e.finger];
+        const bool again = now - taps.lastLiftTime < multiTapSeconds &&
+                           (taps.lastLiftPosition - e.position).Magnitude() < multiTapPixels;
+        taps.tapCount = again ? taps.tapCount + 1 : 1;
+        f->touch = {e.finger, e.position, {}, 0, taps.tapCount, TouchPhase::Began};
         f->lastChange = now;
         changedFingers.insert(e.finger);
       } else if (!f) {
@@ -200,8 +202,8 @@ void Input::BeginFrame() {
         f->touch.deltaPosition += e.position - f->touch.position;
         f->touch.position = e.position;
         f->touch.phase = e.phase;
-        f->lastTapTime = now;
-        f->lastTapPosition = e.position;
+        taps_[e.finger].lastLiftTime = now;
+        taps_[e.finger].lastLiftPosition = e.position;
         changedFingers.insert(e.finger);
       }
     } else if (e.kind == Event::KeyEvent) {

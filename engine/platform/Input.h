@@ -7,6 +7,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,8 +104,11 @@ class Input {
   struct FingerState {
     Touch touch;
     double lastChange = 0;
-    double lastTapTime = -10;
-    Vector2 lastTapPosition;
+  };
+  /// Kept after a finger lifts, so that the next press can count as another tap.
+  struct TapHistory {
+    double lastLiftTime = -10;
+    Vector2 lastLiftPosition;
     int tapCount = 0;
   };
 
@@ -113,6 +117,7 @@ class Input {
   std::deque<Event> queue_;
   std::vector<Touch> touches_;
   std::vector<FingerState> fingers_;
+  std::map<int, TapHistory> taps_;
   std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> pressed_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> released_{};

@@ -63,8 +63,8 @@ void RenderPipeline::RenderFrame() {
   for (Camera* camera : ActiveCameras()) {
     const Rect r = camera->pixelRect();
     const Rect onDisplay{r.x, screenHeight - r.y - r.height, r.width, r.height};
-    if (camera->clearFlags == CameraClearFlags::SolidColor) display->ClearRect(onDisplay, camera->backgroundColor);
     display->SetClip(onDisplay);
+    if (camera->clearFlags == CameraClearFlags::SolidColor) display->ClearRect(onDisplay, camera->backgroundColor);
     scratch_.Clear();
     for (const auto& renderer : renderers_)
       if (Renderer* live = renderer.Get()) live->Render(*camera, scratch_);
