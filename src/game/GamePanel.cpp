@@ -27,6 +27,7 @@ void GamePanel::Show() {
   ++shows_;
   if (!imagePath.empty() && image) {
     image->SetTexture(engine::LoadTexture(world(), imagePath));
+    image->SetEnabled(true);
     shownPicture_ = imagePath;
   }
   transform().localRotation = engine::Quaternion::Identity();
@@ -49,7 +50,10 @@ void GamePanel::Hide() {
 
 void GamePanel::ReleasePicture(std::uint64_t showing) {
   if (showing != shows_ || shownPicture_.empty()) return;  // shown again since: keep the new picture
-  if (image) image->SetTexture(nullptr);
+  if (image) {
+    image->SetTexture(nullptr);
+    image->SetEnabled(false);  // an empty raw image would draw a blank rectangle
+  }
   world().Service<engine::Resources>().Release(shownPicture_);
   shownPicture_.clear();
 }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/core/SceneFile.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +57,17 @@ class GameFixture : public ::testing::Test {
       world_->Step(1.0f / 60);
     }
     return done();
+  }
+  /// Draws one frame at `width` x `height` and writes it to "screenshots/<name>.png" in the test's
+  /// working folder; the display is closed again so later frames stay cheap.
+  void Screenshot(const std::string& name, int width = 1280, int height = 720) {
+    engine::Screen::SetSize(width, height);
+    auto& display = world().Service<engine::Display>();
+    display.Open({.headless = true, .width = width, .height = height});
+    world().Step(1.0f / 60);
+    std::filesystem::create_directories("screenshots");
+    display.SaveScreenshot("screenshots/" + name + ".png");
+    display.Close();
   }
   /// Sends a by-name message, as a wired button does.
   void Send(const std::string& path, const std::string& method) {

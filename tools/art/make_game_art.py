@@ -44,6 +44,11 @@ def s(*values):
     return [v * SS for v in values]
 
 
+# Full-screen pictures are stored at 1024 wide and stretched: the software renderer mis-draws
+# textures wider than that.
+SCREEN_SIZE = (1024, 576)
+
+
 def save(img, name, size=None):
     path = os.path.join(OUT, name + ".png")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -357,7 +362,7 @@ def piece(name, level, draw):
 
 def end_scene():
     img = landscape()
-    save(img, "EndScene/Backdrop")
+    save(img, "EndScene/Backdrop", SCREEN_SIZE)
     for level in range(4):
         piece("Road", level, approach_roads)
         piece("Pipe", level, pipes)
@@ -393,55 +398,57 @@ def menu_backgrounds():
             for side in (395, 885):
                 d.rectangle(s(side - 6, BANK_Y - 40, side + 6, BANK_Y), fill=(250, 250, 250))
                 d.rectangle(s(side - 6, BANK_Y - 34, side + 6, BANK_Y - 24), fill=RED)
-        save(img, name)
+        save(img, name, SCREEN_SIZE)
 
 
 # ---- widgets ------------------------------------------------------------------------------------
 
-def widget_sheet():
-    """UI/Widgets: nine-sliced panels, buttons and bars in one sheet."""
-    slices = []
-    sheet = canvas(512, 512)
-    def add(name, box, border, draw):
-        x, y, w, h = box
-        tile = canvas(w, h)
-        draw(tile, w, h)
-        sheet.alpha_composite(tile, (x * SS, y * SS))
-        slices.append({"name": name, "rect": [x, y, w, h], "border": border})
-    def panel(top, bottom, edge):
-        return lambda im, w, h: shaded(im, "rect", s(6, 4, w - 6, h - 10), top, bottom, outline=edge,
-                                       width=4 * SS, radius=26 * SS)
-    def button(color):
-        def draw(im, w, h):
-            shaded(im, "rect", s(4, 10, w - 4, h - 4), darker(color, 0.35), darker(color, 0.45), radius=20 * SS,
-                   shadow=False)
-            shaded(im, "rect", s(4, 2, w - 4, h - 10), lighter(color, 0.25), color, outline=darker(color, 0.3),
-                   width=3 * SS, radius=20 * SS, shadow=False)
-            ImageDraw.Draw(im).rounded_rectangle(s(14, 7, w - 14, 18), 6 * SS, fill=lighter(color, 0.55) + (120,))
-        return draw
-    def bar(top, bottom, edge):
-        return lambda im, w, h: shaded(im, "rect", s(2, 2, w - 2, h - 2), top, bottom, outline=edge, width=2 * SS,
-                                       radius=(h // 2 - 2) * SS, shadow=False)
-    add("Panel", (0, 0, 128, 128), [40, 40, 40, 40], panel(CREAM, (238, 222, 190), (120, 86, 50)))
-    add("PanelDark", (128, 0, 128, 128), [40, 40, 40, 40], panel((46, 62, 90), NAVY, (14, 20, 32)))
-    add("PanelBlue", (256, 0, 128, 128), [40, 40, 40, 40], panel((90, 160, 220), (50, 110, 180), (20, 60, 110)))
-    for i, (name, color) in enumerate([("ButtonGreen", GREEN), ("ButtonOrange", ORANGE), ("ButtonRed", RED),
-                                       ("ButtonBlue", STEEL_BLUE)]):
-        add(name, (0 + (i % 2) * 160, 128 + (i // 2) * 80, 160, 80), [30, 30, 30, 30], button(color))
-    add("BarBack", (320, 128, 96, 40), [20, 20, 18, 18], bar((60, 52, 44), (96, 84, 70), (30, 24, 20)))
-    add("BarFillGreen", (320, 168, 96, 40), [20, 20, 18, 18], bar(lighter(GREEN, 0.3), darker(GREEN, 0.1), darker(GREEN)))
-    add("BarFillOrange", (320, 208, 96, 40), [20, 20, 18, 18], bar(lighter(ORANGE, 0.3), darker(ORANGE, 0.1),
-                                                                    darker(ORANGE)))
-    add("BarFillBlue", (416, 128, 96, 40), [20, 20, 18, 18], bar(lighter(STEEL_BLUE, 0.3), STEEL_BLUE,
-                                                                  darker(STEEL_BLUE)))
-    add("Flash", (416, 168, 96, 40), [20, 20, 18, 18], bar((255, 255, 255), (235, 235, 235), (255, 255, 255)))
-    add("Bubble", (0, 288, 192, 160), [60, 60, 50, 70], speech_bubble)
-    add("Dim", (256, 288, 32, 32), [0, 0, 0, 0], lambda im, w, h: ImageDraw.Draw(im).rectangle(
-        (0, 0, w * SS, h * SS), fill=(10, 16, 28, 170)))
-    path = os.path.join(OUT, "UI", "Widgets")
-    save(sheet, "UI/Widgets")
-    with open(path + ".sheet.json", "w") as f:
-        json.dump({"pixelsPerUnit": 100, "slices": slices}, f, indent=1)
+def panel_style(top, bottom, edge):
+    return lambda im, w, h: shaded(im, "rect", s(6, 4, w - 6, h - 10), top, bottom, outline=edge, width=4 * SS,
+                                   radius=26 * SS)
+
+
+def button_style(color):
+    def draw(im, w, h):
+        shaded(im, "rect", s(4, 10, w - 4, h - 4), darker(color, 0.35), darker(color, 0.45), radius=20 * SS, shadow=False)
+        shaded(im, "rect", s(4, 2, w - 4, h - 10), lighter(color, 0.25), color, outline=darker(color, 0.3), width=3 * SS,
+               radius=20 * SS, shadow=False)
+        ImageDraw.Draw(im).rounded_rectangle(s(14, 7, w - 14, 18), 6 * SS, fill=lighter(color, 0.55) + (120,))
+    return draw
+
+
+def bar_style(top, bottom, edge):
+    return lambda im, w, h: shaded(im, "rect", s(2, 2, w - 2, h - 2), top, bottom, outline=edge, width=2 * SS,
+                                   radius=(h // 2 - 2) * SS, shadow=False)
+
+
+CREAM_PANEL = panel_style(CREAM, (238, 222, 190), (120, 86, 50))
+DARK_PANEL = panel_style((46, 62, 90), NAVY, (14, 20, 32))
+BAR_BACK = bar_style((60, 52, 44), (96, 84, 70), (30, 24, 20))
+
+
+def sized(name, w, h, draw):
+    img = canvas(w, h)
+    draw(img, w, h)
+    save(img, "UI/" + name)
+
+
+def widgets():
+    """Panels, buttons and bars, each drawn at the size the scene shows it."""
+    for name, w, h, style in [("Frame_Score", 760, 560, CREAM_PANEL), ("Frame_Pause", 460, 440, CREAM_PANEL),
+                              ("Frame_PopUp", 820, 560, CREAM_PANEL), ("Board_Title", 620, 170, DARK_PANEL),
+                              ("Board_Total", 320, 130, DARK_PANEL)]:
+        sized(name, w, h, style)
+    for color_name, color in [("Green", GREEN), ("Orange", ORANGE), ("Red", RED), ("Blue", STEEL_BLUE)]:
+        for kind, w, h in [("Start", 300, 96), ("Menu", 340, 84), ("End", 260, 80), ("Close", 200, 70)]:
+            sized(f"Button_{kind}_{color_name}", w, h, button_style(color))
+    for kind, w, h in [("Bar", 150, 34), ("Timer", 560, 40)]:
+        sized(f"{kind}_Back", w, h, BAR_BACK)
+        sized(f"{kind}_FillGreen", w, h, bar_style(lighter(GREEN, 0.3), darker(GREEN, 0.1), darker(GREEN)))
+        sized(f"{kind}_FillOrange", w, h, bar_style(lighter(ORANGE, 0.3), darker(ORANGE, 0.1), darker(ORANGE)))
+        sized(f"{kind}_Flash", w, h, bar_style((255, 255, 255), (235, 235, 235), (255, 255, 255)))
+    sized("Bubble", 640, 300, speech_bubble)
+    sized("Dim", 16, 16, lambda im, w, h: ImageDraw.Draw(im).rectangle((0, 0, w * SS, h * SS), fill=(10, 16, 28, 170)))
 
 
 def speech_bubble(im, w, h):
@@ -609,6 +616,7 @@ def explosion_frames():
             x, y = 96 + dist * math.cos(a), 96 + dist * math.sin(a)
             d.ellipse(s(x - 8, y - 8, x + 8, y + 8), fill=(110, 100, 96, alpha))
         save(img, f"FX/Explosion_{i}")
+    save(canvas(192, 192), "FX/Explosion_5")  # the last frame shows nothing until the next failure
 
 
 # ---- notices, covers, results -------------------------------------------------------------------
@@ -703,7 +711,7 @@ def covers():
     for x in (300, 980):
         d.line(s(x, 550, x, 570), fill=(220, 236, 255), width=2 * SS)
     hard_hat(img, 640, 250, 70, HAT_YELLOW)
-    save(img, "Game/Cover_Menu")
+    save(img, "Game/Cover_Menu", SCREEN_SIZE)
     img = canvas(1280, 720)
     vgradient(img, (0, 0, 1280 * SS, 720 * SS), (250, 180, 110), (255, 228, 170))
     hills(img)
@@ -714,7 +722,7 @@ def covers():
     d.rectangle(s(420, 300, 860, 322), fill=STEEL_RED, outline=darker(STEEL_RED), width=3 * SS)
     d.line(s(480, 120, 480, 300), fill=(60, 60, 60), width=3 * SS)
     d.line(s(800, 120, 800, 300), fill=(60, 60, 60), width=3 * SS)
-    save(img, "Game/Cover_NewBridge")
+    save(img, "Game/Cover_NewBridge", SCREEN_SIZE)
 
 
 # ---- people -------------------------------------------------------------------------------------
@@ -789,7 +797,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     menu_backgrounds()
     end_scene()
-    widget_sheet()
+    widgets()
     icons()
     job_icons()
     explosion_frames()

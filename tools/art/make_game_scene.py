@@ -70,13 +70,14 @@ def call(target, method):
 
 
 def button(name, sprite, r, on_click, icon=None, key=None, text_size=30):
+    """`sprite` is "<Kind>_<Colour>", a picture drawn at the button's size (Images/UI/Button_...)."""
     children = []
     if icon:
         children.append(obj("Icon", [image(icon)], rect=rect((56, 56), (34, 4), (0, 0.5), pivot=(0.5, 0.5))))
     if key:
         children.append(obj("Label", label(key, text_size), rect=rect((-70 if icon else -20, 0), (25 if icon else 0, 4),
                                                                       (0, 0), (1, 1))))
-    return obj(name, [image("Images/UI/Widgets#" + sprite, kind="Sliced", raycast=True),
+    return obj(name, [image("Images/UI/Button_" + sprite, raycast=True),
                       {"type": "Button", "onClick": on_click, "targetGraphic": None}], children, rect=r)
 
 
@@ -106,7 +107,7 @@ def panel(name, children, image_path="", picture_rect=FULL, rotate=False, menu=F
     if rotate:
         comps.insert(1, {"type": "TweenRotation", "enabled": False, "from": [0, 0, 0], "to": [0, 0, -25],
                          "duration": duration, "ignoreTimeScale": True})
-    picture = obj("Picture", [{"type": "RawImage", "raycastTarget": False}], rect=picture_rect)
+    picture = obj("Picture", [{"type": "RawImage", "enabled": False, "raycastTarget": False}], rect=picture_rect)
     kids = [picture] + list(children) if picture_first else list(children) + [picture]
     return obj(name, comps, kids, rect=FULL, position=[0, top, 0])
 
@@ -115,11 +116,11 @@ def panel(name, children, image_path="", picture_rect=FULL, rotate=False, menu=F
 
 def start_panel():
     return panel("StartPanel", [
-        obj("TitleBoard", [image("Images/UI/Widgets#PanelDark", "#ffffffdd", "Sliced")], [
+        obj("TitleBoard", [image("Images/UI/Board_Title")], [
             shadowed_label("Title", "Menu/Title", 64, rect((0, 0), (0, 14), (0, 0), (1, 1))),
             obj("Tagline", label("Menu/Tagline", 24, "#ffe89a"), rect=rect((0, 40), (0, 22), (0, 0), (1, 0)))],
             rect=rect((620, 170), (0, -40), (0.5, 1), pivot=(0.5, 1))),
-        button("StartButton", "ButtonGreen", rect((300, 96), (0, 120), (0.5, 0)),
+        button("StartButton", "Start_Green", rect((300, 96), (0, 120), (0.5, 0)),
                [call(GM, "StartButton_OnClick")], icon="Images/Icons/Resume", key="Menu/Start", text_size=40),
     ], menu=True)
 
@@ -127,10 +128,10 @@ def start_panel():
 def intro_panel():
     lines = [f"${{Intro/Line{i}}}" for i in range(1, 8)]
     return panel("IntroPanel", [
-        obj("Backdrop", [image("Images/UI/Widgets#Dim", kind="Sliced")], rect=FULL),
+        obj("Backdrop", [image("Images/UI/Dim")], rect=FULL),
         obj("Mayor", [image("Images/Game/Mayor", preserveAspect=True)], rect=rect((300, 356), (170, 40), (0, 0),
                                                                               pivot=(0, 0))),
-        obj("Bubble", [image("Images/UI/Widgets#Bubble", kind="Sliced")], [
+        obj("Bubble", [image("Images/UI/Bubble")], [
             obj("MayorText", label("", 34, NAVY, literal=""), rect=rect((-80, -90), (0, 26), (0, 0), (1, 1)))],
             rect=rect((640, 300), (120, 60), (0.5, 0.5), pivot=(0.5, 0.5))),
         obj("Loading", label("Intro/Loading", 26), rect=rect((600, 40), (0, 40), (0.5, 0))),
@@ -156,12 +157,12 @@ def cover(name, picture, key):
 
 
 def pause_panel():
-    buttons = [("ResumeButton", "ButtonGreen", "Images/Icons/Resume", "Pause/Resume", "PauseButton_OnTap"),
-               ("RestartButton", "ButtonOrange", "Images/Icons/Restart", "Pause/Restart", "RestartButton_PauseMenu_OnTap"),
-               ("MenuButton", "ButtonBlue", "Images/Icons/Menu", "Pause/Menu", "ResetButton_PauseMenu_OnTap")]
+    buttons = [("ResumeButton", "Menu_Green", "Images/Icons/Resume", "Pause/Resume", "PauseButton_OnTap"),
+               ("RestartButton", "Menu_Orange", "Images/Icons/Restart", "Pause/Restart", "RestartButton_PauseMenu_OnTap"),
+               ("MenuButton", "Menu_Blue", "Images/Icons/Menu", "Pause/Menu", "ResetButton_PauseMenu_OnTap")]
     return panel("PausedPanel", [
-        obj("Backdrop", [image("Images/UI/Widgets#Dim", kind="Sliced", raycast=True)], rect=rect((4000, 4000))),
-        obj("Frame", [image("Images/UI/Widgets#Panel", kind="Sliced")],
+        obj("Backdrop", [image("Images/UI/Dim", raycast=True)], rect=FULL),
+        obj("Frame", [image("Images/UI/Frame_Pause")],
             [shadowed_label("Heading", "Pause/Title", 54, rect((0, 90), (0, -20), (0, 1), (1, 1), pivot=(0.5, 1)), NAVY)] +
             [button(n, s, rect((340, 84), (0, 70 - i * 100)), [call(GM, h)], icon=ic, key=k)
              for i, (n, s, ic, k, h) in enumerate(buttons)],
@@ -198,13 +199,13 @@ def score_element(job, index):
         obj("Bar", [{"type": "Slider", "interactable": False, "value": 0, "fillRect": f"{base}/Bar/Fill"},
                     {"type": "TweenSlider", "enabled": False, "from": 0, "to": 0, "duration": 0.6, "ignoreTimeScale": False,
                      "method": "EaseOut"}], [
-            obj("Back", [image("Images/UI/Widgets#BarBack", kind="Sliced")], rect=FULL),
-            obj("Fill", [image("Images/UI/Widgets#BarFillGreen", kind="Sliced")], rect=rect((0, -8), (0, 0), (0, 0), (0, 1))),
-            obj("FlashUp", [image("Images/UI/Widgets#Flash", "#7dff9a00", "Sliced"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
-            obj("FlashDown", [image("Images/UI/Widgets#Flash", "#ff5a4a00", "Sliced"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
-            obj("FlashStar", [image("Images/UI/Widgets#Flash", "#ffe45a00", "Sliced"), tween_alpha(0, 0.7, 0.25)], rect=FULL),
-            obj("Explosion", [image("Images/FX/Explosion_0", "#ffffff"),
-                              {"type": "UISpriteAnimation", "frames": [f"Images/FX/Explosion_{i}" for i in range(5)],
+            obj("Back", [image("Images/UI/Bar_Back")], rect=FULL),
+            obj("Fill", [image("Images/UI/Bar_FillGreen")], rect=rect((0, -8), (0, 0), (0, 0), (0, 1))),
+            obj("FlashUp", [image("Images/UI/Bar_Flash", "#7dff9a00"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
+            obj("FlashDown", [image("Images/UI/Bar_Flash", "#ff5a4a00"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
+            obj("FlashStar", [image("Images/UI/Bar_Flash", "#ffe45a00"), tween_alpha(0, 0.7, 0.25)], rect=FULL),
+            obj("Explosion", [image("Images/FX/Explosion_5", "#ffffff"),
+                              {"type": "UISpriteAnimation", "frames": [f"Images/FX/Explosion_{i}" for i in range(6)],
                                "framesPerSecond": 14, "loop": False, "playOnStart": False}],
                 rect=rect((110, 110), (0, 0), (1, 0.5)), scale=[1, 1, 1])],
             rect=rect((150, 34), (215, 0), (0, 0.5), pivot=(0, 0.5))),
@@ -213,7 +214,7 @@ def score_element(job, index):
             obj("Shadow", label("", 30, SHADOW, literal=""), rect=rect((80, 40), (22, -2))),
             obj("Text", label("", 30, "#2eaa5a", literal=""), rect=rect((80, 40), (20, 0)))],
             rect=rect((60, 40), (580, 0), (0, 0.5)), scale=[0, 0, 1]),
-        obj("Row", [image("Images/UI/Widgets#Flash", "#0000000f", "Sliced")], rect=rect((-10, 60), (0, 0), (0, 0.5), (1, 0.5)))]
+        obj("Row", [image("Images/UI/Bar_Flash", "#0000000f")], rect=rect((-10, 60), (0, 0), (0, 0.5), (1, 0.5)))]
         + stars,
         rect=rect((0, 60), (0, y), (0, 0.5), (1, 0.5)))
 
@@ -239,7 +240,7 @@ def score_panel():
          "strikeScaleTweens": [f"{base}/Strikes/Mark{i}#TweenScale" for i in (1, 2, 3)],
          "strikeTransformTweens": [f"{base}/Strikes/Mark{i}#TweenTransform" for i in (1, 2, 3)],
          "maxStrikes": 3, "extraBridgesTween": f"{base}/Badge#TweenAlpha", "extraBridgesText": f"{base}/Badge/Text#Text"}],
-        [obj("Frame", [image("Images/UI/Widgets#Panel", kind="Sliced")], [
+        [obj("Frame", [image("Images/UI/Frame_Score")], [
             shadowed_label("Heading", "Score/Title", 40, rect((0, 60), (0, -14), (0, 1), (1, 1), pivot=(0.5, 1)), NAVY),
             obj("Jobs", [], [score_element(j, i) for i, j in enumerate(JOBS)], rect=rect((-40, 360), (0, 10), (0, 0.5), (1, 0.5))),
             obj("TotalLabel", label("Score/Total", 24, NAVY, "MiddleLeft"), rect=rect((160, 40), (40, 46), (0, 0), pivot=(0, 0.5))),
@@ -260,8 +261,8 @@ def game_ui():
         obj("TimerBar", [{"type": "Slider", "interactable": False, "value": 1, "fillRect": "UI/GameUI/TimerBar/Fill"},
                          {"type": "TweenSlider", "enabled": False, "from": 0, "to": 1, "duration": 5,
                           "ignoreTimeScale": False, "onFinished": [call(GM, "TimerRanOut")]}], [
-            obj("Back", [image("Images/UI/Widgets#BarBack", kind="Sliced")], rect=FULL),
-            obj("Fill", [image("Images/UI/Widgets#BarFillOrange", kind="Sliced")], rect=rect((0, -10), (0, 0), (0, 0), (1, 1))),
+            obj("Back", [image("Images/UI/Timer_Back")], rect=FULL),
+            obj("Fill", [image("Images/UI/Timer_FillOrange")], rect=rect((0, -10), (0, 0), (0, 0), (1, 1))),
             obj("Clock", [image("Images/Icons/Clock")], rect=rect((64, 64), (-6, 0), (0, 0.5)))],
             rect=rect((560, 40), (0, -36), (0.5, 1)))],
         rect=rect((0, 120), (0, 140), (0, 1), (1, 1), pivot=(0.5, 1)))
@@ -277,7 +278,7 @@ def pause_button():
 def interface():
     return obj("UI", [{"type": "Canvas", "sortingOrder": 50}, {"type": "CanvasScaler", "referenceResolution": [1280, 720],
                                                               "matchWidthOrHeight": 1}], [
-        game_ui(), pause_button(), score_panel(), result_panel(),
+        game_ui(), pause_button(), result_panel(), score_panel(),
         notice_panel("SpeedUpPanel", "Images/Game/SpeedUp", "Notice/SpeedUp", "#ffe89a"),
         notice_panel("GameOverPanel", "Images/Game/GameOver", "Notice/GameOver", "#ffd0c8"),
         notice_panel("BridgeCreatedPanel", "Images/Game/BridgeCreated", "Notice/BridgeCreated", "#d8ffd8"),
@@ -297,7 +298,8 @@ def piece(name, level, order):
 
 
 def bridge():
-    kids = [obj("Backdrop", [{"type": "SpriteRenderer", "sprite": "Images/EndScene/Backdrop", "sortingOrder": 0}],
+    kids = [obj("Backdrop", [{"type": "SpriteRenderer", "sprite": "Images/EndScene/Backdrop", "sortingOrder": 0,
+                                       "size": [12.8, 7.2]}],
                 position=[0, 0, 0])]
     for level in range(4):
         kids += [piece("Road", level, 2), piece("Pipe", level, 3)]
@@ -311,8 +313,10 @@ def bridge():
 def end_icon(job, index):
     base = f"EndScene/EndUI/Icons/{job}"
     people = {"BridgeRoad": (0, 1), "Pipe": (2, 3), "Road": (4, 5), "Foundation": (6, 7), "Truss": (8, 9)}[job]
-    stars = [obj(f"Star{i + 1}", [image("Images/Icons/Star"), tween_scale([0, 0, 0], [1, 1, 1], 0.3, "BounceOut")],
-                 rect=rect((36, 36), (-38 + i * 38, -62)), scale=[0, 0, 1]) for i in range(3)]
+    empty = [obj(f"Empty{i + 1}", [image("Images/Icons/StarEmpty", "#ffffffb0")], rect=rect((30, 30), (-38 + i * 38, -62)))
+             for i in range(3)]
+    stars = empty + [obj(f"Star{i + 1}", [image("Images/Icons/Star"), tween_scale([0, 0, 0], [1, 1, 1], 0.3, "BounceOut")],
+                         rect=rect((36, 36), (-38 + i * 38, -62)), scale=[0, 0, 1]) for i in range(3)]
     return obj(job, [{"type": "EndScoreDisplayElement",
                       "starTweens": [f"{base}/Star{i}#TweenScale" for i in (1, 2, 3)],
                       "iconScaleTween": f"{base}#TweenScale", "pop": "EndScene/EndUI/PopUp#EndingPopUp",
@@ -322,13 +326,22 @@ def end_icon(job, index):
                      image(f"Images/Jobs/{job}", raycast=True),
                      {"type": "Button", "onClick": [call(base, "ClickForMoreInfo")]},
                      tween_scale([0, 0, 0], [1, 1, 1], 0.35, "BounceOut")], stars,
-               rect=rect((100, 100), (-300 + index * 150, 90), (0.5, 0)), scale=[0, 0, 1])
+               rect=rect((100, 100), (-300 + index * 150, 210), (0.5, 0)), scale=[0, 0, 1])
 
 
-def end_buttons(name, entries):
-    return obj(name, [{"type": "CanvasGroup", "alpha": 0}, tween_alpha(0, 1, 0.4)],
-               [button(n, s, rect((260, 80), (-(len(entries) - 1) * 140 + i * 280, 0)), [call(GM, h)], icon=ic, key=k)
-                for i, (n, s, ic, k, h) in enumerate(entries)], rect=rect((900, 90), (0, 250), (0.5, 0)))
+def end_layer(name, heading, heading_color, total_name, total_color, entries):
+    """One ending's layer: its heading and total on a board at the top, its buttons along the bottom."""
+    board = obj("TotalBoard", [image("Images/UI/Board_Total")], [
+        obj("Label", label("End/Total", 26, "#ffe89a"), rect=rect((300, 36), (0, -30), (0.5, 1))),
+        obj(total_name, label("", 52, total_color, literal="0"), rect=rect((300, 60), (0, 30), (0.5, 0)))],
+        rect=rect((320, 130), (0, -96), (0.5, 1), pivot=(0.5, 1)))
+    buttons = obj("Buttons", [], [
+        button(n, s, rect((260, 80), (-(len(entries) - 1) * 140 + i * 280, 0)), [call(GM, h)], icon=ic, key=k,
+               text_size=26)
+        for i, (n, s, ic, k, h) in enumerate(entries)], rect=rect((900, 90), (0, 62), (0.5, 0)))
+    return obj(name, [{"type": "CanvasGroup", "alpha": 0}, tween_alpha(0, 1, 0.4)], [
+        shadowed_label("Heading", heading, 54, rect((900, 70), (0, -50), (0.5, 1)), heading_color), board, buttons],
+        rect=FULL)
 
 
 def popup():
@@ -345,7 +358,7 @@ def popup():
                           "buttons": ["EndScene/EndUI/GameOverButtons", "EndScene/EndUI/FullBridgeButtons"],
                           "closeBackground": "EndScene/EndUI/CloseBackground", "topY": 900, "botY": -900},
                          tween_pos([0, 900, 0], [0, 0, 0], 0.45, unscaled=False)], [
-        obj("Frame", [image("Images/UI/Widgets#Panel", kind="Sliced")], rect=FULL),
+        obj("Frame", [image("Images/UI/Frame_PopUp")], rect=FULL),
         obj("Icon", [image("Images/Jobs/Truss")], rect=rect((110, 110), (80, -80), (0, 1))),
         shadowed_label("Headline", "", 44, rect((420, 70), (40, -70), (0.5, 1)), NAVY, literal=""),
         obj("Stars", [], [obj(f"Star{i}", [image("Images/Icons/Star")], rect=rect((48, 48), (-56 + (i - 1) * 56, 0)))
@@ -354,7 +367,7 @@ def popup():
         obj("Head2", [image("Images/People/Worker_1")], rect=rect((150, 150), (120, -110), (0, 0.5))),
         obj("Text1", label("", 24, NAVY, "MiddleLeft", False, ""), rect=rect((460, 140), (140, 50), (0.5, 0.5))),
         obj("Text2", label("", 24, NAVY, "MiddleLeft", False, ""), rect=rect((460, 140), (140, -120), (0.5, 0.5))),
-        button("CloseButton", "ButtonRed", rect((200, 70), (0, 60), (0.5, 0)), [call(base, "Hide")], key="PopUp/Close")],
+        button("CloseButton", "Close_Red", rect((200, 70), (0, 60), (0.5, 0)), [call(base, "Hide")], key="PopUp/Close")],
         rect=rect((820, 560), (0, 0)), position=[0, 900, 0])
 
 
@@ -363,20 +376,15 @@ def end_scene():
     ui = obj("EndUI", [{"type": "Canvas", "sortingOrder": 20},
                        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
                        {"type": "CanvasGroup", "alpha": 0}, tween_alpha(0, 1, 0.6)], [
-        obj("TotalBoard", [image("Images/UI/Widgets#PanelDark", "#ffffffe0", "Sliced")], [
-            obj("Label", label("End/Total", 26, "#ffe89a"), rect=rect((300, 36), (0, -30), (0.5, 1))),
-            obj("GameOverTotal", label("", 52, literal="0"), rect=rect((300, 60), (0, 30), (0.5, 0))),
-            obj("CompleteTotal", label("", 52, "#9dffb0", literal=""), rect=rect((300, 60), (0, 30), (0.5, 0)))],
-            rect=rect((320, 130), (0, -20), (0.5, 1), pivot=(0.5, 1))),
         obj("Icons", [], [end_icon(j, i) for i, j in enumerate(JOBS)], rect=FULL),
-        end_buttons("GameOverButtons", [
-            ("RestartButton", "ButtonOrange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
-            ("MenuButton", "ButtonBlue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),
-        end_buttons("FullBridgeButtons", [
-            ("NewBridgeButton", "ButtonGreen", "Images/Icons/NewBridge", "End/NewBridge", "StartNewBridge_OnTap"),
-            ("RestartButton", "ButtonOrange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
-            ("MenuButton", "ButtonBlue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),
-        obj("CloseBackground", [image("Images/UI/Widgets#Dim", kind="Sliced", raycast=True),
+        end_layer("GameOverButtons", "Notice/GameOver", "#ffd0c8", "GameOverTotal", WHITE, [
+            ("RestartButton", "End_Orange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
+            ("MenuButton", "End_Blue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),
+        end_layer("FullBridgeButtons", "Notice/BridgeCreated", "#d8ffd8", "CompleteTotal", "#9dffb0", [
+            ("NewBridgeButton", "End_Green", "Images/Icons/NewBridge", "End/NewBridge", "StartNewBridge_OnTap"),
+            ("RestartButton", "End_Orange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
+            ("MenuButton", "End_Blue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),
+        obj("CloseBackground", [image("Images/UI/Dim", raycast=True),
                                 {"type": "Button", "onClick": [call(f"{base}/EndUI/PopUp", "Hide")]}],
             rect=FULL, active=False),
         popup()], rect=FULL)
@@ -387,8 +395,8 @@ def end_scene():
                   "foundationParts": [None] + [f"{base}/Bridge/Foundation_{l}" for l in (1, 2, 3)],
                   "trussParts": [None, f"{base}/Bridge/Truss_1", f"{base}/Bridge/Truss_2", None],
                   **{f"{j[0].lower() + j[1:]}ScoreElement": f"{base}/EndUI/Icons/{j}#EndScoreDisplayElement" for j in JOBS},
-                  "totalScoreText": f"{base}/EndUI/TotalBoard/GameOverTotal#Text",
-                  "totalScoreText_complete": f"{base}/EndUI/TotalBoard/CompleteTotal#Text",
+                  "totalScoreText": f"{base}/EndUI/GameOverButtons/TotalBoard/GameOverTotal#Text",
+                  "totalScoreText_complete": f"{base}/EndUI/FullBridgeButtons/TotalBoard/CompleteTotal#Text",
                   "gameButtons_FullBridgeTween": f"{base}/EndUI/FullBridgeButtons#TweenAlpha",
                   "gameButtons_GameOverTween": f"{base}/EndUI/GameOverButtons#TweenAlpha",
                   "endSceneUITween": f"{base}/EndUI#TweenAlpha",

@@ -1,0 +1,86 @@
+// Pictures of the game's screens, written for a person to look at: the start menu, the score panel
+// after a result, the pause menu and both end-scene layouts, at 16:9 and 4:3.
+#include <filesystem>
+
+#include "engine/platform/Display.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+struct Layout {
+  const char* suffix;
+  int width;
+  int height;
+};
+const Layout layouts[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}};
+
+}  // namespace
+
+class Screens : public GameFixture, public ::testing::WithParamInterface<Layout> {
+ protected:
+  void Shot(const std::string& name) {
+    Screenshot(name + "_" + GetParam().suffix, GetParam().width, GetParam().height);
+    EXPECT_TRUE(std::filesystem::exists("screenshots/" + name + "_" + GetParam().suffix + ".png"));
+  }
+  void PlayToTheEndScene(bool fullBridge) {
+    StartRun();
+    if (fullBridge) {
+      for (Jobs job : {Jobs::BridgeRoad, Jobs::Foundation, Jobs::Pipe, Jobs::Truss}) {
+        score().ScoreOf(job).rawScore = 30;
+        score().ScoreOf(job).currentStarLevel = 3;
+      }
+      score().roadScore.currentStarLevel = 1;
+      Win();
+    } else {
+      score().pipeScore.currentStarLevel = 2;
+      score().roadScore.currentStarLevel = 1;
+      score().trussScore.currentStarLevel = 2;
+      score().bridgeRoadScore.currentStarLevel = 1;
+      score().foundationScore.currentStarLevel = 1;
+      for (int strike = 1; strike <= score().maxStrikes; ++strike) {
+        MiniGameBase* current = minigame();
+        Fail();
+        if (strike < score().maxStrikes) {
+          ASSERT_TRUE(WaitForNextMinigame(current));
+        }
+      }
+    }
+    ASSERT_TRUE(RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); }));
+    Run(4);
+  }
+};
+
+TEST_P(Screens, StartMenu) {
+  Run(1);
+  Shot("start_menu");
+}
+
+TEST_P(Screens, ScorePanelAfterAResult) {
+  StartRun();
+  Win();
+  Run(4.2f);  // the result picture, then the bar, the "+N" and a star
+  Shot("score_panel");
+}
+
+TEST_P(Screens, PauseMenu) {
+  StartRun();
+  Send("/Game", "PauseButton_OnTap");
+  Run(1);
+  Shot("pause_menu");
+}
+
+TEST_P(Screens, EndSceneAfterAGameOver) {
+  PlayToTheEndScene(false);
+  Shot("end_scene_game_over");
+}
+
+TEST_P(Screens, EndSceneAfterAFullBridge) {
+  PlayToTheEndScene(true);
+  Shot("end_scene_full_bridge");
+  Send("/EndScene/EndUI/Icons/Truss", "ClickForMoreInfo");
+  Run(1);
+  Shot("end_scene_pop_up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, Screens, ::testing::ValuesIn(layouts),
+                         [](const auto& info) { return std::string(info.param.suffix); });
