@@ -101,13 +101,25 @@ void BasicTask<Family>::TaskManager::TaskState::Start() {
     return;
   }
   _running = true;
-  Get(_ignoreSceneChange).StartRoutine(Wrapper(this->shared_from_this()));
+  _stopped = false;
+  ++_generation;
+  Get(_ignoreSceneChange).StartRoutine(Wrapper(this->shared_from_this(), _generation));
 }
 
 template <class Family>
-engine::Routine BasicTask<Family>::TaskManager::TaskState::Wrapper(std::shared_ptr<TaskState> self) {
+engine::Routine BasicTask<Family>::TaskManager::TaskState::Wrapper(std::shared_ptr<TaskState> self, int generation) {
+  // A wrapper left behind by Stop() and a new Start() bows out; one that dies with its manager's
+  // scene ends the task without telling Finished.
+  const auto current = [&] { return self->_running && self->_generation == generation; };
+  struct NotRunningOnExit {
+    TaskState& state;
+    int generation;
+    ~NotRunningOnExit() {
+      if (state._generation == generation) state._running = false;
+    }
+  } guard{*self, generation};
   co_await engine::NextFrame();
-  while (self->_running) {
+  while (current()) {
     if (self->_paused) {
       co_await engine::NextFrame();
       continue;
@@ -120,9 +132,11 @@ engine::Routine BasicTask<Family>::TaskManager::TaskState::Wrapper(std::shared_p
     } catch (...) {
       engine::Log::Error("Task routine failed");
     }
-    if (wait) co_await *wait;
-    else self->_running = false;
+    if (!wait) break;
+    co_await *wait;
   }
+  if (self->_generation != generation) co_return;
+  self->_running = false;
   if (self->Finished.HasSubscribers()) self->Finished.Invoke(self->_stopped);
 }
 

@@ -102,13 +102,14 @@ class BasicTask<Family>::TaskManager::TaskState final : public std::enable_share
 
  private:
   friend class BasicTask;
-  static engine::Routine Wrapper(std::shared_ptr<TaskState> self);
+  static engine::Routine Wrapper(std::shared_ptr<TaskState> self, int generation);
 
   engine::Routine _routine;
   bool _running = false;
   bool _paused = false;
   bool _stopped = false;
   bool _ignoreSceneChange;
+  int _generation = 0;  // counts Start() calls, so a wrapper knows when it has been replaced
 };
 
 struct GameTaskFamily {};

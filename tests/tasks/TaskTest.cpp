@@ -112,6 +112,22 @@ TEST_F(TaskTest, StartingARunningTaskAgainIsIgnored) {
   EXPECT_TRUE(log.Contains("Task already running"));
 }
 
+TEST_F(TaskTest, StoppedAndStartedAgainTheRoutineGoesOnOnceAFrame) {
+  int count = 0;
+  int told = 0;
+  Task task(CountFrames(count), [&](bool) { ++told; });
+  Frames(2);
+  task.Stop();
+  task.Start();
+  Frames(3);
+  EXPECT_EQ(count, 5);
+  EXPECT_TRUE(task.Running());
+  task.Stop();
+  Frames(1);
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(task.Running());
+}
+
 TEST_F(TaskTest, TheActionFormAndCopiesShareOneFinishEvent) {
   int told = 0;
   Task task(Nothing(), [&] { ++told; });
@@ -236,6 +252,8 @@ TEST_F(TaskSceneChangeTest, OrdinaryTasksEndSilentlyWithTheirSceneImmortalOnesGo
   EXPECT_EQ(ordinaryCount, ordinaryAtLoad);
   EXPECT_EQ(immortalCount, immortalAtLoad + 3);
   EXPECT_FALSE(finished.has_value());
+  EXPECT_FALSE(ordinary.Running());
+  EXPECT_TRUE(immortal.Running());
   EXPECT_EQ(world.FindObject("/TaskManager"), nullptr);
   EXPECT_NE(world.FindObject("/ImmortalTaskManager"), nullptr);
   EXPECT_NE(world.FindObject("/Floor"), nullptr);
