@@ -41,6 +41,7 @@ class BasicTask {
 
   [[nodiscard]] bool Running() const;
   [[nodiscard]] bool Paused() const;
+  /// Starts the routine from the next frame on; ignored (with a warning) while it runs.
   void Start();
   /// Abandons the routine once its current wait is over, then tells Finished(true).
   void Stop();
@@ -57,7 +58,6 @@ class BasicTask {
 
  private:
   void Init(engine::Routine routine, FinishedHandler onFinish, bool ignoreSceneChange, bool autoStart);
-  void TaskFinished(bool manual) const { Finished.Invoke(manual); }
 
   std::shared_ptr<typename TaskManager::TaskState> _task;
 };
