@@ -140,6 +140,7 @@ void Input::BeginFrame() {
   released_.fill(false);
   text_.clear();
   scroll_ = 0;
+  mouseHovered_ = false;
   fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
                                 [](const FingerState& f) {
                                   return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
@@ -222,6 +223,7 @@ void Input::BeginFrame() {
       scroll_ += e.amount;
     } else {
       mousePosition_ = e.position;
+      mouseHovered_ = true;
     }
   }
   queue_ = std::move(later);

@@ -73,6 +73,8 @@ class Input {
   /// "Mouse ScrollWheel": wheel steps this frame (up positive); "Horizontal"/"Vertical": arrow keys.
   [[nodiscard]] float GetAxis(std::string_view axis) const;
   [[nodiscard]] Vector2 mousePosition() const { return mousePosition_; }
+  /// Whether the mouse moved with no button held this frame (a finger never hovers).
+  [[nodiscard]] bool mouseHovered() const { return mouseHovered_; }
   /// Text typed this frame (UTF-8).
   [[nodiscard]] const std::string& inputString() const { return text_; }
 
@@ -122,6 +124,7 @@ class Input {
   std::array<bool, static_cast<std::size_t>(Key::Count)> pressed_{};
   std::array<bool, static_cast<std::size_t>(Key::Count)> released_{};
   Vector2 mousePosition_;
+  bool mouseHovered_ = false;
   std::string text_;
   float scroll_ = 0;
 };

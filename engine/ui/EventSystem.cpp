@@ -100,7 +100,6 @@ void EventSystem::Began(int finger, const Touch& touch) {
   Pointer& p = pointers_[finger];
   p = {};
   p.pressed.Reset(target);
-  p.over.Reset(target);
   p.pressPosition = p.lastPosition = touch.position;
   SetSelected(target);
   if (!target) return;
@@ -126,6 +125,7 @@ void EventSystem::Moved(int finger, const Touch& touch) {
   if (PointerHandler* handler = FindPointerHandler(pressed); handler && handler->AcceptsPointer())
     handler->OnPointerDrag({finger, touch.position, delta, pressed, touch.tapCount});
   GameObject* over = RaycastAll(touch.position).object;
+  if (over == pressed) over = nullptr;  // what the drag passes over, not the dragged object itself
   if (over != p.over.Get()) {
     Send(p.over.Get(), "OnDragOut", pressed);
     Send(over, "OnDragOver", pressed);
@@ -155,10 +155,8 @@ void EventSystem::Ended(int finger, const Touch& touch, bool canceled) {
 
 void EventSystem::Hover() {
   const Input& input = world_.Service<Input>();
-  const Vector2 mouse = input.mousePosition();
-  if (mouse == lastMouse_ || input.GetMouseButton(0)) return;
-  lastMouse_ = mouse;
-  GameObject* over = RaycastAll(mouse).object;
+  if (!input.mouseHovered() || input.GetMouseButton(0)) return;
+  GameObject* over = RaycastAll(input.mousePosition()).object;
   if (over == hovered_.Get()) return;
   Send(hovered_.Get(), "OnHover", false);
   Send(over, "OnHover", true);

@@ -77,7 +77,6 @@ class EventSystem {
   std::map<int, Pointer> pointers_;
   Ref<GameObject> selected_;
   Ref<GameObject> hovered_;
-  Vector2 lastMouse_{-1, -1};
 };
 
 /// Sends a touch message to `object` and calls `handler` on the nearest widget at or above it.
