@@ -6,7 +6,9 @@
 //     type.Field("imagePath", &GamePanel::imagePath);
 //     type.Method("Show", &GamePanel::Show);
 //   }
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -130,12 +132,13 @@ struct Codec<bool> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(T& v, const Json& j, ReadContext& c) {
-    if (j.is_number_integer()) { v = j.get<T>(); return; }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
-      v = static_cast<T>(j.get<double>());
-      return;
-    }
-    c.Fail("expected a whole number, found " + JsonKind(j));
+    if (!j.is_number()) c.Fail("expected a whole number, found " + JsonKind(j));
+    const double d = j.get<double>();
+    if (d != std::floor(d)) c.Fail("expected a whole number, found " + JsonKind(j));
+    if (d < static_cast<double>(std::numeric_limits<T>::min()) || d > static_cast<double>(std::numeric_limits<T>::max()))
+      c.Fail("the number " + j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) + " to " +
+             std::to_string(std::numeric_limits<T>::max()) + ")");
+    v = j.is_number_float() ? static_cast<T>(d) : j.get<T>();
   }
   static Json Write(T v) { return v; }
 };

@@ -70,7 +70,6 @@ GameObject& BuildTemplate(World& world, const Template& source, Transform* paren
 GameObject& ReadObject(World& world, const Json& json, Transform* parent, FileScope& scope, const std::string& prefix) {
   ReadContext c{scope.file, prefix.empty() ? "<top>" : prefix, {}, {}, &scope.references};
   if (!json.is_object()) c.Fail("expected an object, found " + JsonKind(json));
-  CheckKeys(json, objectKeys, c, "object");
   std::string name = "GameObject";
   if (json.contains("name")) {
     c.field = "name";
@@ -80,6 +79,8 @@ GameObject& ReadObject(World& world, const Json& json, Transform* parent, FileSc
   }
   const std::string path = prefix.empty() ? name : prefix + "/" + name;
   c.objectPath = path;
+  c.field.clear();
+  CheckKeys(json, objectKeys, c, "object");
   c.field.clear();
 
   GameObject* object;
