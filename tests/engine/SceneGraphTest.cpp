@@ -156,3 +156,20 @@ TEST_F(SceneGraphTest, SiblingOrderAndReparenting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneGraphTest, ASceneThatCannotBeLoadedIsReportedAndTheCurrentOneStays) {
+  enginetest::MakeRecorder(world, "Current");
+  assets.Write("Scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+  for (const char* scene : {"Scenes/Missing", "Scenes/Broken"}) {
+    engine::LogCapture log;
+    world.LoadScene(scene);
+    EXPECT_NO_THROW(world.Step(0.02f));
+    EXPECT_TRUE(log.Contains(scene)) << scene;
+    EXPECT_NE(world.FindObject("/Current"), nullptr) << scene;
+    EXPECT_EQ(world.FindObject("/X"), nullptr) << scene;
+  }
+}
+
+}  // namespace
