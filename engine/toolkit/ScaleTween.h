@@ -12,8 +12,8 @@ class ScaleTween : public Base {
   Vector3 from{1, 1, 1};
   Vector3 to{1, 1, 1};
 
-  [[nodiscard]] Vector3 value() const { return this->transform().localScale; }
-  void SetValue(Vector3 scale) { this->transform().localScale = scale; }
+  [[nodiscard]] Vector3 value() const { return this->cachedTransform().localScale; }
+  void SetValue(Vector3 scale) { this->cachedTransform().localScale = scale; }
   void SetStartToCurrentValue() override { from = value(); }
   void SetEndToCurrentValue() override { to = value(); }
 

@@ -4,11 +4,11 @@
 
 namespace engine {
 
-Vector3 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition; }
+Vector3 TweenPosition::value() const { return worldSpace ? cachedTransform().position() : cachedTransform().localPosition; }
 
 void TweenPosition::SetValue(Vector3 position) {
-  if (worldSpace) transform().SetPosition(position);
-  else transform().localPosition = position;
+  if (worldSpace) cachedTransform().SetPosition(position);
+  else cachedTransform().localPosition = position;
 }
 
 void TweenPosition::OnUpdate(float factor, bool) { SetValue(Mix(from, to, factor)); }

@@ -5,7 +5,7 @@
 namespace engine {
 
 void TweenRotation::OnUpdate(float factor, bool) {
-  transform().localRotation = quaternionLerp
+  cachedTransform().localRotation = quaternionLerp
                                   ? Quaternion::Slerp(Quaternion::Euler(from), Quaternion::Euler(to), factor)
                                   : Quaternion::Euler(Mix(from, to, factor));
 }

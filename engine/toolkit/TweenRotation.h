@@ -13,8 +13,8 @@ class TweenRotation : public UITweener {
   bool quaternionLerp = false;
 
   /// The local rotation as Euler angles.
-  [[nodiscard]] Vector3 value() const { return transform().localEulerAngles(); }
-  void SetValue(Vector3 eulerAngles) { transform().SetLocalEulerAngles(eulerAngles); }
+  [[nodiscard]] Vector3 value() const { return cachedTransform().localEulerAngles(); }
+  void SetValue(Vector3 eulerAngles) { cachedTransform().SetLocalEulerAngles(eulerAngles); }
   void SetStartToCurrentValue() override { from = value(); }
   void SetEndToCurrentValue() override { to = value(); }
 

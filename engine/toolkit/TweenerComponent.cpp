@@ -1,11 +1,16 @@
 #include "engine/toolkit/TweenerComponent.h"
 
-#include "engine/core/World.h"
 
 namespace engine {
 
+void TweenerComponent::Awake() { clock_ = &world().clock; }
+
+void TweenerComponent::Start() { Tick(); }
+
+void TweenerComponent::Update() { Tick(); }
+
 void TweenerComponent::Tick() {
-  const Clock& clock = world().clock;
+  const Clock& clock = clock_ ? *clock_ : world().clock;
   const float deltaTime = ignoreTimeScale ? clock.unscaledDeltaTime : clock.deltaTime;
   const float time = static_cast<float>(ignoreTimeScale ? clock.unscaledTime : clock.time);
   switch (Advance(deltaTime, time)) {
@@ -32,8 +37,6 @@ void TweenerComponent::Toggle() {
   ToggleDirection();
   SetEnabled(true);
 }
-
-void TweenerComponent::Sample(float factor, bool isFinished) { OnUpdate(Shape(factor), isFinished); }
 
 void TweenerComponent::Reset() {
   if (mStarted) return;

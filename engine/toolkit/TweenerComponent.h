@@ -7,12 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
 #include "engine/toolkit/TweenerCore.h"
 
 namespace engine {
 
 /// A tween of one property of its object; kinds say how a factor becomes a property value.
 class TweenerComponent : public Component, public TweenerCore {
+  const Clock* clock_ = nullptr;  // the world's, for the per-frame tick; kept by the core's state
+
  public:
   /// Receives `callWhenFinished` (with this tween as the argument) when a one-shot play ends.
   Ref<GameObject> eventReceiver;
@@ -30,13 +33,15 @@ class TweenerComponent : public Component, public TweenerCore {
   /// Flips the direction (forward when at the start) and enables; the next frame moves it.
   void Toggle();
   /// Shapes `factor` and hands it to the kind.
-  void Sample(float factor, bool isFinished);
+  void Sample(float factor, bool isFinished) { OnUpdate(Shape(factor), isFinished); }
   /// Copies the property's present value into the kind's start value.
   virtual void SetStartToCurrentValue() {}
   /// Copies the property's present value into the kind's end value.
   virtual void SetEndToCurrentValue() {}
   /// The scene set-up's reset: a tween that has not started takes the present value as both ends.
   void Reset();
+  /// The own object's transform, reached without a call: kinds write it every frame.
+  [[nodiscard]] Transform& cachedTransform() const { return gameObject().transform; }
 
   /// The first T on `go` of group 0 (or a new one), set up for a one-shot forward play of
   /// `duration` seconds and enabled. Method, delay, time scale and steepness are kept.
@@ -49,9 +54,10 @@ class TweenerComponent : public Component, public TweenerCore {
 
 
  protected:
+  void Awake() override;
   /// The first frame ticks at once so a tween enabled in the scene shows its start pose.
-  void Start() override { Tick(); }
-  void Update() override { Tick(); }
+  void Start() override;
+  void Update() override;
   void OnDisable() override { mStarted = false; }
   /// Applies the shaped factor to the kind's property.
   virtual void OnUpdate(float factor, bool isFinished) = 0;

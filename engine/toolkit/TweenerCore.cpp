@@ -4,13 +4,10 @@
 
 namespace engine {
 
-float TweenerCore::amountPerDelta() {
-  if (mDuration != duration) {
-    mDuration = duration;
-    const float magnitude = std::fabs(duration > 0.0f ? 1.0f / duration : 1000.0f);
-    mAmountPerDelta = mAmountPerDelta < 0.0f ? -magnitude : magnitude;
-  }
-  return mAmountPerDelta;
+void TweenerCore::RefreshAmountPerDelta() {
+  mDuration = duration;
+  const float magnitude = std::fabs(duration > 0.0f ? 1.0f / duration : 1000.0f);
+  mAmountPerDelta = mAmountPerDelta < 0.0f ? -magnitude : magnitude;
 }
 
 void TweenerCore::SetTweenFactor(float factor) { mFactor = Clamp01(factor); }
@@ -41,46 +38,7 @@ void TweenerCore::Restart(float seconds) {
   mFactor = 0;
   style = TweenStyle::Once;
   mAmountPerDelta = std::fabs(amountPerDelta());
-  animationCurve = AnimationCurve::Identity();
-}
-
-TweenStep TweenerCore::Advance(float deltaTime, float time) {
-  if (!mStarted) {
-    mStarted = true;
-    mStartTime = time + delay;
-  }
-  if (time < mStartTime) return TweenStep::Waiting;
-
-  mFactor += deltaTime * amountPerDelta();
-  switch (style) {
-    case TweenStyle::PingPong:
-      // A frame longer than the whole range folds by the fractional part and flips only once.
-      if (mFactor > 1.0f) {
-        mFactor = 1.0f - (mFactor - std::floor(mFactor));
-        mAmountPerDelta = -mAmountPerDelta;
-      } else if (mFactor < 0.0f) {
-        mFactor = -mFactor;
-        mFactor -= std::floor(mFactor);
-        mAmountPerDelta = -mAmountPerDelta;
-      }
-      return TweenStep::Moved;
-    case TweenStyle::Loop:
-      // Only a forward loop wraps; a reversed one runs below 0 and keeps showing the start.
-      if (mFactor > 1.0f) mFactor -= std::floor(mFactor);
-      return TweenStep::Moved;
-    case TweenStyle::Once:
-      if (duration == 0.0f || mFactor > 1.0f || mFactor < 0.0f) {
-        mFactor = Clamp01(mFactor);
-        return TweenStep::Finished;
-      }
-      return TweenStep::Moved;
-  }
-  return TweenStep::Moved;
-}
-
-float TweenerCore::Shape(float factor) const {
-  const float eased = Ease(method, steeperCurves, factor);
-  return animationCurve.length() == 0 ? eased : animationCurve.Evaluate(eased);
+  animationCurve = {};
 }
 
 }  // namespace engine

@@ -5,14 +5,14 @@
 namespace Quorvell::Venmark {
 
 engine::Vector3 TweenPosition_VM::value() const {
-  const engine::Transform& t = transform();
+  const engine::Transform& t = cachedTransform();
   if (worldSpace) return t.position();
   if (t.rect) return {t.rect->anchoredPosition.x, t.rect->anchoredPosition.y, 0};
   return t.localPosition;
 }
 
 void TweenPosition_VM::SetValue(engine::Vector3 v) {
-  engine::Transform& t = transform();
+  engine::Transform& t = cachedTransform();
   if (ignoreEqualFields) {
     const engine::Vector3 now = value();
     if (from.x == to.x) v.x = now.x;

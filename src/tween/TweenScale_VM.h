@@ -7,7 +7,6 @@ namespace Quorvell::Venmark {
 /// Grows or shrinks its object's local scale from `from` to `to`.
 class TweenScale_VM : public engine::ScaleTween<UITweener_VM> {
  public:
-  [[nodiscard]] engine::Transform& cachedTransform() const { return transform(); }
   [[nodiscard]] engine::Vector3 scale() const { return value(); }
   void SetScale(engine::Vector3 scale) { SetValue(scale); }
   /// Editing aids: give the object the start or the end scale.

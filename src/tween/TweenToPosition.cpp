@@ -3,12 +3,12 @@
 #include "engine/toolkit/TweenMath.h"
 
 engine::Vector3 TweenToPosition::current() const {
-  return isLocal ? transform().localPosition : transform().position();
+  return isLocal ? cachedTransform().localPosition : cachedTransform().position();
 }
 
 void TweenToPosition::MoveTo(engine::Vector3 point) {
-  if (isLocal) transform().localPosition = point;
-  else transform().SetPosition(point);
+  if (isLocal) cachedTransform().localPosition = point;
+  else cachedTransform().SetPosition(point);
 }
 
 void TweenToPosition::OnUpdate(float factor, bool isFinished) {
