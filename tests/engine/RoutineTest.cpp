@@ -248,10 +248,11 @@ TEST_F(RoutineTest, RoutinesDieWhenAnAncestorIsDeactivated) {
 }
 
 TEST_F(RoutineTest, RoutinesDieWithTheirDestroyedObjectAndDoNotResumeInThatFrame) {
-  host.StartRoutine(Steps(host.trace, "a"));
+  std::vector<std::string> trace;  // outlives the host
+  host.StartRoutine(Steps(trace, "a"));
   engine::Destroy(host.gameObject());
   world.Step(0.1f);
-  EXPECT_EQ(host.trace.size(), 1u) << "a routine of an object being destroyed must not resume";
+  EXPECT_EQ(trace.size(), 1u) << "a routine of an object being destroyed must not resume";
   EXPECT_EQ(world.RoutineCount(), 0);
 }
 

@@ -67,6 +67,8 @@ struct TamperCase {
   void (*tamper)(std::string& sealed);
 };
 
+void PrintTo(const TamperCase& c, std::ostream* out) { *out << c.name; }
+
 class TamperedCredentialTest : public CredentialStoreTest, public ::testing::WithParamInterface<TamperCase> {};
 
 TEST_P(TamperedCredentialTest, ReadsAsAbsentWithALogLineAndCanBeWrittenAgain) {

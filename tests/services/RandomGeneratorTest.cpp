@@ -37,6 +37,8 @@ struct RangeCase {
   int lo, hi;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << "[" << c.lo << ", " << c.hi << ")"; }
+
 class RandomRangeTest : public ::testing::TestWithParam<RangeCase> {};
 
 TEST_P(RandomRangeTest, StaysInTheHalfOpenRangeAndReachesBothEnds) {

@@ -90,6 +90,8 @@ struct CorruptCase {
   const char* problem;  // part of the log line
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
+
 class CorruptSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptSettingsTest, IsReportedKeptAsideAndReplacedByAnEmptyStore) {

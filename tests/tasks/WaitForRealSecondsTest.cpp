@@ -19,6 +19,8 @@ struct RealWaitCase {
   int framesUntilDone;  // frames after the one it started in
 };
 
+void PrintTo(const RealWaitCase& c, std::ostream* out) { *out << c.time << " s in frames of " << c.frameTime; }
+
 class WaitForRealSecondsTest : public ::testing::TestWithParam<RealWaitCase> {};
 
 TEST_P(WaitForRealSecondsTest, SumsRealFrameTimesEvenWhilePaused) {

@@ -21,6 +21,8 @@ struct DivisionCase {
   IVector3 expected;
 };
 
+void PrintTo(const DivisionCase& c, std::ostream* out) { *out << toString(c.v) << " / " << c.divisor; }
+
 class IVectorDivisionTest : public ::testing::TestWithParam<DivisionCase> {};
 
 TEST_P(IVectorDivisionTest, TruncatesTowardZero) {

@@ -13,6 +13,8 @@ struct MoveCase {
   std::string expected;  // starting from "abc"
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.from << " -> " << c.to; }
+
 class MoveItemIndexTest : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveItemIndexTest, MovesOneItemOrNothing) {
