@@ -1,20 +1,18 @@
 // bridgetrades-backend: the local account backend, and its two maintenance commands.
 #include <CLI/CLI.hpp>
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 #include "server/backend/AccountStore.h"
 #include "server/backend/BackendServer.h"
 #include "server/backend/Secrets.h"
 
 namespace {
-
-bt::server::BackendServer* running = nullptr;
-
-void StopOnSignal(int) {
-  if (running) running->Stop();
-}
 
 int Serve(bt::server::BackendOptions options, const std::vector<std::string>& faults) {
   for (const std::string& text : faults) {
@@ -26,13 +24,30 @@ int Serve(bt::server::BackendOptions options, const std::vector<std::string>& fa
     }
     options.faults.push_back(*fault);
   }
+  // SIGINT and SIGTERM are taken by a thread of their own (every other thread blocks them), which
+  // stops the server outside any signal handler.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   bt::server::BackendServer server(std::move(options));
-  running = &server;
-  std::signal(SIGINT, StopOnSignal);
-  std::signal(SIGTERM, StopOnSignal);
-  std::cout << "bridgetrades-backend: serving; certificate " << server.certificateFile().string() << std::endl;
-  server.Run();
-  running = nullptr;
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+  });
+  try {
+    server.Run([&] {
+      std::cout << "bridgetrades-backend: serving on " << server.address() << " (certificate "
+                << server.certificateFile().string() << ")" << std::endl;
+    });
+  } catch (...) {
+    kill(getpid(), SIGTERM);  // wakes the stopper
+    stopper.join();
+    throw;
+  }
+  stopper.join();
   return 0;
 }
 

@@ -100,8 +100,9 @@ void BackendServer::Start() {
   while (!http_->is_running() && !listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void BackendServer::Run() {
+void BackendServer::Run(const std::function<void()>& onListening) {
   Bind();
+  if (onListening) onListening();
   http_->listen_after_bind();
 }
 
@@ -161,6 +162,11 @@ void BackendServer::Route() {
   http.set_payload_max_length(options_.maxBodyBytes);
   // Headers and body go out in separate writes; without this each answer waits for a delayed ACK.
   http.set_tcp_nodelay(true);
+  // Address reuse for quick restarts, but no port sharing: a second backend on a taken port must fail.
+  http.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   // Faults apply inside the handlers, once the request body has been read: answering earlier would
   // leave the body in the connection to be misread as the next request.
   auto faultable = [this](httplib::Server::Handler handler) {

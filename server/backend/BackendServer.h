@@ -57,8 +57,9 @@ class BackendServer {
 
   /// Binds and serves in a background thread; returns once the port is open.
   void Start();
-  /// Binds and serves on this thread until Stop is called from elsewhere.
-  void Run();
+  /// Binds, calls `onListening` (when given), and serves on this thread until Stop is called
+  /// from elsewhere.
+  void Run(const std::function<void()>& onListening = {});
   void Stop();
 
   [[nodiscard]] int port() const { return port_; }
