@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/toolkit/TweenerExtensions.h"
+#include "src/tween/TweenerExtensions.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ void TweenGroup::Start(const std::vector<engine::UITweener*>& tweens) const {
     switch (direction) {
       case TweenDirection::FORWARD: tween->PlayForward(); break;
       case TweenDirection::REVERSE: tween->PlayReverse(); break;
-      case TweenDirection::FORWARD_FROM_BEGINNING: engine::UITweenerExtensions::PlayForward_FromBeginning(*tween); break;
-      case TweenDirection::REVERSE_FROM_BEGINNING: engine::UITweenerExtensions::PlayReverse_FromBeginning(*tween); break;
+      case TweenDirection::FORWARD_FROM_BEGINNING: TweenerExtensions::PlayForward_FromBeginning(*tween); break;
+      case TweenDirection::REVERSE_FROM_BEGINNING: TweenerExtensions::PlayReverse_FromBeginning(*tween); break;
     }
   }
 }

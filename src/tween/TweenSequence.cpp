@@ -1,6 +1,6 @@
 #include "src/tween/TweenSequence.h"
 
-#include "engine/toolkit/TweenerExtensions.h"
+#include "src/tween/TweenerExtensions.h"
 
 namespace {
 constexpr const char* kPlayNext = "PlayNext";
@@ -25,5 +25,5 @@ void TweenSequence::PlayNext() {
   if (_currentTween >= count && loop) _currentTween = 0;
   if (_currentTween < count)
     if (engine::UITweener* tween = tweens[static_cast<std::size_t>(_currentTween)].Get())
-      engine::UITweenerExtensions::PlayForward_FromBeginning(*tween);
+      TweenerExtensions::PlayForward_FromBeginning(*tween);
 }

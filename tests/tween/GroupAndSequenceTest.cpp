@@ -9,6 +9,7 @@
 #include "src/tween/TweenGroupMono.h"
 #include "src/tween/TweenSequence.h"
 #include "tests/tween/TweenTestSupport.h"
+#include "src/tween/TweenerExtensions.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_F(Groups, CallbacksRunOnceWhenTheFirstOfTheTiedLongestTweensEnds) {
   EXPECT_TRUE(first.onFinished.calls.empty());
   EXPECT_EQ(Removers(), 0);
 
-  engine::UITweenerExtensions::PlayForward_FromBeginning(first);
+  TweenerExtensions::PlayForward_FromBeginning(first);
   Frames(8, 0.2f);
   EXPECT_EQ(counter.calls.size(), 2u);
 }

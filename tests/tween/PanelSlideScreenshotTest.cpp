@@ -9,7 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/toolkit/TweenPosition.h"
-#include "engine/toolkit/TweenerExtensions.h"
+#include "src/tween/TweenerExtensions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
@@ -40,7 +40,7 @@ TEST(PanelSlideScreenshot, HalfwayThePanelCoversTheUpperHalf) {
   slide.to = {0, 0, 0};
   world.Step(0.25f);
 
-  engine::UITweenerExtensions::PlayForward_FromBeginning(slide);  // ticks the last frame's 0.25 s
+  TweenerExtensions::PlayForward_FromBeginning(slide);  // ticks the last frame's 0.25 s
   world.Step(0.125f);  // the slide's first frame: its first-frame step and the frame's tick
   ASSERT_FLOAT_EQ(slide.tweenFactor(), 0.5f);
   ASSERT_EQ(panel.transform.localPosition, (engine::Vector3{0, kHeight / 2.0f, 0}));

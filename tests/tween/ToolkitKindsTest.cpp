@@ -10,7 +10,7 @@
 #include "engine/toolkit/TweenRotation.h"
 #include "engine/toolkit/TweenScale.h"
 #include "engine/toolkit/TweenTransform.h"
-#include "engine/toolkit/TweenerExtensions.h"
+#include "src/tween/TweenerExtensions.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -118,7 +118,7 @@ TEST_F(ToolkitKinds, ToPositionReplayStartsFromWhereTheObjectIsThen) {
 
   object.transform.localPosition = {20, 0, 0};
   tween.to = {0, 0, 0};
-  engine::UITweenerExtensions::PlayForward_FromBeginning(tween);  // ticks 0.6 s at once
+  TweenerExtensions::PlayForward_FromBeginning(tween);  // ticks 0.6 s at once
   ExpectNear(object.transform.localPosition, {8, 0, 0});
 }
 
