@@ -30,7 +30,6 @@ ENGINE_COMPONENT(TweenerComponent) {
   type.Method("Toggle", &TweenerComponent::Toggle);
   type.Method("SetStartToCurrentValue", &TweenerComponent::SetStartToCurrentValue);
   type.Method("SetEndToCurrentValue", &TweenerComponent::SetEndToCurrentValue);
-  type.Method("Reset", &TweenerComponent::Reset);
 }
 
 ENGINE_COMPONENT_DERIVED(UITweener, TweenerComponent) { type.Field("onFinished", &UITweener::onFinished); }

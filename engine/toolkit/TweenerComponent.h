@@ -39,6 +39,7 @@ class TweenerComponent : public Component, public TweenerCore {
   /// Copies the property's present value into the kind's end value.
   virtual void SetEndToCurrentValue() {}
   /// The scene set-up's reset: a tween that has not started takes the present value as both ends.
+  /// For tools that build scenes; not reachable by message, where it would meet other Resets.
   void Reset();
   /// The own object's transform, reached without a call: kinds write it every frame.
   [[nodiscard]] Transform& cachedTransform() const { return gameObject().transform; }
