@@ -195,7 +195,9 @@ GameObject& Instantiate(World& world, const Template& source, Transform* parent)
   return root;
 }
 
-std::vector<GameObject*> InstantiateScene(World& world, const Json& scene, const std::string& file) {
+namespace {
+
+std::vector<GameObject*> BuildScene(World& world, const Json& scene, const std::string& file) {
   ReadContext c{file, {}, {}, {}, nullptr};
   if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
     c.Fail("a scene file is an object with a list \"objects\"");
@@ -214,23 +216,36 @@ std::vector<GameObject*> InstantiateScene(World& world, const Json& scene, const
     throw;
   }
   world.EndConstruction();
+  return roots;
+}
+
+}  // namespace
+
+std::vector<GameObject*> InstantiateScene(World& world, const Json& scene, const std::string& file) {
+  std::vector<GameObject*> roots = BuildScene(world, scene, file);
   for (GameObject* root : roots) world.ActivateTree(*root);
   return roots;
 }
 
-std::vector<GameObject*> LoadSceneFile(World& world, const std::string& resourcePath) {
+std::vector<GameObject*> BuildSceneFile(World& world, const std::string& resourcePath) {
   auto& resources = world.Service<Resources>();
   const auto file = resources.Locate(resourcePath, {".json"});
   if (file.empty()) throw AssetError("missing scene '" + resourcePath + "' under " + resources.root.string());
   const auto text = resources.LoadText(resourcePath);
+  resources.Release(resourcePath);
   Json scene;
   try {
     scene = Json::parse(text->text);
   } catch (const Json::parse_error& e) {
     throw SceneError(file.string() + ": not valid JSON: " + e.what());
   }
-  resources.Release(resourcePath);
-  return InstantiateScene(world, scene, file.string());
+  return BuildScene(world, scene, file.string());
+}
+
+std::vector<GameObject*> LoadSceneFile(World& world, const std::string& resourcePath) {
+  std::vector<GameObject*> roots = BuildSceneFile(world, resourcePath);
+  for (GameObject* root : roots) world.ActivateTree(*root);
+  return roots;
 }
 
 Json DumpComponent(const Component& component) {

@@ -29,6 +29,9 @@ GameObject& Instantiate(World& world, const Template& source, Transform* parent 
 std::vector<GameObject*> InstantiateScene(World& world, const Json& scene, const std::string& file);
 /// Loads the scene at a resource path ("Scenes/Game") into the world.
 std::vector<GameObject*> LoadSceneFile(World& world, const std::string& resourcePath);
+/// Reads and builds a scene's objects without bringing them up (World::ActivateTree does that);
+/// on an error nothing is left behind. For replacing a scene only once the new one is known good.
+std::vector<GameObject*> BuildSceneFile(World& world, const std::string& resourcePath);
 
 /// One component's type, enabled flag and reflected fields.
 [[nodiscard]] Json DumpComponent(const Component& component);

@@ -346,10 +346,7 @@ void World::EndFrame() {
   }
   if (sceneLoadPending_) {
     sceneLoadPending_ = false;
-    UnloadScene();
-    activeScene_ = pendingScene_;
-    LoadSceneFile(*this, activeScene_);
-    for (auto& callback : sceneLoaded) callback(activeScene_);
+    SwitchScene(pendingScene_);
   }
   if (updateHoles_ > 0) {
     std::size_t kept = 0;
@@ -407,11 +404,23 @@ void World::LoadScene(std::string resourcePath) {
   sceneLoadPending_ = true;
 }
 
-void World::UnloadScene() {
+void World::SwitchScene(const std::string& resourcePath) {
   std::vector<GameObject*> leaving;
   for (const auto& root : roots_)
     if (!root->keepAlive_) leaving.push_back(root.get());
+  // The new scene is built before the old one goes, so a scene that cannot be read leaves the
+  // current one playing.
+  std::vector<GameObject*> arriving;
+  try {
+    arriving = BuildSceneFile(*this, resourcePath);
+  } catch (const std::exception& e) {
+    Log::Error("Scene '" + resourcePath + "' not loaded: " + e.what());
+    return;
+  }
   for (GameObject* root : leaving) DestroyNow(*root);
+  activeScene_ = resourcePath;
+  for (GameObject* root : arriving) ActivateTree(*root);
+  for (auto& callback : sceneLoaded) callback(activeScene_);
 }
 
 // ---- Asynchronous work ----------------------------------------------------------------------

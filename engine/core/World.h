@@ -206,7 +206,7 @@ class World {
   void EndFrame();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
-  void UnloadScene();
+  void SwitchScene(const std::string& resourcePath);
   std::unique_ptr<GameObject> TakeRoot(GameObject& root);
 
   World* previous_;
