@@ -78,17 +78,29 @@ int main(int argc, char** argv) {
   addUser->add_option("--last", last, "Last name")->required();
   addUser->add_option("--zip", zip, "ZIP code")->required();
   CLI::App* listOutbox = app.add_subcommand("list-outbox", "Print the certificate e-mails written to the outbox");
+  bt::server::Ad ad;
+  CLI::App* addAd = app.add_subcommand("add-ad", "Create or replace a sponsor ad (its two pictures are drawn by the backend)");
+  addAd->add_option("ADID", ad.adid)->required()->check([](const std::string& id) {
+    return id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") == std::string::npos
+               ? std::string()
+               : std::string("ADID may hold only letters, digits, '_' and '-'");
+  });
+  addAd->add_option("--text", ad.text, "The ad's text")->required();
+  addAd->add_option("--sponsor", ad.sponsorUrl, "The sponsor's link (https://...)")->required();
   app.require_subcommand(0, 1);
   CLI11_PARSE(app, argc, argv);
 
   try {
-    if (*addUser || *listOutbox) {
+    if (*addUser || *listOutbox || *addAd) {
       bt::server::InitSecrets();
       bt::server::AccountStore store(database, {});
       if (*addUser) {
         if (password == "-" && !std::getline(std::cin, password)) throw std::runtime_error("no password on standard input");
         const auto player = store.AddPlayer(email, password, first, last, zip);
         std::cout << "added " << player.email << " as " << player.vnid << "\n";
+      } else if (*addAd) {
+        store.PutAd(ad);
+        std::cout << "ad " << ad.adid << " stored\n";
       } else {
         for (const auto& mail : store.Outbox()) {
           std::cout << "#" << mail.id << " to " << mail.recipient << " at " << mail.queuedAt << ": " << mail.subject << "\n"

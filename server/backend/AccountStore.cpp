@@ -158,6 +158,11 @@ std::vector<OutboxMail> AccountStore::Outbox() {
   return mails;
 }
 
+void AccountStore::PutAd(const Ad& ad) {
+  std::lock_guard lock(mutex_);
+  db_.Prepare("INSERT OR REPLACE INTO ads VALUES(?, ?, ?)").Bind(1, ad.adid).Bind(2, ad.text).Bind(3, ad.sponsorUrl).Run();
+}
+
 std::optional<Ad> AccountStore::FindAd(const std::string& adid) {
   std::lock_guard lock(mutex_);
   auto row = db_.Prepare("SELECT adid, text, sponsor_url FROM ads WHERE adid = ?");

@@ -94,6 +94,8 @@ class AccountStore {
   void QueueMail(const std::string& recipient, const std::string& subject, const std::string& body, std::int64_t now);
   [[nodiscard]] std::vector<OutboxMail> Outbox();
 
+  /// Adds or replaces a sponsor ad.
+  void PutAd(const Ad& ad);
   [[nodiscard]] std::optional<Ad> FindAd(const std::string& adid);
   [[nodiscard]] std::vector<Place> Places();
 

@@ -92,6 +92,15 @@ TEST_F(FailureDispatchTest, AnAnswerKnownAtOnceStillReachesItsCall) {
   EXPECT_EQ(Login(), (OverlayCall{"Login", true, -1, 0}));
 }
 
+TEST_F(FailureDispatchTest, AnOverDeepAnswerReadsAsCodeZero) {
+  WebComms::Init();
+  WebComms::authHash = "deepAnswer";
+  const std::string deep = R"({"code":10500,"data":)" + std::string(100, '[') + std::string(100, ']') + "}";
+  WebComms::OnAPICallFinishedCallback({false, "deepAnswer", std::map<std::string, std::string>{{"STATUS", "HTTP/1.1 200 OK"}}, deep, false});
+  EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Login", false, 200, 0}}));
+  EXPECT_TRUE(WebComms::accessToken.empty());
+}
+
 TEST_F(FailureDispatchTest, AnAnswerForAReplacedHashIsIgnored) {
   backend.server().SetFault({"/venners/login", Fault::Kind::Status, 0, 500});
   WebComms::BasicLogin("ann@example.com", "secret-pw");

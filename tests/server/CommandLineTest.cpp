@@ -26,7 +26,7 @@ CommandRun Backend(const std::string& arguments) {
   return {WEXITSTATUS(status), output};
 }
 
-TEST(CommandLine, AddUserCreatesAnAccountOnceAndListOutboxPrintsMails) {
+TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
   const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
   const CommandRun added = Backend("--db " + db.string() + " add-user ann@example.com hunter2 --first Ann --last Lee --zip 78701");
   ASSERT_EQ(added.exitCode, 0) << added.output;
@@ -50,6 +50,16 @@ TEST(CommandLine, AddUserCreatesAnAccountOnceAndListOutboxPrintsMails) {
   EXPECT_EQ(outbox.exitCode, 0);
   EXPECT_NE(outbox.output.find("to ann@example.com"), std::string::npos) << outbox.output;
   EXPECT_NE(outbox.output.find("Dear Ann"), std::string::npos);
+  const CommandRun ad = Backend("--db " + db.string() + " add-ad Spring_Sale --text 'Half off rebar' --sponsor https://example.com/s");
+  EXPECT_EQ(ad.exitCode, 0) << ad.output;
+  EXPECT_NE(Backend("--db " + db.string() + " add-ad 'bad id' --text t --sponsor s").exitCode, 0);
+  {
+    bt::server::AccountStore store(db, {});
+    const auto stored = store.FindAd("Spring_Sale");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text, "Half off rebar");
+    EXPECT_EQ(stored->sponsorUrl, "https://example.com/s");
+  }
   const CommandRun noKey = Backend("--db " + db.string() + " --port 0");
   EXPECT_EQ(noKey.exitCode, 2);
   EXPECT_NE(noKey.output.find("--api-key"), std::string::npos);
