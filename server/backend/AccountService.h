@@ -25,16 +25,24 @@ class AccountService {
   /// `clock` gives the time in seconds since the epoch; `publicAddress` prefixes picture URLs.
   AccountService(AccountStore& store, std::function<std::int64_t()> clock, std::string publicAddress);
 
+  /// Checks the password; issues a token pair (10500).
   Answer Login(const nlohmann::json& body);
+  /// Replaces a valid token pair by a new one (10900).
   Answer RefreshToken(const nlohmann::json& body);
+  /// The token's player (10600).
   Answer GetProfile(const nlohmann::json& body);
+  /// Registers the player for the game once (10700, then 10705).
   Answer RegisterGame(const nlohmann::json& body);
+  /// Records the events and awards each tier the first time its flag arrives true (10800).
   Answer Event(const nlohmann::json& body);
+  /// Writes a certificate e-mail to the outbox for a player's own address (12200).
   Answer SendCertificateEmail(const nlohmann::json& body);
+  /// The ad with its text, sponsor link and picture addresses (12300).
   Answer GetAd(const nlohmann::json& body);
   /// A reverse-geocoding answer in the Google Maps format for the query values "latlng" and "key".
   nlohmann::json Geocode(const std::string& latlng, const std::string& key, const std::string& expectedKey);
 
+  /// The address picture URLs start with, known once the server listens.
   void SetPublicAddress(std::string address) { publicAddress_ = std::move(address); }
 
  private:

@@ -66,6 +66,7 @@ struct TokenLifetimes {
   std::int64_t refresh = 30 * 24 * 3600;
 };
 
+/// The backend's database; tokens are kept only as digests, passwords only as hashes.
 class AccountStore {
  public:
   /// Opens (and on first use creates and fills) the database file.

@@ -49,6 +49,7 @@ struct BackendOptions {
   std::function<std::int64_t()> clock;
 };
 
+/// The backend's HTTPS server over its store; serves on worker threads.
 class BackendServer {
  public:
   /// Opens the database and the TLS identity; throws with a clear message when either fails.
@@ -60,6 +61,7 @@ class BackendServer {
   /// Binds, calls `onListening` (when given), and serves on this thread until Stop is called
   /// from elsewhere.
   void Run(const std::function<void()>& onListening = {});
+  /// Stops serving and waits for the worker threads; safe to call more than once.
   void Stop();
 
   [[nodiscard]] int port() const { return port_; }
@@ -70,6 +72,7 @@ class BackendServer {
 
   /// Replaces the fault of `fault.path` (tests switch faults while running).
   void SetFault(const Fault& fault);
+  /// Removes every fault.
   void ClearFaults();
 
  private:

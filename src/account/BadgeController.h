@@ -21,6 +21,7 @@ class BadgeController : public engine::Component {
   /// Loaded badges not yet confirmed, oldest first.
   std::vector<std::shared_ptr<Badge>> currentBadgesQueue;
 
+  /// Makes sure the controller exists, on an object kept across scene loads.
   static void CreateInstance();
   /// Loads the badge's picture (downloaded when the address contains "http", else a packaged
   /// picture) and then queues it.
@@ -30,8 +31,10 @@ class BadgeController : public engine::Component {
   [[nodiscard]] static std::shared_ptr<Badge> GetLatestBadge();
   /// Removes that very badge from the queue; nothing happens for a badge not in it.
   static void ConfirmedViewedBadge(const std::shared_ptr<Badge>& viewedBadge);
+  /// Whether a badge waits to be shown.
   [[nodiscard]] static bool CheckForQueuedBadges();
 
+  /// Loads the picture, then appends the badge to the queue.
   engine::Routine loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge);
 };
 

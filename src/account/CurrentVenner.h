@@ -27,6 +27,7 @@ class CurrentVenner {
   [[nodiscard]] static std::string GetInitials();
   /// Forgets the profile; the location ZIP stays.
   static void ClearVenner();
+  /// The player's id at the backend.
   [[nodiscard]] static std::string GetVnid() { return vnid; }
   /// The device's ZIP when a lookup found one, else the profile's.
   [[nodiscard]] static std::string GetZipCode();

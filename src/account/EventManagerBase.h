@@ -13,7 +13,9 @@ namespace Quorvell::Venmark {
 class GameEventSender {
  public:
   virtual ~GameEventSender() = default;
+  /// Sends the badge event's member text.
   virtual void SendBadgeEvent(const std::string& eventData) = 0;
+  /// Sends a data event's member text.
   virtual void SendGameData(const std::string& gameData) = 0;
 };
 
@@ -28,6 +30,7 @@ class EventManagerBase {
 
   /// Adds the three tier values (bronze, silver, gold), read from the settings at send time.
   static void Init();
+  /// Marks a tier as completed for the signed-in player (the bare tag while nobody is).
   static void GiveBronzeBadge();
   static void GiveSilverBadge();
   static void GiveGoldBadge();
@@ -37,10 +40,13 @@ class EventManagerBase {
   static void SendDataEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& data);
   /// Queues every badge of the event answer.
   static void ParseEventReturnData(const std::string& jsonData);
+  /// No badge data will come: ends the overlay's wait.
   static void BadgeEventFailed() { waitingForBadgeData = false; }
+  /// Tells the overlay to look for badges.
   static void ReadyToShowBadges() { UIManagerShouldShowBadges = true; }
   /// Whether the overlay should look for badges; reading clears it.
   [[nodiscard]] static bool GetShouldShowBadges() { return std::exchange(UIManagerShouldShowBadges, false); }
+  /// Whether badge data may still come.
   [[nodiscard]] static bool WaitForBadgeData() { return waitingForBadgeData; }
 
   /// The badge event's member text: "events" and an array of one object per tier.

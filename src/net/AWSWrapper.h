@@ -58,10 +58,14 @@ class AWSWrapper : public engine::Component {
   void CacheRequest(AWSRequestModel request) const;
   /// Takes the oldest readable request off the cache file (only when isCache).
   [[nodiscard]] std::optional<AWSRequestModel> DecacheRequest() const;
+  /// Success: the shortest interval; failure: twice the current one, up to the longest.
   void UpdateRetryTime(bool success);
+  /// The status of a response's headers (see AWSResponseModel::GetStatusCode).
   [[nodiscard]] static int GetStatusCode(const std::optional<std::map<std::string, std::string>>& header);
 
+  /// Sends one live request, announces its answer, and hands over to the next queued request.
   engine::Routine ApiCallRoutine(std::string hash, AWSRequestModel request);
+  /// Replays the cache file, one request per retry interval, until it is empty.
   engine::Routine CacheCallRoutine();
 
  private:

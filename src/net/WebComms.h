@@ -42,20 +42,33 @@ class WebComms {
   static inline SignInListener* overlay = nullptr;
   static inline AdDataListener* adManager = nullptr;
 
+  /// Once: the default headers, the dispatcher's subscription, the error table, the event channel.
   static void Init();
   static void UnInit();
+  /// An access token and a player id are both known.
   [[nodiscard]] static bool LoggedIn();
+  /// Forgets both tokens.
   static void ClearLogin();
+  /// Forgets the access token and the player and tells the ad manager; the refresh token stays.
   static void BasicLogout();
 
+  /// "/venners/login" with the e-mail address and password.
   static void BasicLogin(const std::string& username, const std::string& password);
+  /// "/venners/getprofile" with the access token.
   static void GetProfile();
+  /// "/venners/registergame" for this game.
   static void RegisterGame();
+  /// "/venners/event" with the badge event's member text.
   static void SendBadgeEvent(const std::string& eventData);
+  /// "/venners/event" with a data event's member text; its answer is ignored.
   static void SendGameData(const std::string& gameData);
+  /// "/venners/refreshtoken" with both tokens.
   static void RequestRefreshToken();
+  /// "/venners/sendcertificateemail" for all games ("gameID": "all").
   static void SendCertificateEmail(const std::string& email, const std::string& firstName, const std::string& vnid);
+  /// "/venners/sendcertificateemail" for this game.
   static void SendCertificateEmailAll(const std::string& email, const std::string& firstName, const std::string& vnid);
+  /// "/venners/getad" for one ad id with the ZIP to use.
   static void SendGetAdRequest(const std::string& AdID);
 
   /// The dispatcher subscribed to AWSWrapper::onApiCallFinished.
