@@ -98,6 +98,31 @@ TEST_F(SceneFiles, AGroupBoundByNamePlaysItsTweens) {
   EXPECT_EQ(slider.direction(), engine::TweenDirection::Reverse);
 }
 
+TEST(TweenTypes, AreReflectedUnderTheirNamesWithTheirBases) {
+  struct Row {
+    const char* name;
+    const char* base;
+  };
+  for (Row row : {Row{"UITweener", "TweenerComponent"}, Row{"TweenPosition", "UITweener"}, Row{"TweenRotation", "UITweener"},
+                  Row{"TweenScale", "UITweener"}, Row{"TweenAlpha", "UITweener"}, Row{"TweenColor", "UITweener"},
+                  Row{"TweenFill", "UITweener"}, Row{"TweenTransform", "UITweener"}, Row{"UITweener_VM", "TweenerComponent"},
+                  Row{"TweenAlpha_VM", "UITweener_VM"}, Row{"TweenPosition_VM", "UITweener_VM"}, Row{"TweenScale_VM", "UITweener_VM"},
+                  Row{"TweenSlider", "UITweener"}, Row{"TweenSpriteFill", "UITweener"}, Row{"TweenToPosition", "UITweener"},
+                  Row{"TweenToTransform", "UITweener"}, Row{"TweenToTransformPosition", "UITweener"}, Row{"TweenSequence", "TweenSequence"},
+                  Row{"TweenGroupMono", "TweenGroupMono"}, Row{"EventRemover", "EventRemover"}, Row{"ToggleAlpha", "ToggleAlpha"},
+                  Row{"ToggleEnabled", "ToggleEnabled"}, Row{"SetActive", "SetActive"},
+                  Row{"DelayButtonReinteraction", "DelayButtonReinteraction"}, Row{"DisableWhileInvisible", "DisableWhileInvisible"},
+                  Row{"DisableWhileTweening", "DisableWhileTweening"},
+                  Row{"AdjustTweenPostionForAspectRatio", "AdjustTweenPostionForAspectRatio"},
+                  Row{"AnimatorParameterSet", "AnimatorParameterSet"}, Row{"CameraSafeArea", "CameraSafeArea"}}) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find(row.name);
+    ASSERT_NE(type, nullptr) << row.name;
+    EXPECT_TRUE(type->IsA(row.base)) << row.name;
+  }
+  EXPECT_NE(engine::TypeRegistry::Instance().Find("TweenAlpha_VM")->FindField("callWhenFinished"), nullptr);
+  EXPECT_NE(engine::TypeRegistry::Instance().Find("TweenSlider")->FindMethod("PlayForward"), nullptr);
+}
+
 TEST_F(SceneFiles, AMisspelledFieldIsNamedInTheError) {
   const std::string bad = R"({"objects": [{"name": "Panel", "components": [{"type": "TweenScale_VM", "durration": 1}]}]})";
   try {
