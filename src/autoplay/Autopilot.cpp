@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "src/game/GameManager.h"
+#include "engine/toolkit/TweenTransform.h"
+#include "src/scoring/ScoreDisplayElement.h"
 #include "src/scoring/ScorePanelController.h"
 
 namespace autoplay {
@@ -38,12 +39,21 @@ engine::Button* TappableButton(engine::World& world, std::string_view method) {
     bool calls = false;
     for (const auto& call : b->onClick.calls) calls = calls || call.method == method;
     if (!calls || !b->interactable || !b->isActiveAndEnabled()) continue;
-    const auto centre = Finger::CentreOf(b->gameObject());
-    if (!centre) continue;
-    const engine::UIHit hit = world.Service<engine::EventSystem>().RaycastUI(*centre);
-    if (hit.interactable && engine::FindPointerHandler(hit.object) == b) return b;
+    if (Finger::Reaches(b->gameObject())) return b;
   }
   return nullptr;
+}
+
+Jobs JobOfLastStrike(ScorePanelController& score) {
+  const std::size_t k = static_cast<std::size_t>(score.currentStrike - 1);
+  if (score.currentStrike < 1 || k >= score.strikeTransformTweens.size()) return Jobs::None;
+  const engine::TweenTransform* flight = score.strikeTransformTweens[k].Get();
+  const engine::Transform* start = flight ? flight->from.Get() : nullptr;
+  for (int j = 0; start && j < 5; ++j)
+    if (const ScoreDisplayElement* element = score.ElementOf(static_cast<Jobs>(j));
+        element && (start == &element->transform() || start->IsChildOf(element->transform())))
+      return static_cast<Jobs>(j);
+  return Jobs::None;
 }
 
 }  // namespace
@@ -57,7 +67,7 @@ Autopilot::Autopilot(engine::World& world, const AutoplayOptions& options)
 void Autopilot::Frame() {
   // Template loads finish on the frame after they are ready; waiting for them keeps a seed's runs
   // the same whatever the machine's speed.
-  while (world_.HasPendingAsyncWork()) world_.WaitForAsyncWork(std::chrono::milliseconds(1000));
+  if (world_.HasPendingAsyncWork()) world_.WaitForAsyncWork(std::chrono::milliseconds(1000));
   if (bot_) bot_->Act(kFrameSeconds);
   world_.Step(kFrameSeconds);
 }
@@ -84,8 +94,14 @@ std::string Autopilot::LatestResultType() {
 void Autopilot::Finish(Pending& pending, RunRecord& record, const std::function<void(const MinigameRecord&)>& onMinigame) {
   ScorePanelController& score = Score();
   const auto rawAfter = RawScores(score);
+  bool changed = false;
   for (int j = 0; j < 5; ++j)
-    if (rawAfter[static_cast<std::size_t>(j)] != pending.rawBefore[static_cast<std::size_t>(j)]) pending.record.job = static_cast<Jobs>(j);
+    if (rawAfter[static_cast<std::size_t>(j)] != pending.rawBefore[static_cast<std::size_t>(j)]) {
+      pending.record.job = static_cast<Jobs>(j);
+      changed = true;
+    }
+  // A failure on a job at zero points changes no points; its strike mark flew from that job's bar.
+  if (!changed && !pending.record.won) pending.record.job = JobOfLastStrike(score);
   pending.record.strikes = score.currentStrike;
   pending.record.totalScore = score.totalScore;
   record.minigames.push_back(pending.record);
@@ -113,9 +129,6 @@ void Autopilot::Observe(RunRecord& record, const std::function<void(const Miniga
     p.record.plan = bot_ ? PlanName(bot_->plan()) : "none";
     p.record.won = current->success;
     p.record.resultType = LatestResultType();
-    // Jobs a result may go to, for a failure on a job already at zero points.
-    if (current->job2 == Jobs::None && !current->appliesToRandomJob) p.record.job = current->job;
-    if (current->job == Jobs::None && !current->appliesToRandomJob) p.record.job = current->job2;
     p.rawBefore = RawScores(Score());
     pending_ = std::move(p);
     bot_.reset();

@@ -1,5 +1,7 @@
 #include "src/autoplay/Finger.h"
 
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UILayout.h"
 
 namespace autoplay {
@@ -8,6 +10,14 @@ std::optional<engine::Vector2> Finger::CentreOf(const engine::GameObject& target
   const auto rect = engine::ScreenRectOf(target);
   if (!rect) return std::nullopt;
   return engine::Vector2{rect->x + rect->width / 2, rect->y + rect->height / 2};
+}
+
+bool Finger::Reaches(const engine::GameObject& target) {
+  const auto centre = CentreOf(target);
+  if (!centre) return false;
+  const engine::UIHit hit = target.world().Service<engine::EventSystem>().RaycastUI(*centre);
+  if (!hit.object || !hit.interactable) return false;
+  return engine::FindPointerHandler(hit.object) == engine::FindPointerHandler(const_cast<engine::GameObject*>(&target));
 }
 
 bool Finger::Down(const engine::GameObject& target) {

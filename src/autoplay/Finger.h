@@ -15,6 +15,9 @@ class Finger {
 
   /// The centre of an object's rectangle on the screen, when it has one.
   [[nodiscard]] static std::optional<engine::Vector2> CentreOf(const engine::GameObject& target);
+  /// Whether a touch at the centre of `target` would reach it now (nothing covers it, nothing
+  /// locks it), as a player sees before tapping.
+  [[nodiscard]] static bool Reaches(const engine::GameObject& target);
 
   /// Puts the finger down on `target`; false when the target has no place on the screen.
   bool Down(const engine::GameObject& target);

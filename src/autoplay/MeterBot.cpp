@@ -36,10 +36,11 @@ void MeterBot::AimAtCurrentMeter() {
   aimedMeter_ = m.metersCompleted();
   const float low = m.meterCorrectTarget - 0.5f * m.meterCorrectnessRange;
   const float high = m.meterCorrectTarget + 0.5f * m.meterCorrectnessRange;
-  const Plan now = aimedMeter_ < failingMeter_ && plan_ != Plan::Timeout ? Plan::Win : plan_;
+  // A failing plan wins the meters before the one it fails on.
+  aim_ = aimedMeter_ < failingMeter_ ? Plan::Win : plan_;
   const float duration = m.meterTween ? std::max(0.05f, m.meterTween->duration) : 1;
   const float earliest = m.startOnPress ? (m.interactionDeadZone + 0.15f) / duration : 0.03f;
-  switch (now) {
+  switch (aim_) {
     case Plan::Win:
       aimLow_ = m.meterCorrectTarget - 0.25f * m.meterCorrectnessRange;
       aimHigh_ = m.meterCorrectTarget + 0.25f * m.meterCorrectnessRange;
@@ -67,12 +68,13 @@ int MeterBot::FirstUsableButton() const {
   return -1;
 }
 
-void MeterBot::Push(int button) {
+bool MeterBot::Push(int button) {
   if (useKeys_) {
     finger_.Key(engine::KeyFromName(std::to_string(button + 1)), true);
-  } else if (auto* b = minigame_.interactionButtons[static_cast<std::size_t>(button)].Get()) {
-    finger_.Down(b->gameObject());
+    return true;
   }
+  auto* b = minigame_.interactionButtons[static_cast<std::size_t>(button)].Get();
+  return b && Finger::Reaches(b->gameObject()) && finger_.Down(b->gameObject());
 }
 
 void MeterBot::Let(int button) {
@@ -82,7 +84,7 @@ void MeterBot::Let(int button) {
 
 bool MeterBot::Reached(float value, bool rising) const {
   // Early and late aims are met on the way up, as a hasty or a slow player meets them.
-  if (plan_ == Plan::Early || plan_ == Plan::Late) return rising && value >= aimLow_ && value <= aimHigh_;
+  if (aim_ == Plan::Early || aim_ == Plan::Late) return rising && value >= aimLow_ && value <= aimHigh_;
   return value >= aimLow_ && value <= aimHigh_;
 }
 
@@ -93,7 +95,7 @@ void MeterBot::Play(float deltaTime) {
   const float value = m.meter->value;
   const bool rising = value > lastValue_;
   lastValue_ = value;
-  if (plan_ == Plan::Timeout && aimedMeter_ >= failingMeter_) return;
+  if (aim_ == Plan::Timeout) return;
 
   if (!m.startOnPress) {
     if (heldButton_ >= 0) {  // the press went in last frame; lift it
@@ -102,16 +104,21 @@ void MeterBot::Play(float deltaTime) {
       return;
     }
     if (!Reached(value, rising)) return;
-    heldButton_ = FirstUsableButton();
-    if (heldButton_ >= 0) Push(heldButton_);
+    const int button = FirstUsableButton();
+    if (button >= 0 && Push(button)) heldButton_ = button;
     return;
   }
 
   if (heldButton_ < 0) {
-    heldButton_ = FirstUsableButton();
-    if (heldButton_ < 0) return;
-    Push(heldButton_);
+    const int button = FirstUsableButton();
+    if (button < 0 || !Push(button)) return;
+    heldButton_ = button;
     heldFor_ = 0;
+    return;
+  }
+  if (!m.holdingButtonAction()) {  // the press did not take: lift and try again
+    Let(heldButton_);
+    heldButton_ = -1;
     return;
   }
   heldFor_ += deltaTime;

@@ -19,7 +19,8 @@ class MeterBot : public MinigameBot {
   /// Where the meter should stand when the bot acts on the meter now in play.
   void AimAtCurrentMeter();
   [[nodiscard]] int FirstUsableButton() const;
-  void Push(int button);
+  /// Presses the button (by touch when nothing covers it, or by key); false when it could not.
+  bool Push(int button);
   void Let(int button);
   [[nodiscard]] bool Reached(float value, bool rising) const;
 
@@ -31,6 +32,7 @@ class MeterBot : public MinigameBot {
   float heldFor_ = 0;
   int heldButton_ = -1;
   int aimedMeter_ = -1;
+  Plan aim_ = Plan::Win;  // what the bot does with the meter now in play
 };
 
 }  // namespace autoplay

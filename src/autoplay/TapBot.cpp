@@ -77,7 +77,7 @@ void TapBot::Play(float deltaTime) {
     ++next_;
     return;
   }
-  if (!target->ActiveInHierarchy()) return;  // one-by-one: not shown yet
+  if (!target->ActiveInHierarchy() || !Finger::Reaches(*target)) return;  // not shown yet, or covered
   if (finger_.Tap(*target)) ++next_;
   wait_ = random_.Range(0.2f, 0.45f);
 }

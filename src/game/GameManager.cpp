@@ -143,7 +143,8 @@ engine::Routine GameManager::EndMinigameRoutine(engine::Ref<MiniGameBase> endedG
   ShowGameResultPanel(endedGame->success ? endedGame->winSprite : endedGame->failSprite);
   co_await engine::WaitForSeconds(1.8f);
 
-  if (endedGame) ResetMinigame(*endedGame);
+  if (!endedGame) co_return;  // torn down by a restart or a return to the menu: nothing to score
+  ResetMinigame(*endedGame);
   if (MiniGameBase* current = currentMinigame.Get()) current->EndMinigame();
   const Jobs job = ChooseCreditedJob(*endedGame);
   const bool success = endedGame->success;
@@ -298,16 +299,20 @@ void GameManager::RestartButton_OnClick() {
   clickedReset_ = true;
 }
 
+// The pause-menu buttons wait for the menu to finish opening: while the toggle runs it would ignore
+// the close, leaving the game frozen under a cover that waits for game time.
 void GameManager::ResetButton_PauseMenu_OnTap() {
-  if (clickedReset_) return;
+  if (clickedReset_ || inPauseRoutine_) return;
   PauseButton_OnTap();
+  // A result being shown is abandoned too, so that it cannot score into the fresh start state.
+  if (endMinigameRoutineHandle_.IsSet()) StopRoutine(endMinigameRoutineHandle_);
   if (gameTimerSliderTween) gameTimerSliderTween->SetEnabled(false);
   StartRoutine("restartRoutine", restartRoutine());
   clickedReset_ = true;
 }
 
 void GameManager::RestartButton_PauseMenu_OnTap() {
-  if (clickedReset_) return;
+  if (clickedReset_ || inPauseRoutine_) return;
   PauseButton_OnTap();
   if (endMinigameRoutineHandle_.IsSet()) StopRoutine(endMinigameRoutineHandle_);
   if (gameTimerSliderTween) gameTimerSliderTween->SetEnabled(false);

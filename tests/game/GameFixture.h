@@ -45,16 +45,22 @@ class GameFixture : public ::testing::Test {
   ScorePanelController& score() { return *manager().scorePanelController; }
   MiniGameBase* minigame() { return manager().currentMinigame.Get(); }
 
-  /// Runs frames of 1/60 s of real time until `seconds` have passed.
+  /// One frame of 1/60 s; a template load in flight is waited for, so a busy machine cannot
+  /// make a load take more frames.
+  void Frame() {
+    world_->Step(1.0f / 60);
+    while (world_->HasPendingAsyncWork()) world_->WaitForAsyncWork(std::chrono::milliseconds(100));
+  }
+  /// Runs frames until `seconds` have passed.
   void Run(float seconds) {
-    for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) world_->Step(1.0f / 60);
+    for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) Frame();
   }
   /// Runs frames until `done()` or `limit` seconds; false when it never came.
   template <class Predicate>
   bool RunUntil(Predicate done, float limit = 30) {
     for (int frames = static_cast<int>(limit * 60); frames > 0; --frames) {
       if (done()) return true;
-      world_->Step(1.0f / 60);
+      Frame();
     }
     return done();
   }
