@@ -175,9 +175,14 @@ void HttpClient::Poll() {
     request->error_ = std::move(error);
     request->done_ = true;
   }
-  if (running_.empty()) return;
+  Collect();
+}
+
+bool HttpClient::Collect() {
+  if (running_.empty()) return false;
   int stillRunning = 0;
   curl_multi_perform(Multi(multi_), &stillRunning);
+  bool finished = false;
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &queued)) {
     if (message->msg != CURLMSG_DONE) continue;
@@ -197,7 +202,9 @@ void HttpClient::Poll() {
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     transfer.request->status_ = status;
     Complete(transfer, std::move(error));
+    finished = true;
   }
+  return finished;
 }
 
 void HttpClient::Complete(Transfer& transfer, std::string error) {
@@ -234,6 +241,9 @@ bool HttpClient::Pending() const { return !running_.empty() || !refused_.empty()
 
 void HttpClient::WaitForProgress(std::chrono::milliseconds limit) {
   if (running_.empty() || !refused_.empty()) return;
+  // An answer already read (while the request was being sent, say) gives the socket nothing more to
+  // report, so collect first rather than sleep through the whole limit.
+  if (Collect()) return;
   curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 

@@ -48,6 +48,8 @@ class HttpClient {
   struct Transfer;
   HttpHandle Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers);
   void Complete(Transfer& transfer, std::string error);
+  /// Moves the transfers forward and completes the finished ones; true when one finished.
+  bool Collect();
   void Cancel(HttpRequest& request);
   /// The key pin of the certificate file, recomputed only when the file changes.
   const std::string& PinFor(const std::string& certificateFile);
