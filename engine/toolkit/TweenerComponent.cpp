@@ -1,6 +1,5 @@
 #include "engine/toolkit/TweenerComponent.h"
 
-
 namespace engine {
 
 void TweenerComponent::Awake() { clock_ = &world().clock; }

@@ -14,7 +14,8 @@ namespace engine {
 
 /// A tween of one property of its object; kinds say how a factor becomes a property value.
 class TweenerComponent : public Component, public TweenerCore {
-  const Clock* clock_ = nullptr;  // the world's, for the per-frame tick; kept by the core's state
+  // The world's clock, read every frame; the first member, so it follows the core's running state.
+  const Clock* clock_ = nullptr;
 
  public:
   /// Receives `callWhenFinished` (with this tween as the argument) when a one-shot play ends.
@@ -52,7 +53,6 @@ class TweenerComponent : public Component, public TweenerCore {
   /// 0 or less shows `target` at once and stops.
   template <class T, class V, class Prepare = void (*)(T&)>
   static T& BeginTo(GameObject& go, float duration, V target, Prepare prepare = [](T&) {});
-
 
  protected:
   void Awake() override;
