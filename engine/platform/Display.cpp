@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <cstring>
+#include <optional>
 #include <map>
 #include <set>
 
@@ -25,6 +29,8 @@ std::uint64_t nextRendererId = 1;
 struct UploadedTexture {
   std::uint64_t renderer = 0;
   SDL_Texture* texture = nullptr;
+  /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
+  std::map<std::array<int, 4>, bool> opaqueRegions;
   ~UploadedTexture() {
     if (texture && LiveRenderers().count(renderer)) SDL_DestroyTexture(texture);
   }
@@ -71,8 +77,23 @@ struct Display::Native {
     if (texture.nativeRevision != texture.revision()) {
       SDL_UpdateTexture(uploaded->texture, nullptr, texture.pixels().data(), texture.width() * 4);
       texture.nativeRevision = texture.revision();
+      uploaded->opaqueRegions.clear();
     }
     return uploaded->texture;
+  }
+  /// Whether the pixels of `area` are all opaque, remembered until the texture changes.
+  [[nodiscard]] static bool IsOpaque(const Texture& texture, const SDL_Rect& area) {
+    auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
+    if (!uploaded) return false;
+    const std::array<int, 4> key{area.x, area.y, area.w, area.h};
+    auto [entry, added] = uploaded->opaqueRegions.try_emplace(key, true);
+    if (added) {
+      const auto& pixels = texture.pixels();
+      for (int y = std::max(0, area.y); y < std::min(texture.height(), area.y + area.h) && entry->second; ++y)
+        for (int x = std::max(0, area.x); x < std::min(texture.width(), area.x + area.w) && entry->second; ++x)
+          entry->second = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) + static_cast<std::size_t>(x)) * 4 + 3] == 255;
+    }
+    return entry->second;
   }
 
   void ReadInto(Texture& out, int w, int h) const {
@@ -186,6 +207,79 @@ void Display::SetClip(Rect area) {
   SDL_RenderSetClipRect(native_->renderer, &r);
 }
 
+namespace {
+
+/// An upright rectangle of one colour (the common case of sprites and widgets), which the
+/// renderer can fill or blit far faster than it rasterises triangles.
+struct UprightQuad {
+  SDL_FRect target;
+  float u0, v0, u1, v1;  // at the target's left, top, right and bottom edges
+  Color color;
+};
+
+std::optional<UprightQuad> AsUprightQuad(const std::vector<ScreenVertex>& v, const std::vector<int>& indices) {
+  static const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
+  if (v.size() != 4 || indices != quad) return std::nullopt;
+  for (const auto& vertex : v)
+    if (!(vertex.color == v[0].color)) return std::nullopt;
+  // Corners go round the rectangle: either edge 0-1 is vertical or it is horizontal.
+  const bool verticalFirst = v[0].position.x == v[1].position.x && v[1].position.y == v[2].position.y &&
+                             v[2].position.x == v[3].position.x && v[3].position.y == v[0].position.y;
+  const bool horizontalFirst = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                               v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+  if (!verticalFirst && !horizontalFirst) return std::nullopt;
+  // Texture coordinates must follow the same corners (no rotation of the picture inside the quad).
+  if (verticalFirst ? !(v[0].uv.x == v[1].uv.x && v[1].uv.y == v[2].uv.y && v[2].uv.x == v[3].uv.x && v[3].uv.y == v[0].uv.y)
+                    : !(v[0].uv.y == v[1].uv.y && v[1].uv.x == v[2].uv.x && v[2].uv.y == v[3].uv.y && v[3].uv.x == v[0].uv.x))
+    return std::nullopt;
+  const ScreenVertex& a = v[0];
+  const ScreenVertex& c = v[2];
+  UprightQuad q;
+  q.target = {std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y), std::fabs(c.position.x - a.position.x),
+              std::fabs(c.position.y - a.position.y)};
+  const bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
+  q.u0 = aLeft ? a.uv.x : c.uv.x;
+  q.u1 = aLeft ? c.uv.x : a.uv.x;
+  q.v0 = aTop ? a.uv.y : c.uv.y;
+  q.v1 = aTop ? c.uv.y : a.uv.y;
+  q.color = a.color;
+  return q;
+}
+
+bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* sdlTexture, const Texture* texture,
+                     const std::function<bool(const SDL_Rect&)>& opaque, const std::vector<ScreenVertex>& vertices,
+                     const std::vector<int>& indices) {
+  const auto quad = AsUprightQuad(vertices, indices);
+  if (!quad) return false;
+  const SDL_Color c = ToSdl(quad->color);
+  if (!sdlTexture) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer, &quad->target);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+  // Source pixels (rows from the top; texture coordinates count from the bottom).
+  const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  const float left = std::min(quad->u0, quad->u1) * tw, right = std::max(quad->u0, quad->u1) * tw;
+  const float top = (1 - std::max(quad->v0, quad->v1)) * th, bottom = (1 - std::min(quad->v0, quad->v1)) * th;
+  const SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                        static_cast<int>(std::lround(right - left)), static_cast<int>(std::lround(bottom - top))};
+  if (source.w <= 0 || source.h <= 0) return false;
+  const int flip = (quad->u0 > quad->u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad->v0 < quad->v1 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdlTexture, c.a);
+  // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
+  if (c.a == 255 && opaque(source)) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyExF(renderer, sdlTexture, &source, &quad->target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+  return true;
+}
+
+}  // namespace
+
 void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
   if (!native_ || vertices.empty()) return;
   SDL_Texture* sdlTexture = nullptr;
@@ -196,6 +290,8 @@ void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVert
       return;
     }
   }
+  const auto opaque = [texture](const SDL_Rect& area) { return texture && Native::IsOpaque(*texture, area); };
+  if (DrawUprightQuad(native_->renderer, sdlTexture, texture, opaque, vertices, indices)) return;
   auto& out = native_->vertices;
   out.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {

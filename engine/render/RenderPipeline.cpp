@@ -57,10 +57,14 @@ std::vector<Camera*> RenderPipeline::ActiveCameras() {
 void RenderPipeline::RenderFrame() {
   Display* display = world_.FindService<Display>();
   if (!display || !display->isOpen()) return;
-  display->Clear(Color::Black());
   Prune(renderers_);
   const float screenHeight = static_cast<float>(display->height());
-  for (Camera* camera : ActiveCameras()) {
+  const auto cameras = ActiveCameras();
+  // What no camera clears shows black; a first camera clearing the whole screen makes that moot.
+  const bool coveredByFirst = !cameras.empty() && cameras.front()->clearFlags == CameraClearFlags::SolidColor &&
+                              cameras.front()->rect == Rect{0, 0, 1, 1};
+  if (!coveredByFirst) display->Clear(Color::Black());
+  for (Camera* camera : cameras) {
     const Rect r = camera->pixelRect();
     const Rect onDisplay{r.x, screenHeight - r.y - r.height, r.width, r.height};
     display->SetClip(onDisplay);
