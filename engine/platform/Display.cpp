@@ -235,8 +235,11 @@ std::optional<UprightQuad> AsUprightQuad(const std::vector<ScreenVertex>& v, con
   const ScreenVertex& a = v[0];
   const ScreenVertex& c = v[2];
   UprightQuad q;
-  q.target = {std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y), std::fabs(c.position.x - a.position.x),
-              std::fabs(c.position.y - a.position.y)};
+  // Edges snap to whole pixels on their own, so that neighbours (the pieces of a sliced picture)
+  // meet without a seam.
+  const float left = std::round(std::min(a.position.x, c.position.x)), right = std::round(std::max(a.position.x, c.position.x));
+  const float top = std::round(std::min(a.position.y, c.position.y)), bottom = std::round(std::max(a.position.y, c.position.y));
+  q.target = {left, top, right - left, bottom - top};
   const bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
   q.u0 = aLeft ? a.uv.x : c.uv.x;
   q.u1 = aLeft ? c.uv.x : a.uv.x;
@@ -263,9 +266,13 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* sdlTexture, const Text
   const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
   const float left = std::min(quad->u0, quad->u1) * tw, right = std::max(quad->u0, quad->u1) * tw;
   const float top = (1 - std::max(quad->v0, quad->v1)) * th, bottom = (1 - std::min(quad->v0, quad->v1)) * th;
-  const SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                        static_cast<int>(std::lround(right - left)), static_cast<int>(std::lround(bottom - top))};
-  if (source.w <= 0 || source.h <= 0) return false;
+  // A piece of no width or height (the middle of a sliced picture made only of borders) stretches
+  // the one row or column where it sits.
+  SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                  std::max(1, static_cast<int>(std::lround(right - left))), std::max(1, static_cast<int>(std::lround(bottom - top)))};
+  source.x = std::min(source.x, texture->width() - source.w);
+  source.y = std::min(source.y, texture->height() - source.h);
+  if (quad->target.w <= 0 || quad->target.h <= 0) return true;
   const int flip = (quad->u0 > quad->u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad->v0 < quad->v1 ? SDL_FLIP_VERTICAL : 0);
   SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(sdlTexture, c.a);

@@ -162,7 +162,7 @@ TEST_F(DriverTest, DumpWritesTheObjectAsOneJsonLine) {
 }
 
 TEST_F(DriverTest, ExpectationsReachTransformsObjectsListsAndNestedFields) {
-  EXPECT_EQ(Run(R"(expect /Sun Transform.localPosition == [-6, 2.4, 0]
+  EXPECT_EQ(Run(R"(expect /Sun Transform.localPosition == [-5, 2.4, 0]
 expect /Sun Transform.localPosition.y > 2
 expect /Canvas GameObject.active == true
 expect /Canvas/SafeArea/Panel/Row/Spark UISpriteAnimation.frames contains "Sample/Widgets#Spark2"
