@@ -95,14 +95,16 @@ int RunCommandLine(int argc, const char* const* argv) {
   CLI::App cli{"Bridge Trades: a rapid run of construction minigames.", "bridgetrades"};
   cli.set_version_flag("--version", std::string("bridgetrades ") + BT_VERSION);
   cli.add_flag("--headless", options.headless, "Run without a window, drawing into an offscreen picture");
-  cli.add_option("--size", size, "Screen size as WIDTHxHEIGHT (default 1280x720)");
-  cli.add_option("--seed", options.seed, "Random seed, for a reproducible run");
-  cli.add_option("--data-dir", options.dataDir, "Folder for settings and saved data");
-  cli.add_option("--config", options.configFile, "Deployment settings (JSON)");
-  cli.add_option("--script", options.script, "Automation script to run, or - for standard input");
-  cli.add_option("--speed", speed, "Headless: 'max' (default) or game speed against real time; window: game speed");
-  cli.add_option("--log-level", logLevel, "debug, info, warning or error (default info)");
-  cli.add_option("--scene", options.scene, "Scene resource to start with (default: the main scene)");
+  cli.add_option("--size", size, "Screen size as WIDTHxHEIGHT (default 1280x720)")->type_name("WxH");
+  cli.add_option("--seed", options.seed, "Random seed, for a reproducible run")->type_name("N");
+  cli.add_option("--data-dir", options.dataDir, "Folder for settings and saved data")->type_name("DIR");
+  cli.add_option("--config", options.configFile, "Deployment settings (JSON)")->type_name("FILE");
+  cli.add_option("--script", options.script, "Automation script to run, or - for standard input")->type_name("FILE|-");
+  cli.add_option("--speed", speed, "Headless: 'max' (default) or game speed against real time; window: game speed")
+      ->type_name("max|N");
+  cli.add_option("--log-level", logLevel, "debug, info, warning or error (default info)")->type_name("LEVEL");
+  cli.add_option("--scene", options.scene, "Scene resource to start with (default: Scenes/Game, else Scenes/Sample)")
+      ->type_name("RESOURCE");
   for (const auto& mode : AppModes())
     if (mode.addOptions) mode.addOptions(cli);
 
