@@ -154,6 +154,10 @@ RunRecord Autopilot::PlayRun(int run, const std::function<void(const MinigameRec
   nextStartTap_ = 0;
   const double begin = engine::Time().time;
   while (!(RunOver() && !pending_)) {
+    if (options_.stopRequested && options_.stopRequested()) {
+      record.endReason = "stopped";
+      break;
+    }
     if (engine::Time().time - begin > kRunLimitSeconds) {
       record.endReason = started_ ? "stalled: no end scene after " + std::to_string(static_cast<int>(kRunLimitSeconds)) + " s"
                                   : "stalled: no start button to tap";

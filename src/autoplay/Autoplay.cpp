@@ -18,6 +18,7 @@ int RunAutoplay(engine::World& world, const AutoplayOptions& options, std::ostre
       if (options.json) out << RunJson(record).dump() << "\n";
       else out << RunSummaryLine(record) << "\n";
       out.flush();
+      if (record.endReason == "stopped") return 130;
       if (record.endReason.rfind("stalled", 0) == 0) return 1;
     }
   } catch (const std::exception& e) {

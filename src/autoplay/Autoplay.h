@@ -2,6 +2,7 @@
 // Plays whole runs of the game with a bot that taps and presses keys like a player, and reports
 // every minigame and every run.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct AutoplayOptions {
   std::uint64_t seed = 1;
   /// One JSON object per run instead of text lines.
   bool json = false;
+  /// Asked every frame; true stops the run in progress (an interrupt).
+  std::function<bool()> stopRequested;
 };
 
 /// Plays `options.runs` runs in `world`, which holds the loaded game scene: the first from the

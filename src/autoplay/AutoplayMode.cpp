@@ -1,4 +1,6 @@
 // The "--autoplay" mode of the bridgetrades command.
+#include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -17,6 +19,7 @@ struct ModeSettings {
   std::filesystem::path scratchFolder;
 };
 ModeSettings mode;
+std::atomic<bool> interrupted{false};
 
 void AddOptions(CLI::App& cli) {
   cli.add_flag("--autoplay", mode.selected, "Let a bot play whole runs (with --headless) and report them");
@@ -52,6 +55,10 @@ int Run(app::Application& application) {
     std::cerr << "bridgetrades: --autoplay needs --headless\n";
     return 2;
   }
+  // The bot steps the world itself, so it listens for an interrupt itself.
+  std::signal(SIGINT, [](int) { interrupted = true; });
+  std::signal(SIGTERM, [](int) { interrupted = true; });
+  mode.options.stopRequested = [] { return interrupted.load(); };
   const int code = autoplay::RunAutoplay(application.world(), mode.options, std::cout);
   if (!mode.scratchFolder.empty()) {
     engine::ConfigureServices({});

@@ -1,10 +1,12 @@
 // The autoplay bot: it wins each minigame when it means to and fails the way it planned otherwise,
 // acting only through injected touches and keys; whole runs repeat exactly for a seed.
+#include <map>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "src/autoplay/Autoplay.h"
 #include "src/autoplay/MinigameBot.h"
-#include "src/minigames/MeterBasedMinigame.h"
 #include "tests/minigames/MinigameFixture.h"
 
 namespace {
@@ -30,7 +32,6 @@ class BotPlays : public MinigameFixture, public ::testing::WithParamInterface<co
     for (float t = 0; t < 20 && !m.resultReported(); t += kFrame) {
       bot->Act(kFrame);
       world.Step(kFrame);
-      if (getenv("BOT_TRACE")) if (auto* mm = dynamic_cast<MeterBasedMinigame*>(&m)) printf("t=%.2f v=%.3f done=%d run=%d en=%d\n", t, mm->meter->value, mm->metersCompleted(), mm->holdingButtonAction(), mm->meterTween->enabled());
       // The manager's countdown, here a plain limit.
       if (t > m.delayToStartTimer + m.baseTimeLimit && !m.resultReported()) m.TellMeTimeIsUp();
     }
@@ -68,5 +69,69 @@ TEST_P(BotPlays, FailsTheWayItPlanned) {
 
 INSTANTIATE_TEST_SUITE_P(Minigames, BotPlays, ::testing::ValuesIn(kMinigames),
                          [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+
+namespace {
+
+/// Whole runs of the game scene by the bot, as `bridgetrades --headless --autoplay` plays them.
+std::string PlayRuns(std::uint64_t seed, float skill, int runs, bool json, int* exitCode = nullptr) {
+  engine::ScopedTestServices services(seed);
+  engine::World world;
+  engine::Screen::SetSize(1280, 720);
+  engine::RegisterRenderLoaders(world);
+  engine::LoadSceneFile(world, "Scenes/Game");
+  std::ostringstream out;
+  const int code = autoplay::RunAutoplay(world, {.runs = runs, .skill = skill, .seed = seed, .json = json}, out);
+  if (exitCode) *exitCode = code;
+  return out.str();
+}
+
+std::vector<nlohmann::json> Runs(const std::string& jsonLines) {
+  std::vector<nlohmann::json> runs;
+  std::istringstream in(jsonLines);
+  for (std::string line; std::getline(in, line);) runs.push_back(nlohmann::json::parse(line));
+  return runs;
+}
+
+TEST(Autoplay, TheSameSeedGivesTheSameRuns) {
+  int code = -1;
+  const std::string first = PlayRuns(11, 0.8f, 3, false, &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(PlayRuns(11, 0.8f, 3, false), first);
+  EXPECT_NE(PlayRuns(12, 0.8f, 3, false), first);
+  EXPECT_NE(first.find("run 3: "), std::string::npos) << first;
+}
+
+TEST(Autoplay, JsonRunsAddUp) {
+  const auto runs = Runs(PlayRuns(7, 0.9f, 4, true));
+  ASSERT_EQ(runs.size(), 4u);
+  for (const auto& run : runs) {
+    int lost = 0, total = 0;
+    std::map<std::string, int> credited;
+    for (const auto& m : run["minigames"]) {
+      lost += m["result"] == "lost";
+      credited[m["job"]] += 1;
+      total = m["totalScore"];
+      EXPECT_NE(m["job"], "None") << "every result is credited to a job";
+      EXPECT_EQ(m["result"] == "won", m["plan"] == "win") << m.dump();
+    }
+    EXPECT_EQ(run["strikes"], lost);
+    EXPECT_EQ(run["totalScore"], total);
+    for (const auto& [job, count] : run["creditedJobs"].items()) EXPECT_EQ(count, credited[job]) << job;
+    if (run["endReason"] == "game over") EXPECT_EQ(run["strikes"], 3);
+    else EXPECT_EQ(run["bridgesCompleted"], 1);
+  }
+}
+
+TEST(Autoplay, LowSkillRunsEndInGameOver) {
+  for (const auto& run : Runs(PlayRuns(7, 0.2f, 5, true))) EXPECT_EQ(run["endReason"], "game over");
+}
+
+TEST(Autoplay, HighSkillBuildsBridges) {
+  int bridges = 0;
+  for (const auto& run : Runs(PlayRuns(7, 0.9f, 6, true))) bridges += run["bridgesCompleted"].get<int>();
+  EXPECT_GE(bridges, 1);
+}
 
 }  // namespace

@@ -204,7 +204,10 @@ def meter_parts():
         d.line([(x, 52), (x, 66)], fill=(200, 204, 212, 255), width=3)
     save(img, "Meter_Back")
     img, d = canvas(64, 56)
-    d.rounded_rectangle((0, 0, 63, 55), 24, fill=(255, 255, 255, 255))
+    d.rectangle((0, 0, 63, 55), fill=(255, 255, 255, 255))
+    d.rectangle((0, 6, 63, 14), fill=(255, 255, 255, 255))
+    d.line([(0, 10), (63, 10)], fill=(255, 236, 200, 255), width=6)  # a glint along the top
+    d.rectangle((0, 44, 63, 55), fill=(222, 214, 204, 255))  # and a shade along the bottom
     save(img, "Meter_Fill")  # tinted by the Image colour
     img, d = canvas(128, 72)
     d.rectangle((0, 0, 127, 71), fill=(72, 210, 96, 150))
