@@ -80,9 +80,9 @@ screenshot )" + shot.string() + "\n");
   for (const Point& p : {Point{"camera background", 40, 40, Hex(0x3a6ea5)}, Point{"panel", 360, 640, Hex(0xece4d2)},
                          Point{"button", 400, 220, Hex(0xe67a1e)}, Point{"name field", 880, 268, Hex(0xffffff)},
                          Point{"slider fill", 600, 376, Hex(0x2f8f4e)}, Point{"slider track", 880, 376, Hex(0xb9b2a4)},
-                         Point{"sun sprite", 280, 187, Hex(0xffe678)}})
+                         Point{"sun sprite", 237, 187, Hex(0xffe678)}})
     EXPECT_TRUE(Near(at(p.x, p.y), p.expected)) << p.what << " at " << p.x << "," << p.y;
-  EXPECT_FALSE(Near(at(1000, 200), Hex(0x3a6ea5))) << "the triangle mesh covers the background";
+  EXPECT_FALSE(Near(at(1043, 200), Hex(0x3a6ea5))) << "the triangle mesh covers the background";
   int ink = 0;
   for (int x = 560; x < 720; ++x) ink += at(x, 145).r < 0.3f;
   EXPECT_GT(ink, 10) << "the status text is drawn";
@@ -162,7 +162,7 @@ TEST_F(DriverTest, DumpWritesTheObjectAsOneJsonLine) {
 }
 
 TEST_F(DriverTest, ExpectationsReachTransformsObjectsListsAndNestedFields) {
-  EXPECT_EQ(Run(R"(expect /Sun Transform.localPosition == [-5, 2.4, 0]
+  EXPECT_EQ(Run(R"(expect /Sun Transform.localPosition == [-5.6, 2.4, 0]
 expect /Sun Transform.localPosition.y > 2
 expect /Canvas GameObject.active == true
 expect /Canvas/SafeArea/Panel/Row/Spark UISpriteAnimation.frames contains "Sample/Widgets#Spark2"
