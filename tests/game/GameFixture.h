@@ -49,7 +49,7 @@ class GameFixture : public ::testing::Test {
   /// make a load take more frames.
   void Frame() {
     world_->Step(1.0f / 60);
-    while (world_->HasPendingAsyncWork()) world_->WaitForAsyncWork(std::chrono::milliseconds(100));
+    if (world_->HasPendingAsyncWork()) world_->WaitForAsyncWork(std::chrono::milliseconds(1000));
   }
   /// Runs frames until `seconds` have passed.
   void Run(float seconds) {

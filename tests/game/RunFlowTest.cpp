@@ -219,3 +219,19 @@ TEST_F(GameFixture, AMissingMinigameTemplateFailsLoudlyWithItsName) {
   EXPECT_TRUE(log.Contains("Minigames/NoSuchMinigame"));
   EXPECT_EQ(minigame(), nullptr);
 }
+
+TEST_F(GameFixture, ReturnToMenuDuringAResultScoresNothing) {
+  StartRun();
+  Fail();
+  Run(0.3f);
+  Send("/Game", "PauseButton_OnTap");
+  Send("/Game", "ResetButton_PauseMenu_OnTap");  // still opening: ignored, nothing freezes
+  Run(0.6f);
+  Send("/Game", "ResetButton_PauseMenu_OnTap");
+  Run(6);
+  EXPECT_EQ(engine::Time().timeScale, 1);
+  EXPECT_EQ(score().currentStrike, 0);
+  EXPECT_FALSE(manager().gameResultsShowing());
+  EXPECT_EQ(world().FindObjectsOfType<MiniGameBase>().size(), 0u);
+  StartRun();
+}
