@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <functional>
+#include <ostream>
 
 #include "UITestSupport.h"
 #include "engine/render/Camera.h"
@@ -19,10 +19,11 @@ struct FrontAndBack {
 
 struct HitCase {
   const char* name;
-  std::function<void(FrontAndBack&)> arrange;
+  void (*arrange)(FrontAndBack&);
   const char* expected;
   bool interactable;
 };
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
 
 class HitTestTest : public UITest {
  protected:
