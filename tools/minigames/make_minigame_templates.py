@@ -32,12 +32,39 @@ def text(value, size=30, colour="#ffffff", align="MiddleCenter"):
     return {"type": "Text", "text": value, "fontSize": size, "color": colour, "alignment": align, "bold": True}
 
 
-def label(name, value, size, pos, box=(700, 60), anchor=(0.5, 1.0), colour="#ffffff"):
+def localized(key):
+    """The label's text comes from the string tables ("Strings/Minigames_<lang>")."""
+    return {"type": "LocalizedText", "key": key}
+
+
+def label(name, key, size, pos, box=(700, 60), anchor=(0.5, 1.0), colour="#ffffff"):
     return {"name": name, "rect": rect(anchor, box, pos),
-            "components": [image("", "#1a202ab0"), text(value, size, colour)]}
+            "components": [image("", "#1a202ab0"), text(STRINGS_EN[key], size, colour), localized(key)]}
 
 
-def frame(name, kind, background, hint, children, keys, camera_colour):
+def key_label(key, box, pos, size):
+    """The key that works a button, under the button."""
+    components = [image("", "#1a202ac0"), text(STRINGS_EN.get(key, key), size)]
+    if key in STRINGS_EN:
+        components.append(localized(key))
+    return {"name": "Key", "rect": rect((0.5, 0), box, pos), "components": components}
+
+
+# The English texts of the templates; the tables in assets/Strings carry them in every language.
+STRINGS_EN = {
+    "Minigames/ConcretePour/Hint": "Pour when the needle is in the green!",
+    "Minigames/CraneLift/Hint": "Hold to hoist the beam, let go in the green!",
+    "Minigames/FlangeBolts/Hint": "Hold each wrench to tighten its bolt - stop in the green!",
+    "Minigames/RivetRow/Hint": "Drive every rivet - skip the cracked one!",
+    "Minigames/SurveyStakes/Hint": "Tap each survey stake as it appears!",
+    "Minigames/DeckInspection/Hint": "Check the bolts 1-2-3-4, keep off the wet concrete, then OK!",
+    "Minigames/Keys/Space": "SPACE",
+    "Minigames/Keys/HoldSpace": "HOLD SPACE",
+    "Minigames/Keys/Return": "RETURN",
+}
+
+
+def frame(name, kind, background, children, keys, camera_colour):
     """The objects every minigame has, around its own `children` on the stage."""
     root = name
     kind["gameCamera"] = root + "/Camera#Camera"
@@ -58,7 +85,7 @@ def frame(name, kind, background, hint, children, keys, camera_colour):
                             {"type": "CanvasFollowsCamera", "camera": root + "/Camera#Camera"}],
              "children": [
                  {"name": "Stage", "rect": rect((0.5, 0.5), (1280, 720)), "children": children},
-                 label("Instruction", hint, 30, (0, -118)),
+                 label("Instruction", "Minigames/%s/Hint" % name, 30, (0, -118)),
              ]},
         ],
     }
@@ -93,7 +120,7 @@ def meter(root, duration, style, y=-250):
     }
 
 
-def meter_button(root, name, number, sprite, pos, key_label, size=170):
+def meter_button(root, name, number, sprite, pos, key, size=170):
     path = root + "/Canvas/Stage/" + name
     return path, {
         "name": name, "rect": rect((0.5, 0.5), (size, size), pos),
@@ -104,12 +131,11 @@ def meter_button(root, name, number, sprite, pos, key_label, size=170):
              "onReleased": [{"target": path, "method": "Released"}]},
             {"type": "MeterButton", "buttonNumber": number},
         ],
-        "children": [{"name": "Key", "rect": rect((0.5, 0), (120, 34), (0, -20)),
-                      "components": [image("", "#1a202ac0"), text(key_label, 22)]}],
+        "children": [key_label(key, (150, 34), (0, -20), 22)],
     }
 
 
-def meter_game(name, fields, background, hint, camera_colour, duration, style, buttons, extra=(), **meter_fields):
+def meter_game(name, fields, background, camera_colour, duration, style, buttons, extra=(), **meter_fields):
     root = name
     meter_path, meter_obj = meter(root, duration, style)
     button_objs = [meter_button(root, *b) for b in buttons]
@@ -121,7 +147,7 @@ def meter_game(name, fields, background, hint, camera_colour, duration, style, b
     everyone = [p + "#Button" for p, _ in button_objs]
     keys = [{"key": "Space", "buttons": everyone}] + [{"key": str(i + 1), "buttons": [b]} for i, b in enumerate(everyone)]
     children = [meter_obj] + [o for _, o in button_objs] + list(extra)
-    return frame(name, kind, background, hint, children, keys, camera_colour)
+    return frame(name, kind, background, children, keys, camera_colour)
 
 
 def hold_hint(root):
@@ -136,8 +162,8 @@ def hold_hint(root):
 def concrete_pour():
     fields = base_fields("Laborers", "Foundation", "None", False, "ConcretePour_Win", "ConcretePour_Fail", 6, 3, 0.8)
     return meter_game("ConcretePour", fields, "ConcretePour_Background",
-                      "Pour when the needle is in the green!", "#5ca0de", 1.4, "PingPong",
-                      [("PourButton", 0, "Button_Pour", (380, -215), "SPACE")],
+                      "#5ca0de", 1.4, "PingPong",
+                      [("PourButton", 0, "Button_Pour", (380, -215), "Minigames/Keys/Space")],
                       meterMovementType="PingPong", meterCorrectTarget=0.62, meterCorrectnessRange=0.18,
                       metersToComplete=1, startOnPress=False)
 
@@ -147,8 +173,8 @@ def crane_lift():
     hint_path, hint = hold_hint(root)
     fields = base_fields("Operators", "Truss", "BridgeRoad", False, "CraneLift_Win", "CraneLift_Fail", 7, 3.5, 0.8)
     return meter_game(root, fields, "CraneLift_Background",
-                      "Hold to hoist the beam, let go in the green!", "#4684cc", 1.8, "PingPong",
-                      [("HoistButton", 0, "Button_Hoist", (380, -215), "HOLD SPACE")],
+                      "#4684cc", 1.8, "PingPong",
+                      [("HoistButton", 0, "Button_Hoist", (380, -215), "Minigames/Keys/HoldSpace")],
                       extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
                       meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
                       metersToComplete=1, startOnPress=True)
@@ -157,7 +183,7 @@ def crane_lift():
 def flange_bolts():
     fields = base_fields("General", "Pipe", "None", True, "FlangeBolts_Win", "FlangeBolts_Fail", 9, 4.5, 0.8)
     return meter_game("FlangeBolts", fields, "FlangeBolts_Background",
-                      "Hold each wrench to tighten its bolt - stop in the green!", "#2c5484", 1.5, "Once",
+                      "#2c5484", 1.5, "Once",
                       [("Wrench1", 0, "Button_Wrench", (-190, 110), "1", 110),
                        ("Wrench2", 1, "Button_Wrench", (190, 0), "2", 110),
                        ("Wrench3", 2, "Button_Wrench", (-190, -110), "3", 110)],
@@ -181,11 +207,11 @@ def tap_button(root, name, sprite, pos, size, kind="OrderedButton", number_label
     }
 
 
-def taps_game(name, fields, background, hint, camera_colour, order, buttons, keys, end_button=None, extra=()):
+def taps_game(name, fields, background, camera_colour, order, buttons, keys, end_button=None, extra=()):
     kind = {"type": "OrderedTapsMinigame", **fields, "orderType": order,
             "buttons": [p + "#OrderedButtonBase" for p, _ in buttons], "endsWithButton": end_button is not None}
     children = [o for _, o in buttons] + list(extra) + ([end_button] if end_button else [])
-    return frame(name, kind, background, hint, children, keys, camera_colour)
+    return frame(name, kind, background, children, keys, camera_colour)
 
 
 def rivet_row():
@@ -197,7 +223,7 @@ def rivet_row():
                                  kind="OrderedButtonBase", failOnPress=True, buttonNumber=6))
     keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
     fields = base_fields("Engineers", "Truss", "None", True, "RivetRow_Win", "RivetRow_Fail", 6, 3, 0.7)
-    return taps_game(root, fields, "RivetRow_Background", "Drive every rivet - skip the cracked one!", "#5ca0de",
+    return taps_game(root, fields, "RivetRow_Background", "#5ca0de",
                      "AllAvialable_NoOrder", buttons, keys)
 
 
@@ -215,7 +241,7 @@ def survey_stakes():
         buttons.append(tap_button(root, n, "Stake", p, (90, 160), **flags))
     keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
     fields = base_fields("Engineers", "Road", "BridgeRoad", False, "SurveyStakes_Win", "SurveyStakes_Fail", 6, 3, 0.7)
-    return taps_game(root, fields, "SurveyStakes_Background", "Tap each survey stake as it appears!", "#78b4e6",
+    return taps_game(root, fields, "SurveyStakes_Background", "#78b4e6",
                      "OneByOne", buttons, keys)
 
 
@@ -235,13 +261,11 @@ def deck_inspection():
             "components": [image(IMG + "Button_Done", raycast=True),
                            {"type": "Button", "targetGraphic": done_path + "#Image",
                             "onClick": [{"target": root, "method": "EndButton_OnTap"}]}],
-            "children": [{"name": "Key", "rect": rect((0.5, 0), (150, 30), (0, -18)),
-                          "components": [image("", "#1a202ac0"), text("RETURN", 20)]}]}
+            "children": [key_label("Minigames/Keys/Return", (150, 30), (0, -18), 20)]}
     keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
     keys.append({"key": "Return", "buttons": [done_path + "#Button"]})
     fields = base_fields("Carpenters", "BridgeRoad", "Road", False, "DeckInspection_Win", "DeckInspection_Fail", 8, 4, 0.7)
-    return taps_game(root, fields, "DeckInspection_Background",
-                     "Check the bolts 1-2-3-4, keep off the wet concrete, then OK!", "#3c4046",
+    return taps_game(root, fields, "DeckInspection_Background", "#3c4046",
                      "AllAvailable_Order", buttons, keys, end_button=done)
 
 

@@ -1,0 +1,46 @@
+// Every text a minigame shows comes from the string tables, in English and Spanish.
+#include "engine/ui/Text.h"
+#include "src/localization/LocalizedText.h"
+#include "src/localization/Localizer.h"
+#include "tests/minigames/MinigameFixture.h"
+
+namespace {
+
+class MinigameTexts : public MinigameFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  ~MinigameTexts() override { Localizer::SelectLanguage("en"); }
+};
+
+TEST_P(MinigameTexts, EveryLabelIsTranslated) {
+  for (const char* language : {"en", "es"}) {
+    Localizer::SelectLanguage(language);
+    auto& m = Load<MiniGameBase>(GetParam());
+    const auto labels = m.gameObject().GetComponentsInChildren<LocalizedText>(true);
+    EXPECT_FALSE(labels.empty());
+    for (LocalizedText* label : labels) {
+      EXPECT_TRUE(Localizer::HasString(label->key)) << label->key << " in " << language;
+      const auto* text = label->gameObject().GetComponent<engine::Text>();
+      ASSERT_NE(text, nullptr);
+      EXPECT_EQ(text->text, Localizer::Translate("${" + label->key + "}"));
+    }
+    engine::Destroy(m.gameObject());
+    Step(kFrame);
+  }
+}
+
+TEST_F(MinigameFixture, SpanishInstructionsShow) {
+  Localizer::SelectLanguage("es");
+  auto& m = Load<MiniGameBase>("ConcretePour");
+  Step(kFrame);
+  const auto* text = world.FindObject("/ConcretePour/Canvas/Instruction")->GetComponent<engine::Text>();
+  EXPECT_EQ(text->text, "¡Vierte cuando la aguja esté en verde!");
+  (void)m;
+  Localizer::SelectLanguage("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Minigames, MinigameTexts,
+                         ::testing::Values("ConcretePour", "CraneLift", "FlangeBolts", "RivetRow", "SurveyStakes",
+                                           "DeckInspection"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
