@@ -31,28 +31,36 @@ std::string JsonKind(const Json& j) {
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
-  for (const TypeInfo* t = this; t; t = t->base)
+  for (const TypeInfo* t = this; t; t = t->Base())
     for (const auto& f : t->fields)
       if (f.name == field) return &f;
   return nullptr;
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view method) const {
-  for (const TypeInfo* t = this; t; t = t->base)
+  for (const TypeInfo* t = this; t; t = t->Base())
     for (const auto& m : t->methods)
       if (m.name == method) return &m;
   return nullptr;
 }
 
 bool TypeInfo::IsA(std::string_view typeName) const {
-  for (const TypeInfo* t = this; t; t = t->base)
+  for (const TypeInfo* t = this; t; t = t->Base())
     if (t->name == typeName) return true;
   return false;
 }
 
 void TypeInfo::ForEachField(const std::function<void(const FieldInfo&)>& visit) const {
-  if (base) base->ForEachField(visit);
+  if (const TypeInfo* b = Base()) b->ForEachField(visit);
   for (const auto& f : fields) visit(f);
+}
+
+const TypeInfo* TypeInfo::Base() const {
+  if (!base_ && baseType) {
+    base_ = TypeRegistry::Instance().Find(*baseType);
+    if (!base_) throw std::logic_error("base type of " + name + " is not reflected");
+  }
+  return base_;
 }
 
 TypeRegistry& TypeRegistry::Instance() {

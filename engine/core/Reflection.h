@@ -75,7 +75,9 @@ struct MethodInfo {
 struct TypeInfo {
   std::string name;
   std::type_index cppType = typeid(void);
-  const TypeInfo* base = nullptr;
+  /// The reflected type this one derives from; looked up on first use, so a derived type may
+  /// register before its base (static initialisers run in no fixed order across files).
+  std::optional<std::type_index> baseType;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types and records
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
@@ -85,6 +87,10 @@ struct TypeInfo {
   [[nodiscard]] bool IsA(std::string_view typeName) const;
   /// Every field, the base type's first.
   void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
+  [[nodiscard]] const TypeInfo* Base() const;
+
+ private:
+  mutable const TypeInfo* base_ = nullptr;
 };
 
 /// Every reflected type, by name and by C++ type.
@@ -352,12 +358,18 @@ class TypeBuilder {
 };
 
 template <class T>
-TypeInfo& RegisterType(std::string name, const TypeInfo* base) {
+TypeInfo& RegisterType(std::string name, std::optional<std::type_index> baseType) {
   TypeInfo& info = TypeRegistry::Instance().Add(std::move(name), typeid(T));
-  info.base = base;
+  info.baseType = baseType;
   if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     info.create = [] { return std::unique_ptr<Component>(new T()); };
   return info;
+}
+
+/// A type with no reflected base (the form ENGINE_COMPONENT_NAMED(T, "Name", nullptr) uses).
+template <class T>
+TypeInfo& RegisterType(std::string name, std::nullptr_t) {
+  return RegisterType<T>(std::move(name), std::optional<std::type_index>{});
 }
 
 template <class T>
@@ -396,13 +408,13 @@ Json Codec<T, std::enable_if_t<IsReflectedRecord<T>::value>>::Write(const T& v) 
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
 
 /// Registers a component type under its C++ name and describes its fields and handlers.
-#define ENGINE_COMPONENT(T) ENGINE_COMPONENT_NAMED(T, #T, nullptr)
+#define ENGINE_COMPONENT(T) ENGINE_COMPONENT_NAMED(T, #T, std::nullopt)
 /// The same for a component derived from another reflected one, whose fields it inherits.
-#define ENGINE_COMPONENT_DERIVED(T, Base) ENGINE_COMPONENT_NAMED(T, #T, &::engine::TypeOf<Base>())
-#define ENGINE_COMPONENT_NAMED(T, Name, BaseInfo)                                                  \
+#define ENGINE_COMPONENT_DERIVED(T, Base) ENGINE_COMPONENT_NAMED(T, #T, std::type_index(typeid(Base)))
+#define ENGINE_COMPONENT_NAMED(T, Name, BaseType)                                                  \
   static void ENGINE_DETAIL_CAT(ReflectDescribe_, __LINE__)(::engine::TypeBuilder<T>& type);       \
   static const bool ENGINE_DETAIL_CAT(reflectRegistered_, __LINE__) = [] {                         \
-    ::engine::TypeBuilder<T> builder(::engine::RegisterType<T>(Name, BaseInfo));                   \
+    ::engine::TypeBuilder<T> builder(::engine::RegisterType<T>(Name, BaseType));                   \
     ENGINE_DETAIL_CAT(ReflectDescribe_, __LINE__)(builder);                                        \
     return true;                                                                                   \
   }();                                                                                             \
@@ -413,7 +425,7 @@ Json Codec<T, std::enable_if_t<IsReflectedRecord<T>::value>>::Write(const T& v) 
   template <>                    \
   struct engine::IsReflectedRecord<T> : std::true_type {};
 /// Describes a plain record's fields, in its .cpp.
-#define ENGINE_RECORD(T) ENGINE_COMPONENT_NAMED(T, #T, nullptr)
+#define ENGINE_RECORD(T) ENGINE_COMPONENT_NAMED(T, #T, std::nullopt)
 
 /// Declares the value names of an enum whose values run 0, 1, 2, ... in this order.
 #define ENGINE_ENUM(E, ...)                                                  \

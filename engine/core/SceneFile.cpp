@@ -50,7 +50,7 @@ void ReadComponent(GameObject& object, const Json& json, ReadContext& c) {
   const std::string typeName = json["type"].get<std::string>();
   const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
   c.field = "type";
-  if (!type || (!type->create && type->fields.empty() && type->methods.empty() && !type->base))
+  if (!type || (!type->create && type->fields.empty() && type->methods.empty() && !type->baseType))
     c.Fail("unknown component type '" + typeName + "'");
   if (!type->create) c.Fail("component type '" + typeName + "' cannot be created from a file");
   Component& component = object.AddComponent(type->create());
