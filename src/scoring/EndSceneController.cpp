@@ -7,6 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Services.h"
 #include "engine/toolkit/TweenAlpha.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "src/scoring/EndScoreDisplayElement.h"
 
@@ -31,6 +33,17 @@ void ApplyMaterial(engine::GameObject& piece, const engine::Material& material) 
   else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) sprite->color = material.color;
 }
 
+/// A faded-out button layer must not catch taps or keys meant for the layer shown over it.
+void SetLayerLive(const engine::Ref<engine::TweenAlpha>& fade, bool live) {
+  if (!fade) return;
+  if (auto* group = fade->gameObject().GetComponent<engine::CanvasGroup>()) {
+    group->interactable = live;
+    group->blocksRaycasts = live;
+  }
+  for (engine::Button* button : fade->gameObject().GetComponentsInChildren<engine::Button>(true))
+    button->interactable = live;
+}
+
 }  // namespace
 
 void EndSceneController::Start() { ResetScene(); }
@@ -50,6 +63,8 @@ void EndSceneController::ResetScene() {
     if (truss) truss->SetActive(false);
   for (const auto* tween : {&gameButtons_GameOverTween, &gameButtons_FullBridgeTween, &endSceneUITween})
     if (*tween) (*tween)->PlayReverse();
+  SetLayerLive(gameButtons_GameOverTween, false);
+  SetLayerLive(gameButtons_FullBridgeTween, false);
 }
 
 int EndSceneController::CurrentLook() const {
@@ -96,6 +111,7 @@ engine::Routine EndSceneController::showScoreElements(int bridgeRoadLevel, int p
   }
   const engine::Ref<engine::TweenAlpha>& buttons = gameOver ? gameButtons_GameOverTween : gameButtons_FullBridgeTween;
   if (buttons) buttons->PlayForward();
+  SetLayerLive(buttons, true);
 }
 
 ENGINE_COMPONENT(EndSceneController) {

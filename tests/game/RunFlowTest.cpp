@@ -1,7 +1,9 @@
 // A run through the real game scene: results, speed-ups, game over, full bridge, pause and the
 // flows that leave a run.
 #include "engine/core/Resources.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "src/game/GamePanel.h"
 #include "tests/game/GameFixture.h"
@@ -234,4 +236,28 @@ TEST_F(GameFixture, ReturnToMenuDuringAResultScoresNothing) {
   EXPECT_FALSE(manager().gameResultsShowing());
   EXPECT_EQ(world().FindObjectsOfType<MiniGameBase>().size(), 0u);
   StartRun();
+}
+
+TEST_F(GameFixture, OnlyTheShownEndLayerTakesTapsAndKeys) {
+  StartRun();
+  for (int strike = 1; strike <= score().maxStrikes; ++strike) {
+    MiniGameBase* current = minigame();
+    Fail();
+    if (strike < score().maxStrikes) {
+      ASSERT_TRUE(WaitForNextMinigame(current));
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); }));
+  Run(4);
+  auto button = [&](const std::string& path) {
+    return world().FindObject("/EndScene/EndUI/" + path)->GetComponent<engine::Button>();
+  };
+  EXPECT_TRUE(button("GameOverButtons/Buttons/RestartButton")->interactable);
+  EXPECT_FALSE(button("FullBridgeButtons/Buttons/NewBridgeButton")->interactable);
+  world().Service<engine::Input>().InjectKey(engine::Key::Return, true);
+  Run(0.1f);
+  world().Service<engine::Input>().InjectKey(engine::Key::Return, false);
+  ASSERT_TRUE(WaitForNextMinigame(nullptr));  // Return restarted the run
+  EXPECT_EQ(score().currentStrike, 0);
+  EXPECT_FLOAT_EQ(manager().currentDifficultyLevel, 1);
 }

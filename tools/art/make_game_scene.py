@@ -276,8 +276,14 @@ def pause_button():
 
 
 def interface():
+    keys = {"type": "KeyboardButtons", "bindings": [
+        # the first usable button takes the key: the end scene's live layer, else the start button
+        {"key": "Return", "buttons": ["EndScene/EndUI/FullBridgeButtons/Buttons/NewBridgeButton#Button",
+                                      "EndScene/EndUI/GameOverButtons/Buttons/RestartButton#Button",
+                                      "UI/StartPanel/StartButton#Button"]},
+        {"key": "Escape", "buttons": ["UI/PauseButton#Button"]}]}
     return obj("UI", [{"type": "Canvas", "sortingOrder": 50}, {"type": "CanvasScaler", "referenceResolution": [1280, 720],
-                                                              "matchWidthOrHeight": 1}], [
+                                                              "matchWidthOrHeight": 1}, keys], [
         game_ui(), pause_button(), result_panel(), score_panel(),
         notice_panel("SpeedUpPanel", "Images/Game/SpeedUp", "Notice/SpeedUp", "#ffe89a"),
         notice_panel("GameOverPanel", "Images/Game/GameOver", "Notice/GameOver", "#ffd0c8"),
@@ -339,7 +345,8 @@ def end_layer(name, heading, heading_color, total_name, total_color, entries):
         button(n, s, rect((260, 80), (-(len(entries) - 1) * 140 + i * 280, 0)), [call(GM, h)], icon=ic, key=k,
                text_size=26)
         for i, (n, s, ic, k, h) in enumerate(entries)], rect=rect((900, 90), (0, 62), (0.5, 0)))
-    return obj(name, [{"type": "CanvasGroup", "alpha": 0}, tween_alpha(0, 1, 0.4)], [
+    return obj(name, [{"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+                      tween_alpha(0, 1, 0.4)], [
         shadowed_label("Heading", heading, 54, rect((900, 70), (0, -50), (0.5, 1)), heading_color), board, buttons],
         rect=FULL)
 
