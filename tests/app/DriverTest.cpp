@@ -93,6 +93,7 @@ struct ErrorCase {
   int line;
   const char* message;
 };
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.script; }
 
 class DriverErrors : public DriverTest, public ::testing::WithParamInterface<ErrorCase> {};
 

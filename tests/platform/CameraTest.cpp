@@ -21,6 +21,7 @@ struct CameraCase {
   Vector3 euler;
   Rect viewport;
 };
+void PrintTo(const CameraCase& c, std::ostream* out) { *out << c.name; }
 
 class CameraConversions : public ::testing::TestWithParam<CameraCase> {
  protected:
