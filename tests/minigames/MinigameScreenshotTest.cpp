@@ -12,10 +12,16 @@
 
 namespace {
 
-class Screenshot : public MinigameFixture {
+struct ScreenSize {
+  const char* suffix;
+  int width;
+};
+
+class Screenshot : public MinigameFixture, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   Screenshot() {
-    world.Service<engine::Display>().Open({.headless = true, .width = 1280, .height = 720});
+    engine::Screen::SetSize(GetParam().width, 720);
+    world.Service<engine::Display>().Open({.headless = true, .width = GetParam().width, .height = 720});
     engine::LoadSceneFile(world, "Scenes/Game");
     manager = GameManager::instance.Get();
     manager->allMinigameNames = {"FlangeBolts", "DeckInspection"};
@@ -47,7 +53,7 @@ class Screenshot : public MinigameFixture {
   std::filesystem::path Save(const std::string& name) {
     const auto folder = std::filesystem::path(BT_SOURCE_DIR) / "build-screenshots";
     std::filesystem::create_directories(folder);
-    const auto file = folder / (name + ".png");
+    const auto file = folder / (name + GetParam().suffix + ".png");
     world.Service<engine::Display>().SaveScreenshot(file);
     return file;
   }
@@ -59,14 +65,14 @@ class Screenshot : public MinigameFixture {
   GameManager* manager;
 };
 
-TEST_F(Screenshot, MeterAndOrderedTapGamesInPlay) {
+TEST_P(Screenshot, MeterAndOrderedTapGamesInPlay) {
   auto& meter = dynamic_cast<MeterBasedMinigame&>(StartRun());
   KeyDown("1");
   StepUntil([&] { return meter.meter->value > 0.45f; });
   EXPECT_TRUE(std::filesystem::exists(Save("minigame_meter")));
   const engine::Color wrench = PixelAt(CentreOf("/FlangeBolts/Canvas/Stage/Wrench2") + engine::Vector2{-30, -30});
   EXPECT_GT(wrench.b, wrench.r + 0.2f) << "the blue wrench button shows";
-  const auto fill = engine::ScreenRectOf(*world.FindObject("/FlangeBolts/Canvas/Stage/Meter/Fill"));
+  const auto fill = engine::ScreenRectOf(*world.FindObject("/FlangeBolts/Canvas/Stage/Meter/FillArea/Fill"));
   ASSERT_TRUE(fill);
   const engine::Color orange = PixelAt({fill->x + fill->width * 0.5f, fill->y + fill->height * 0.5f});
   EXPECT_GT(orange.r, 0.8f) << "the meter's orange fill";
@@ -83,5 +89,8 @@ TEST_F(Screenshot, MeterAndOrderedTapGamesInPlay) {
   EXPECT_NEAR(bolt.r, bolt.b, 0.15f) << "a grey steel bolt";
   EXPECT_TRUE(taps.buttons[0]->hit);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Screenshot, ::testing::Values(ScreenSize{"", 1280}, ScreenSize{"_4x3", 960}),
+                         [](const auto& info) { return info.param.width == 1280 ? std::string("Wide") : std::string("FourThree"); });
 
 }  // namespace

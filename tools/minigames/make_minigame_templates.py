@@ -106,13 +106,15 @@ def meter(root, duration, style, y=-250):
         "components": [
             image(IMG + "Meter_Back"),
             {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "interactable": False,
-             "fillRect": path + "/Fill", "handleRect": path + "/Handle"},
+             "fillRect": path + "/FillArea/Fill", "handleRect": path + "/Handle"},
             {"type": "TweenSlider", "enabled": False, "from": 0, "to": 1, "duration": duration, "style": style,
              "ignoreTimeScale": False},
         ],
         "children": [
-            {"name": "Fill", "rect": rect((0, 0), (0, -16), anchor_max=(0, 1), pivot=(0, 0.5)),
-             "components": [image(IMG + "Meter_Fill", "#f28c28")]},
+            # Inset so that the fill stays inside the bar's rounded ends.
+            {"name": "FillArea", "rect": rect((0, 0), (-28, -16), anchor_max=(1, 1)),
+             "children": [{"name": "Fill", "rect": rect((0, 0), (0, 0), anchor_max=(0, 1), pivot=(0, 0.5)),
+                           "components": [image(IMG + "Meter_Fill", "#f28c28")]}]},
             {"name": "Zone", "rect": rect((0, 0.5), (128, 72)), "components": [image(IMG + "Meter_Zone")]},
             {"name": "Handle", "rect": rect((0, 0), (48, 38), anchor_max=(0, 1)),
              "components": [image(IMG + "Meter_Handle")]},
