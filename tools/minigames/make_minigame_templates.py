@@ -133,7 +133,7 @@ def meter_button(root, name, number, sprite, pos, key, size=170):
              "onReleased": [{"target": path, "method": "Released"}]},
             {"type": "MeterButton", "buttonNumber": number},
         ],
-        "children": [key_label(key, (150, 34), (0, -20), 22)],
+        "children": [key_label(key, (200, 34), (0, -20), 22)],
     }
 
 
@@ -154,7 +154,7 @@ def meter_game(name, fields, background, camera_colour, duration, style, buttons
 
 def hold_hint(root):
     path = root + "/Canvas/Stage/HoldHint"
-    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (360, 150), (0, 10)),
+    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (360, 150), (-290, 150)),
                   "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
                                  image(IMG + "Hint_Hold"),
                                  {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
