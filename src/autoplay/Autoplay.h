@@ -27,7 +27,7 @@ struct AutoplayOptions {
 /// Plays `options.runs` runs in `world`, which holds the loaded game scene: the first from the
 /// start button, each next one from the end scene's restart button. Writes a line per minigame
 /// and a summary per run (or one JSON object per run) to `out`. Returns the process exit code:
-/// 0, or 1 when a run could not be played to its end.
+/// 0; 1 when a run could not be played to its end; 130 when `stopRequested` stopped it.
 int RunAutoplay(engine::World& world, const AutoplayOptions& options, std::ostream& out);
 
 }  // namespace autoplay

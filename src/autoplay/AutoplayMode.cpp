@@ -61,8 +61,7 @@ int Run(app::Application& application) {
   mode.options.stopRequested = [] { return interrupted.load(); };
   const int code = autoplay::RunAutoplay(application.world(), mode.options, std::cout);
   if (!mode.scratchFolder.empty()) {
-    engine::ConfigureServices({});
-    std::error_code ignored;
+    std::error_code ignored;  // a folder left in the temporary area is no harm
     std::filesystem::remove_all(mode.scratchFolder, ignored);
   }
   return code;

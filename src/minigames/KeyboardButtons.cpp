@@ -35,6 +35,8 @@ void KeyboardButtons::Update() {
     }
     it = held_.erase(it);
   }
+  // While the game is paused its menu covers the buttons from touches; keys must not reach past it.
+  if (engine::Time().timeScale == 0) return;
   for (std::size_t i = 0; i < bindings.size() && i < keys_.size(); ++i) {
     const engine::Key key = keys_[i];
     if (key == engine::Key::None || !input.GetKeyDown(key)) continue;

@@ -216,3 +216,21 @@ TEST_F(MeterGame, ResetPutsTheMinigameBackToItsStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeterGame, KeysAreIgnoredWhileTheGameIsPaused) {
+  auto& m = Load<MeterBasedMinigame>("ConcretePour");
+  Begin(m);
+  engine::Time().timeScale = 0;
+  KeyDown("Space");
+  KeyUp("Space");
+  EXPECT_FALSE(m.gameOver);
+  engine::Time().timeScale = 1;
+  StepUntil([&] { return Inside(m); });
+  KeyDown("Space");
+  KeyUp("Space");
+  EXPECT_TRUE(m.success);
+}
+
+}  // namespace
