@@ -295,10 +295,28 @@ def tap_sprites():
 
 # ---- result pictures ----------------------------------------------------------------------------
 
+def sparkle(d, cx, cy, r):
+    d.polygon([(cx, cy - r), (cx + r * 0.25, cy - r * 0.25), (cx + r, cy), (cx + r * 0.25, cy + r * 0.25),
+               (cx, cy + r), (cx - r * 0.25, cy + r * 0.25), (cx - r, cy), (cx - r * 0.25, cy - r * 0.25)],
+              fill=(255, 224, 70, 255), outline=(200, 150, 20, 255))
+
+
 def result_picture(name, draw_scene, won):
     img, d = gradient(640, 420, (236, 242, 248) if won else (248, 236, 232), (200, 214, 228) if won else (228, 196, 190))
+    scene, sd = canvas(640, 420)
+    draw_scene(sd)
+    if not won:
+        # The job gone wrong: the work knocked askew, with a warning sign.
+        scene = scene.rotate(-9, resample=Image.BICUBIC, center=(260, 220))
+    img.alpha_composite(scene)
+    d = ImageDraw.Draw(img)
+    if won:
+        for cx, cy, r in ((70, 70, 30), (380, 60, 22), (120, 360, 18), (560, 120, 26)):
+            sparkle(d, cx, cy, r)
+    else:
+        d.polygon([(40, 120), (110, 0 + 10), (180, 120)], fill=YELLOW + (255,), outline=(40, 40, 40, 255))
+        d.text((100, 42), "!", font=font(64), fill=(30, 30, 30, 255))
     d.rounded_rectangle((0, 0, 639, 419), 40, outline=(255, 255, 255, 255), width=10)
-    draw_scene(d)
     badge = GREEN if won else RED
     d.ellipse((430, 230, 610, 410), fill=(0, 0, 0, 70))
     d.ellipse((420, 220, 600, 400), fill=badge + (255,), outline=(255, 255, 255, 255), width=8)
