@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,8 @@ void AddOnce(std::vector<Ref<T>>& list, T& item) {
 }  // namespace
 
 RenderPipeline::RenderPipeline(World& world) : world_(world) {
+  // A world that draws can load pictures through its resources too.
+  RegisterRenderLoaders(world_);
   system_ = world_.AddSystem(FramePhase::Render, [this] { RenderFrame(); });
 }
 

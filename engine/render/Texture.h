@@ -1,5 +1,8 @@
 #pragma once
 // Pictures in memory: RGBA pixels that sprites, images and meshes draw with.
+// Load one with engine::LoadTexture(world, "Images/X") (engine/render/Sprite.h), or with
+// world.Service<Resources>().Load<Texture>(...) in a world that draws (a camera, renderer or canvas
+// made its render pipeline) or after engine::RegisterRenderLoaders(world).
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -76,6 +76,15 @@ TEST_F(RenderTest, SpritesDrawTheirPictureTintedAtTheirPlace) {
   EXPECT_TRUE(Near(At({0.2f, 0, 0}), {0, 1, 0, 1})) << "flipped";
 }
 
+TEST_F(RenderTest, AWorldThatDrawsLoadsTexturesThroughItsResources) {
+  WritePicture("Plain", 6, 3, Color::White(), Color::White());
+  const auto texture = world.Service<Resources>().Load<Texture>("Plain");
+  EXPECT_EQ(texture->width(), 6);
+  EXPECT_EQ(texture->height(), 3);
+  EXPECT_EQ(LoadTexture(world, "Plain"), texture) << "one cached copy";
+  EXPECT_THROW((void)LoadTexture(world, "Missing"), AssetError);
+}
+
 TEST_F(RenderTest, HigherSortingOrderDrawsOnTopWhateverTheDepth) {
   WritePicture("Red", 2, 2, {1, 0, 0, 1}, {1, 0, 0, 1});
   WritePicture("Blue", 2, 2, {0, 0, 1, 1}, {0, 0, 1, 1});
