@@ -50,8 +50,9 @@ class Screenshot : public MinigameFixture, public ::testing::WithParamInterface<
     return *manager->currentMinigame;
   }
 
+  /// Writes "screenshots/<name>.png" in the test's working folder (the build's test folder).
   std::filesystem::path Save(const std::string& name) {
-    const auto folder = std::filesystem::path(BT_SOURCE_DIR) / "build-screenshots";
+    const std::filesystem::path folder = "screenshots";
     std::filesystem::create_directories(folder);
     const auto file = folder / (name + GetParam().suffix + ".png");
     world.Service<engine::Display>().SaveScreenshot(file);
