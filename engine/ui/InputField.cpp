@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ void InputField::Update() {
 void InputField::LateUpdate() {
   if (Text* shown = textComponent.Get()) shown->text = displayText();
   if (Text* hint = placeholder.Get()) hint->SetEnabled(text.empty());
+  if (Graphic* background = gameObject().GetComponent<Graphic>()) background->stateTint = focused_ ? focusedColor : Color::White();
 }
 
 }  // namespace engine

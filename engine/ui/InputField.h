@@ -22,6 +22,8 @@ class InputField : public Component, public PointerHandler {
   Ref<Text> textComponent;
   EventCallbackListOf<std::string> onValueChanged;
   EventCallbackListOf<std::string> onEndEdit;
+  /// Tints the field's own graphic (its background) while it has the focus.
+  Color focusedColor{1, 0.96f, 0.82f, 1};
 
   [[nodiscard]] bool isFocused() const { return focused_; }
   void ActivateInputField();

@@ -115,6 +115,7 @@ ENGINE_COMPONENT(InputField) {
   type.Field("textComponent", &InputField::textComponent);
   type.Field("onValueChanged", &InputField::onValueChanged);
   type.Field("onEndEdit", &InputField::onEndEdit);
+  type.Field("focusedColor", &InputField::focusedColor);
   type.Method("SetText", &InputField::SetText);
 }
 

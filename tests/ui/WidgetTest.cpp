@@ -153,6 +153,7 @@ TEST_F(InputFieldTest, ATapFocusesTheFieldWhichThenTakesTypingUntilReturn) {
   EXPECT_EQ(field->text, "") << "not focused yet";
   Tap(Screen({0, 50}));
   EXPECT_TRUE(field->isFocused());
+  EXPECT_EQ(field->gameObject().GetComponent<Image>()->stateTint, field->focusedColor) << "the focus shows";
   Type("Ada");
   Type(" Lovelacé");
   Key(engine::Key::Backspace);
@@ -161,6 +162,7 @@ TEST_F(InputFieldTest, ATapFocusesTheFieldWhichThenTakesTypingUntilReturn) {
   EXPECT_FALSE(hint->enabled());
   Key(engine::Key::Return);
   EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(field->gameObject().GetComponent<Image>()->stateTint, Color::White());
   EXPECT_EQ(ended, std::vector<std::string>{"Ada Lovelac"});
   Type("more");
   EXPECT_EQ(field->text, "Ada Lovelac");
