@@ -133,7 +133,7 @@ def meter_button(root, name, number, sprite, pos, key, size=170):
              "onReleased": [{"target": path, "method": "Released"}]},
             {"type": "MeterButton", "buttonNumber": number},
         ],
-        "children": [key_label(key, (200, 34), (0, -20), 22)],
+        "children": [key_label(key, (200 if key in STRINGS_EN else 70, 34), (0, -20), 22)],
     }
 
 
