@@ -137,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"timescale -2", 1, "the time scale cannot be negative"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(DriverTest, WorldObjectsAreTappedThroughTheirColliders) {
+  EXPECT_EQ(Run("tap /Crate\nexpect /Crate SampleCrate.taps == 1\ntap /Crate\nexpect /Crate SampleCrate.taps == 2\n"), 0)
+      << (driver->failure() ? driver->failure()->message : "");
+}
+
 TEST_F(DriverTest, QuitEndsTheScriptSuccessfullyBeforeLaterLines) {
   EXPECT_EQ(Run("frames 1\nquit\nbogus"), 0);
 }
