@@ -20,6 +20,10 @@ engine::TweenStyle StyleOf(MeterMovementType movement) {
 }  // namespace
 
 void MeterBasedMinigame::Awake() {
+  MiniGameBase::Awake();
+  if (!meter || !meterTween) engine::Log::Error(gameObject().Path() + ": the meter minigame needs its meter and meterTween");
+  if (startOnPress && !holdHintTween)
+    engine::Log::Error(gameObject().Path() + ": a hold-mode meter minigame needs its holdHintTween");
   if (buttonInteractable.size() != interactionButtons.size()) {
     engine::Log::Warning(gameObject().Path() + ": buttonInteractable has " + std::to_string(buttonInteractable.size()) +
                          " flags for " + std::to_string(interactionButtons.size()) + " buttons; using one per button");

@@ -13,6 +13,12 @@ void SetCameraOn(const engine::Ref<engine::Camera>& camera, bool on) {
 
 }  // namespace
 
+void MiniGameBase::Awake() {
+  if (job == Jobs::None && job2 == Jobs::None && !appliesToRandomJob)
+    engine::Log::Error(gameObject().Path() + ": the minigame names no job and no random job, so its result has nowhere to go");
+  if (!gameCamera) engine::Log::Error(gameObject().Path() + ": the minigame has no gameCamera");
+}
+
 void MiniGameBase::ActivateGame() {
   dontAllowInteraction = true;
   gameObject().SetActive(true);

@@ -70,6 +70,8 @@ class MiniGameBase : public engine::Component {
   [[nodiscard]] bool resultReported() const { return resultReported_; }
 
  protected:
+  /// Checks the template: a result must have a job to go to.
+  void Awake() override;
   /// Input handlers act only while this holds: playing, and no result yet in this play (a reset
   /// after the result clears `gameOver`, but the instance stays on screen until it is destroyed).
   [[nodiscard]] bool AcceptsInput() const { return !gameOver && !dontAllowInteraction && !resultReported_; }

@@ -122,3 +122,35 @@ TEST_F(Contract, TimerRanOutFailsTheCurrentMinigameWithATimeout) {
 }
 
 }  // namespace
+
+namespace {
+
+struct TemplateFault {
+  const char* name;
+  const char* json;
+  const char* error;
+};
+
+class BadTemplate : public MinigameFixture, public ::testing::WithParamInterface<TemplateFault> {};
+
+TEST_P(BadTemplate, IsReportedWithItsPath) {
+  const auto source = std::make_shared<engine::Template>(
+      engine::Template{"Minigames/Bad", "Bad.json", engine::Json::parse(GetParam().json)});
+  engine::Instantiate(world, *source);
+  EXPECT_TRUE(log.Contains(std::string("/Bad: ") + GetParam().error)) << GetParam().error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadTemplate,
+    ::testing::Values(
+        TemplateFault{"NoJob", R"({"name": "Bad", "components": [{"type": "MiniGameBase"}]})", "the minigame names no job"},
+        TemplateFault{"NoCamera", R"({"name": "Bad", "components": [{"type": "MiniGameBase", "job": "Pipe"}]})",
+                      "the minigame has no gameCamera"},
+        TemplateFault{"NoMeter", R"({"name": "Bad", "components": [{"type": "MeterBasedMinigame", "job": "Pipe"}]})",
+                      "the meter minigame needs its meter and meterTween"},
+        TemplateFault{"HoldWithoutHint",
+                      R"({"name": "Bad", "components": [{"type": "MeterBasedMinigame", "job": "Pipe", "startOnPress": true}]})",
+                      "a hold-mode meter minigame needs its holdHintTween"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

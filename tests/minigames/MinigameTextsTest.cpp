@@ -28,6 +28,12 @@ TEST_P(MinigameTexts, EveryLabelIsTranslated) {
   }
 }
 
+TEST_P(MinigameTexts, TemplateLoadsWithoutErrors) {
+  auto& m = Load<MiniGameBase>(GetParam());
+  Begin(m);
+  for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
 TEST_F(MinigameFixture, SpanishInstructionsShow) {
   Localizer::SelectLanguage("es");
   auto& m = Load<MiniGameBase>("ConcretePour");
