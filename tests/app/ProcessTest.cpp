@@ -1,0 +1,66 @@
+// The bridgetrades program as a separate process: its exit codes and messages.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#ifdef BRIDGETRADES_PATH
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // standard output and error together
+};
+
+/// Runs the program through the shell with `environment` prefixed (e.g. "env -u DISPLAY").
+Outcome Launch(const std::string& environment, const std::string& arguments) {
+  const std::string command = environment + " " + BRIDGETRADES_PATH + " " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return outcome;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+  const int status = ::pclose(pipe);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+TEST(Process, WithoutADisplayTheWindowModeSaysSoAndPointsToHeadless) {
+  const Outcome run = Launch("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--scene Scenes/Sample");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST(Process, AHeadlessScriptRunsTheSampleAndItsExitCodeTellsTheOutcome) {
+  const auto folder = std::filesystem::temp_directory_path() / ("bt-process-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "ok.txt") << "tap /Canvas/SafeArea/Panel/Button\nexpect /Controller SampleController.clicks == 1\n";
+  std::ofstream(folder / "fails.txt") << "frames 1\n\nexpect /Controller SampleController.clicks == 2\n";
+  const std::string common = "--headless --scene Scenes/Sample --data-dir " + folder.string() + " --script ";
+  const Outcome ok = Launch("", common + (folder / "ok.txt").string());
+  EXPECT_EQ(ok.exitCode, 0) << ok.output;
+  const Outcome fails = Launch("", common + (folder / "fails.txt").string());
+  EXPECT_EQ(fails.exitCode, 1) << fails.output;
+  EXPECT_NE(fails.output.find("fails.txt:3: expected /Controller SampleController.clicks == 2, found 0"), std::string::npos)
+      << fails.output;
+  const Outcome piped = Launch("echo 'expect /Canvas GameObject.active == true' |", common + "-");
+  EXPECT_EQ(piped.exitCode, 0) << piped.output;
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Process, BadCommandLinesExitWithTwo) {
+  for (const char* arguments : {"--no-such-option", "--size 10by10", "--speed never"}) {
+    const Outcome run = Launch("", arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments << ": " << run.output;
+    EXPECT_NE(run.output.find("--help"), std::string::npos) << run.output;
+  }
+  EXPECT_EQ(Launch("", "--version").output, "bridgetrades 0.1.0\n");
+}
+
+}  // namespace
+#endif
