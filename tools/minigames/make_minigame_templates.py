@@ -152,9 +152,9 @@ def meter_game(name, fields, background, camera_colour, duration, style, buttons
     return frame(name, kind, background, children, keys, camera_colour)
 
 
-def hold_hint(root):
+def hold_hint(root, pos):
     path = root + "/Canvas/Stage/HoldHint"
-    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (360, 150), (-290, 150)),
+    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (360, 150), pos),
                   "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
                                  image(IMG + "Hint_Hold"),
                                  {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
@@ -172,7 +172,7 @@ def concrete_pour():
 
 def crane_lift():
     root = "CraneLift"
-    hint_path, hint = hold_hint(root)
+    hint_path, hint = hold_hint(root, (-290, 150))  # clear of the crane's load
     fields = base_fields("Operators", "Truss", "BridgeRoad", False, "CraneLift_Win", "CraneLift_Fail", 7, 3.5, 0.8)
     return meter_game(root, fields, "CraneLift_Background",
                       "#4684cc", 1.8, "PingPong",
@@ -183,12 +183,15 @@ def crane_lift():
 
 
 def flange_bolts():
+    root = "FlangeBolts"
+    hint_path, hint = hold_hint(root, (300, 135))
     fields = base_fields("General", "Pipe", "None", True, "FlangeBolts_Win", "FlangeBolts_Fail", 9, 4.5, 0.8)
-    return meter_game("FlangeBolts", fields, "FlangeBolts_Background",
+    return meter_game(root, fields, "FlangeBolts_Background",
                       "#2c5484", 1.5, "Once",
                       [("Wrench1", 0, "Button_Wrench", (-190, 110), "1", 110),
                        ("Wrench2", 1, "Button_Wrench", (190, 0), "2", 110),
                        ("Wrench3", 2, "Button_Wrench", (-190, -110), "3", 110)],
+                      extra=[hint], holdHintTween=hint_path + "#TweenAlpha",
                       meterMovementType="Once", meterCorrectTarget=0.55, meterCorrectnessRange=0.22,
                       metersToComplete=3, startOnPress=True, interactionDeadZone=0.1)
 
