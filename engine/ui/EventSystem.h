@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Ray.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -67,9 +68,9 @@ class EventSystem {
     Vector2 pressPosition;
     Vector2 lastPosition;
   };
-  void Began(int finger, const struct Touch& touch);
-  void Moved(int finger, const struct Touch& touch);
-  void Ended(int finger, const struct Touch& touch, bool canceled);
+  void Began(int finger, const Touch& touch);
+  void Moved(int finger, const Touch& touch);
+  void Ended(int finger, const Touch& touch, bool canceled);
   void Hover();
 
   World& world_;
@@ -79,7 +80,7 @@ class EventSystem {
   Ref<GameObject> hovered_;
 };
 
-/// Sends a touch message to `object` and calls `handler` on the nearest widget at or above it.
-PointerHandler* FindPointerHandler(GameObject* object);
+/// The nearest widget at or above `object` (the one that takes its touches), or null.
+[[nodiscard]] PointerHandler* FindPointerHandler(GameObject* object);
 
 }  // namespace engine
