@@ -11,6 +11,19 @@ namespace {
 constexpr float kMargin = 0.04f;
 constexpr float kFailBand = 0.12f;
 
+/// The target zone's edges, and the lowest value a release can be judged at.
+struct Zone {
+  float low, high, earliest;
+};
+
+Zone ZoneOf(const MeterBasedMinigame& m) {
+  const float duration = m.meterTween ? std::max(0.05f, m.meterTween->duration) : 1;
+  // In hold mode a release must outlast the dead zone, or it only starts the minigame over.
+  const float earliest = m.startOnPress ? (m.interactionDeadZone + 0.15f) / duration : 0.03f;
+  return {m.meterCorrectTarget - 0.5f * m.meterCorrectnessRange, m.meterCorrectTarget + 0.5f * m.meterCorrectnessRange,
+          earliest};
+}
+
 }  // namespace
 
 MeterBot::MeterBot(MeterBasedMinigame& minigame, engine::RandomGenerator& random, Finger& finger, float skill)
@@ -20,13 +33,9 @@ void MeterBot::Prepare(bool meanToWin) {
   const MeterBasedMinigame& m = minigame_;
   useKeys_ = random_.Value() < 0.3f;
   failingMeter_ = random_.Range(0, std::max(1, m.metersToComplete));
-  const float low = m.meterCorrectTarget - 0.5f * m.meterCorrectnessRange;
-  const float high = m.meterCorrectTarget + 0.5f * m.meterCorrectnessRange;
-  // In hold mode an early release must still outlast the dead zone.
-  const float duration = m.meterTween ? std::max(0.05f, m.meterTween->duration) : 1;
-  const float earliest = m.startOnPress ? (m.interactionDeadZone + 0.15f) / duration : 0.03f;
-  const bool canBeEarly = low - kMargin > earliest + 0.02f;
-  const bool canBeLate = high + kMargin < 0.97f || m.meterMovementType == MeterMovementType::Once;
+  const Zone zone = ZoneOf(m);
+  const bool canBeEarly = zone.low - kMargin > zone.earliest + 0.02f;
+  const bool canBeLate = zone.high + kMargin < 0.97f || m.meterMovementType == MeterMovementType::Once;
   plan_ = meanToWin ? Plan::Win : PickFailure(canBeEarly, canBeLate, false);
   lastValue_ = m.meter ? m.meter->value : 0;
 }
@@ -34,25 +43,22 @@ void MeterBot::Prepare(bool meanToWin) {
 void MeterBot::AimAtCurrentMeter() {
   const MeterBasedMinigame& m = minigame_;
   aimedMeter_ = m.metersCompleted();
-  const float low = m.meterCorrectTarget - 0.5f * m.meterCorrectnessRange;
-  const float high = m.meterCorrectTarget + 0.5f * m.meterCorrectnessRange;
+  const Zone zone = ZoneOf(m);
   // A failing plan wins the meters before the one it fails on.
   aim_ = aimedMeter_ < failingMeter_ ? Plan::Win : plan_;
-  const float duration = m.meterTween ? std::max(0.05f, m.meterTween->duration) : 1;
-  const float earliest = m.startOnPress ? (m.interactionDeadZone + 0.15f) / duration : 0.03f;
   switch (aim_) {
     case Plan::Win:
       aimLow_ = m.meterCorrectTarget - 0.25f * m.meterCorrectnessRange;
       aimHigh_ = m.meterCorrectTarget + 0.25f * m.meterCorrectnessRange;
       break;
     case Plan::Early: {
-      const float top = low - kMargin;
-      aimLow_ = std::max(earliest, top - kFailBand);
+      const float top = zone.low - kMargin;
+      aimLow_ = std::max(zone.earliest, top - kFailBand);
       aimHigh_ = top;
       break;
     }
     case Plan::Late:
-      aimLow_ = std::min(high + kMargin, 0.9f);
+      aimLow_ = std::min(zone.high + kMargin, 0.9f);
       aimHigh_ = std::min(aimLow_ + kFailBand, 1.0f);
       break;
     default:
