@@ -2,7 +2,9 @@
 // The game scene in a headless app, with its own data folder and time stepped by hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/SceneFile.h"
@@ -19,15 +21,25 @@
 #include "src/minigames/MiniGameBase.h"
 #include "src/scoring/ScorePanelController.h"
 
+struct DisplaySize {
+  int x;
+  int y;
+};
+
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override { Launch(); }
   void TearDown() override { world_.reset(); }
 
-  /// Starts the game as a launch would, on the fixture's data folder; nothing is drawn.
+  /// Starts the game as a launch would, on the fixture's data folder. Nothing is drawn unless a
+  /// display size was given (then every frame is drawn, as in the app).
   void Launch() {
     world_.reset();
     world_ = std::make_unique<engine::World>();
+    if (displaySize) {
+      engine::Screen::SetSize(displaySize->x, displaySize->y);
+      world_->Service<engine::Display>().Open({.headless = true, .width = displaySize->x, .height = displaySize->y});
+    }
     engine::RegisterRenderLoaders(*world_);
     (void)world_->Service<engine::Input>();
     (void)world_->Service<engine::EventSystem>();
@@ -48,32 +60,26 @@ class GameFixture : public ::testing::Test {
   /// One frame of 1/60 s; a template load in flight is waited for, so a busy machine cannot
   /// make a load take more frames.
   void Frame() {
-    world_->Step(1.0f / 60);
+    world_->Step(frameSeconds);
     if (world_->HasPendingAsyncWork()) world_->WaitForAsyncWork(std::chrono::milliseconds(1000));
   }
   /// Runs frames until `seconds` have passed.
   void Run(float seconds) {
-    for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) Frame();
+    for (int frames = static_cast<int>(seconds / frameSeconds + 0.5f); frames > 0; --frames) Frame();
   }
   /// Runs frames until `done()` or `limit` seconds; false when it never came.
   template <class Predicate>
   bool RunUntil(Predicate done, float limit = 30) {
-    for (int frames = static_cast<int>(limit * 60); frames > 0; --frames) {
+    for (int frames = static_cast<int>(limit / frameSeconds); frames > 0; --frames) {
       if (done()) return true;
       Frame();
     }
     return done();
   }
-  /// Draws one frame at `width` x `height` and writes it to "screenshots/<name>.png" in the test's
-  /// working folder; the display is closed again so later frames stay cheap.
-  void Screenshot(const std::string& name, int width = 1280, int height = 720) {
-    engine::Screen::SetSize(width, height);
-    auto& display = world().Service<engine::Display>();
-    display.Open({.headless = true, .width = width, .height = height});
-    world().Step(1.0f / 60);
+  /// Writes the last drawn frame to "screenshots/<name>.png" in the test's working folder.
+  void Screenshot(const std::string& name) {
     std::filesystem::create_directories("screenshots");
-    display.SaveScreenshot("screenshots/" + name + ".png");
-    display.Close();
+    world().Service<engine::Display>().SaveScreenshot("screenshots/" + name + ".png");
   }
   /// Sends a by-name message, as a wired button does.
   void Send(const std::string& path, const std::string& method) {
@@ -96,6 +102,9 @@ class GameFixture : public ::testing::Test {
   void Win() { minigame()->WinMinigame(SuccessTypes::COMPLETED); }
   void Fail(FailTypes kind = FailTypes::WRONG_BUTTON) { minigame()->FailMinigame(kind); }
 
+  /// Set before SetUp to draw every frame on a headless display of this size.
+  std::optional<DisplaySize> displaySize;
+  float frameSeconds = 1.0f / 60;
   engine::ScopedTestServices services{7};
   engine::LogCapture log;
   std::unique_ptr<engine::World> world_;

@@ -1,5 +1,6 @@
 // Pictures of the game's screens, written for a person to look at: the start menu, the score panel
-// after a result, the pause menu and both end-scene layouts, at 16:9 and 4:3.
+// after a result and both end-scene layouts, at 16:9 and 4:3 (the pause menu comes from the
+// driver's script pause_menu.script).
 #include <filesystem>
 
 #include "engine/platform/Display.h"
@@ -18,8 +19,13 @@ const Layout layouts[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}};
 
 class Screens : public GameFixture, public ::testing::WithParamInterface<Layout> {
  protected:
+  void SetUp() override {
+    displaySize = DisplaySize{GetParam().width, GetParam().height};
+    frameSeconds = 1.0f / 20;  // every frame is drawn: fewer, longer frames keep the test quick
+    GameFixture::SetUp();
+  }
   void Shot(const std::string& name) {
-    Screenshot(name + "_" + GetParam().suffix, GetParam().width, GetParam().height);
+    Screenshot(name + "_" + GetParam().suffix);
     EXPECT_TRUE(std::filesystem::exists("screenshots/" + name + "_" + GetParam().suffix + ".png"));
   }
   void PlayToTheEndScene(bool fullBridge) {
@@ -60,13 +66,6 @@ TEST_P(Screens, ScorePanelAfterAResult) {
   Win();
   Run(4.2f);  // the result picture, then the bar, the "+N" and a star
   Shot("score_panel");
-}
-
-TEST_P(Screens, PauseMenu) {
-  StartRun();
-  Send("/Game", "PauseButton_OnTap");
-  Run(1);
-  Shot("pause_menu");
 }
 
 TEST_P(Screens, EndSceneAfterAGameOver) {

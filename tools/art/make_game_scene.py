@@ -180,7 +180,7 @@ def score_element(job, index):
                 rect=rect((84, 84)), scale=[0, 0, 1]),
             obj("Empty", [image("Images/Icons/StarEmpty")], rect=rect((46, 46))),
             obj("Lit", [image("Images/Icons/Star"), tween_scale([0, 0, 0], [1, 1, 1], 0.35, "BounceOut")],
-                rect=rect((52, 52)), scale=[0, 0, 1])], rect=rect((52, 52), (370 + i * 56, 0), (0, 0.5))))
+                rect=rect((52, 52)), scale=[0, 0, 1])], rect=rect((52, 52), (398 + i * 56, 0), (0, 0.5))))
     return obj(job, [{"type": "ScoreDisplayElement",
                       "mainSlider": f"{base}/Bar#Slider", "mainSliderTween": f"{base}/Bar#TweenSlider",
                       "starTweens": [f"{base}/Star{i}/Lit#TweenScale" for i in (1, 2, 3)],
@@ -205,9 +205,9 @@ def score_element(job, index):
             obj("FlashDown", [image("Images/UI/Bar_Flash", "#ff5a4a00"), tween_alpha(0, 0.6, 0.25)], rect=FULL),
             obj("FlashStar", [image("Images/UI/Bar_Flash", "#ffe45a00"), tween_alpha(0, 0.7, 0.25)], rect=FULL),
             obj("Explosion", [image("Images/FX/Explosion_5", "#ffffff"),
-                              {"type": "UISpriteAnimation", "frames": [f"Images/FX/Explosion_{i}" for i in range(6)],
+                              {"type": "UISpriteAnimation", "frames": [f"Images/FX/Explosion_{i}" for i in (5, 0, 1, 2, 3, 4, 5)],
                                "framesPerSecond": 14, "loop": False, "playOnStart": False}],
-                rect=rect((110, 110), (0, 0), (1, 0.5)), scale=[1, 1, 1])],
+                rect=rect((110, 110), (0, 0), (0.5, 0.5)), scale=[1, 1, 1])],
             rect=rect((150, 34), (215, 0), (0, 0.5), pivot=(0, 0.5))),
         obj("Number", [tween_scale([0, 0, 0], [1, 1, 1], 0.4, "BounceOut")], [
             obj("Icon", [image("Images/Icons/Plus")], rect=rect((34, 34), (-30, 0))),
