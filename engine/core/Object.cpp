@@ -11,13 +11,14 @@ struct Slot {
 };
 
 // Slot 0 is never used, so a zeroed reference is always null.
+// Never torn down, so objects destroyed during the process's teardown can still leave their slots.
 std::vector<Slot>& Slots() {
-  static std::vector<Slot> slots(1);
-  return slots;
+  static auto* slots = new std::vector<Slot>(1);
+  return *slots;
 }
 std::vector<std::uint32_t>& FreeSlots() {
-  static std::vector<std::uint32_t> free;
-  return free;
+  static auto* free = new std::vector<std::uint32_t>();
+  return *free;
 }
 
 }  // namespace

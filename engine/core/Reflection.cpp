@@ -64,8 +64,10 @@ const TypeInfo* TypeInfo::Base() const {
 }
 
 TypeRegistry& TypeRegistry::Instance() {
-  static TypeRegistry registry;
-  return registry;
+  // Never torn down: types are described from static initialisers of many libraries, and their
+  // descriptions must stay valid for anything that runs during the process's own teardown.
+  static auto* registry = new TypeRegistry();
+  return *registry;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

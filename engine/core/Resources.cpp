@@ -16,6 +16,11 @@ std::filesystem::path& DefaultRootStorage() {
   return root;
 }
 
+std::vector<std::function<void(Resources&)>>& DefaultLoaders() {
+  static auto* installers = new std::vector<std::function<void(Resources&)>>();  // outlives every world
+  return *installers;
+}
+
 const std::vector<std::string> textExtensions = {".txt", ".json", ".xml"};
 const std::vector<std::string> templateExtensions = {".json"};
 
@@ -29,6 +34,10 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
+void Resources::AddDefaultLoaders(std::function<void(Resources&)> install) {
+  DefaultLoaders().push_back(std::move(install));
+}
+
 void Resources::SetDefaultRoot(std::filesystem::path root) { DefaultRootStorage() = std::move(root); }
 const std::filesystem::path& Resources::DefaultRoot() { return DefaultRootStorage(); }
 
@@ -37,6 +46,7 @@ Resources::Resources(World& world) : root(DefaultRoot()), world_(world) {
   RegisterLoader<TextAsset>(textExtensions, [](const std::filesystem::path& file) {
     return std::make_shared<TextAsset>(TextAsset{file.string(), ReadFile(file)});
   });
+  for (const auto& install : DefaultLoaders()) install(*this);
 }
 
 Resources::~Resources() {

@@ -57,6 +57,10 @@ class Resources final : public AsyncSource {
 
   std::filesystem::path root;
 
+  /// Runs `install` on the resource system of every world made from now on; libraries that teach
+  /// it new kinds of assets (pictures, sprite sheets) call this from a static initialiser.
+  static void AddDefaultLoaders(std::function<void(Resources&)> install);
+
   /// The file behind a resource path with one of `extensions`, or empty.
   [[nodiscard]] std::filesystem::path Locate(std::string_view path, const std::vector<std::string>& extensions) const;
 

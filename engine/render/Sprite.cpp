@@ -67,8 +67,7 @@ std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesyst
 
 }  // namespace
 
-void RegisterRenderLoaders(World& world) {
-  Resources& resources = world.Service<Resources>();
+void RegisterRenderLoaders(Resources& resources) {
   resources.RegisterLoader<Texture>({".png", ".jpg", ".jpeg", ".bmp"}, [](const std::filesystem::path& file) {
     return ReadImageFile(file);
   });
@@ -77,20 +76,21 @@ void RegisterRenderLoaders(World& world) {
   });
 }
 
+void RegisterRenderLoaders(World& world) { RegisterRenderLoaders(world.Service<Resources>()); }
+
 namespace {
-/// Registers the loaders once per world.
-struct RenderLoaders {
-  explicit RenderLoaders(World& world) { RegisterRenderLoaders(world); }
-};
+// Every world's resource system can load pictures and sprite sheets.
+const bool renderLoadersInstalled = [] {
+  Resources::AddDefaultLoaders([](Resources& resources) { RegisterRenderLoaders(resources); });
+  return true;
+}();
 }  // namespace
 
 std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path) {
-  (void)world.Service<RenderLoaders>();
   return world.Service<Resources>().Load<Texture>(path);
 }
 
 std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path) {
-  (void)world.Service<RenderLoaders>();
   Resources& resources = world.Service<Resources>();
   const auto hash = path.find('#');
   if (hash == std::string_view::npos)

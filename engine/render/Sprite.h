@@ -19,6 +19,7 @@
 namespace engine {
 
 class World;
+class Resources;
 
 /// A rectangle of a texture to draw, with its nine-slice border and pivot.
 struct Sprite {
@@ -39,7 +40,9 @@ struct SpriteSheet {
   std::map<std::string, Sprite, std::less<>> slices;
 };
 
-/// Teaches the world's resources to load textures (.png, .jpg, .bmp) and sprite sheets.
+/// Teaches a resource system to load textures (.png, .jpg, .bmp) and sprite sheets; every world's
+/// resources get this on creation.
+void RegisterRenderLoaders(Resources& resources);
 void RegisterRenderLoaders(World& world);
 /// The sprite named by a resource path ("Images/Logo" or "Sheets/Widgets#Button"); throws AssetError.
 [[nodiscard]] std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path);

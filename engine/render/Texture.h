@@ -1,8 +1,7 @@
 #pragma once
 // Pictures in memory: RGBA pixels that sprites, images and meshes draw with.
-// Load one with engine::LoadTexture(world, "Images/X") (engine/render/Sprite.h), or with
-// world.Service<Resources>().Load<Texture>(...) in a world that draws (a camera, renderer or canvas
-// made its render pipeline) or after engine::RegisterRenderLoaders(world).
+// Load one with engine::LoadTexture(world, "Images/X") (engine/render/Sprite.h) or
+// world.Service<Resources>().Load<Texture>("Images/X").
 #include <cstdint>
 #include <memory>
 #include <string>
