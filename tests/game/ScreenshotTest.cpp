@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/Display.h"
+#include "src/game/GamePanel.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -66,6 +67,23 @@ TEST_P(Screens, ScorePanelAfterAResult) {
   Win();
   Run(4.2f);  // the result picture, then the bar, the "+N" and a star
   Shot("score_panel");
+}
+
+TEST_P(Screens, IntroAndSpeedUp) {
+  Send("/Game", "StartButton_OnClick");
+  Run(1.5f);
+  Shot("intro");
+  ASSERT_TRUE(RunUntil([&] { return minigame() && !minigame()->dontAllowInteraction; }));
+  for (int played = 1; played <= manager().gamesPerSpeedUp; ++played) {
+    MiniGameBase* current = minigame();
+    Win();
+    if (played < manager().gamesPerSpeedUp) {
+      ASSERT_TRUE(WaitForNextMinigame(current));
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return manager().speedUpPanel->shownPicture() != ""; }));
+  Run(0.6f);
+  Shot("speed_up");
 }
 
 TEST_P(Screens, EndSceneAfterAGameOver) {

@@ -128,7 +128,7 @@ def start_panel():
 def intro_panel():
     lines = [f"${{Intro/Line{i}}}" for i in range(1, 8)]
     return panel("IntroPanel", [
-        obj("Backdrop", [image("Images/UI/Dim")], rect=FULL),
+        obj("Backdrop", [image("Images/UI/Dim", "#ffffff90")], rect=FULL),
         obj("Mayor", [image("Images/Game/Mayor", preserveAspect=True)], rect=rect((300, 356), (170, 40), (0, 0),
                                                                               pivot=(0, 0))),
         obj("Bubble", [image("Images/UI/Bubble")], [
@@ -143,7 +143,8 @@ def intro_panel():
 
 def notice_panel(name, picture, key, color):
     return panel(name, [
-        shadowed_label("Heading", key, 56, rect((800, 80), (0, -150), (0.5, 0.5)), color)],
+        obj("Board", [image("Images/UI/Board_Notice")], [shadowed_label("Heading", key, 52, FULL, color)],
+            rect=rect((560, 90), (0, -190), (0.5, 0.5)))],
         image_path=picture, picture_rect=rect((560, 360), (0, 40)), rotate=True)
 
 
@@ -434,6 +435,9 @@ def scene():
         manager(),
         obj("NonGameCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 3.6, "depth": 0,
                                "backgroundColor": "#4aa3df"}], position=[0, 0, -10]),
+        # the river site seen between minigames (and behind the end scene's own backdrop)
+        obj("SiteBackdrop", [{"type": "SpriteRenderer", "sprite": "Images/EndScene/Backdrop", "sortingOrder": -10,
+                              "size": [12.8, 7.2]}], position=[0, 0, 1]),
         obj("EndSceneCamera", [{"type": "Camera", "enabled": False, "orthographic": True, "orthographicSize": 3.6,
                                 "depth": 1, "backgroundColor": "#4aa3df"}], position=[0, 0, -10]),
         end_scene(), interface()]}
