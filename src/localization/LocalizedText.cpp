@@ -20,6 +20,8 @@ void GameLanguage::Awake() {
   std::string tag = language;
   if (tag.empty()) tag = engine::Device::systemLanguage() == engine::SystemLanguage::Spanish ? "es" : "en";
   Localizer::SelectLanguage(tag);
+  // Tokens inside texts are filled in for the language current at a load: load again in this one.
+  Localizer::instance->Refresh();
 }
 
 ENGINE_COMPONENT(LocalizedText) {
