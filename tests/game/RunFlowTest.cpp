@@ -1,5 +1,8 @@
 // A run through the real game scene: results, speed-ups, game over, full bridge, pause and the
 // flows that leave a run.
+#include <fstream>
+#include <unistd.h>
+
 #include "engine/core/Resources.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -260,4 +263,38 @@ TEST_F(GameFixture, OnlyTheShownEndLayerTakesTapsAndKeys) {
   ASSERT_TRUE(WaitForNextMinigame(nullptr));  // Return restarted the run
   EXPECT_EQ(score().currentStrike, 0);
   EXPECT_FLOAT_EQ(manager().currentDifficultyLevel, 1);
+}
+
+// The game's assets with one more template, "Minigames/NotAMinigame", whose root has no minigame.
+class TemplateWithoutMinigame : public GameFixture {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path assets = BT_ASSETS_DIR;
+    root = std::filesystem::temp_directory_path() / ("bt-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Minigames");
+    for (const auto& entry : std::filesystem::directory_iterator(assets))
+      if (entry.path().filename() != "Minigames") std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "Minigames"))
+      std::filesystem::create_symlink(entry.path(), root / "Minigames" / entry.path().filename());
+    std::ofstream(root / "Minigames" / "NotAMinigame.json") << R"({"name": "NotAMinigame", "children": [{"name": "Prop"}]})";
+    previousRoot = engine::Resources::DefaultRoot();
+    engine::Resources::SetDefaultRoot(root);
+    GameFixture::SetUp();
+  }
+  void TearDown() override {
+    GameFixture::TearDown();
+    engine::Resources::SetDefaultRoot(previousRoot);
+    std::filesystem::remove_all(root);
+  }
+  std::filesystem::path root;
+  std::filesystem::path previousRoot;
+};
+
+TEST_F(TemplateWithoutMinigame, FailsLoudlyWithItsNameAndLeavesNothingBehind) {
+  manager().allMinigameNames = {"NotAMinigame"};
+  Send("/Game", "StartButton_OnClick");
+  Run(5);
+  EXPECT_TRUE(log.Contains("\"Minigames/NotAMinigame\" has no minigame component"));
+  EXPECT_EQ(world().FindObject("/NotAMinigame"), nullptr);
+  EXPECT_EQ(minigame(), nullptr);
 }
