@@ -1,7 +1,6 @@
 #pragma once
 // The one driver of play: the run of minigames, the countdown, difficulty, pause, restart and
 // new bridge.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@ class Camera;
 class GameObject;
 class Slider;
 class UITweener;
-struct TemplateRequest;
 }  // namespace engine
 class MiniGameBase;
 class GamePanel;
