@@ -39,9 +39,9 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
   engine::Device::SetHeadless(options_.headless);
   engine::Screen::SetSize(options_.width, options_.height);
   world_ = std::make_unique<engine::World>();
-  engine::RegisterRenderLoaders(*world_);
   (void)world_->Service<engine::Input>();
-  (void)world_->Service<engine::RenderPipeline>();
+  // A headless run at full speed draws only the frames it saves.
+  world_->Service<engine::RenderPipeline>().drawEveryFrame = !(options_.headless && options_.speedMax);
   (void)world_->Service<engine::EventSystem>();
 }
 

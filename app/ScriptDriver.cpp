@@ -9,6 +9,7 @@
 #include "app/Expectation.h"
 #include "engine/core/SceneFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/UILayout.h"
 
 namespace app {
@@ -145,6 +146,8 @@ void ScriptDriver::Execute(const std::string& command, const std::string& argume
     Frames(1);
   } else if (command == "screenshot") {
     if (arguments.empty()) throw std::runtime_error("usage: screenshot FILE.png");
+    auto& pipeline = application_.world().Service<engine::RenderPipeline>();
+    if (!pipeline.drawEveryFrame) pipeline.RenderFrame();
     application_.display().SaveScreenshot(arguments);
   } else if (command == "dump") {
     NeedWords(words, 1, "dump PATH");

@@ -28,9 +28,9 @@ void AddOnce(std::vector<Ref<T>>& list, T& item) {
 }  // namespace
 
 RenderPipeline::RenderPipeline(World& world) : world_(world) {
-  // A world that draws can load pictures through its resources too.
-  RegisterRenderLoaders(world_);
-  system_ = world_.AddSystem(FramePhase::Render, [this] { RenderFrame(); });
+  system_ = world_.AddSystem(FramePhase::Render, [this] {
+    if (drawEveryFrame) RenderFrame();
+  });
 }
 
 RenderPipeline::~RenderPipeline() { world_.RemoveSystem(system_); }

@@ -22,6 +22,10 @@ class RenderPipeline {
   RenderPipeline(const RenderPipeline&) = delete;
   RenderPipeline& operator=(const RenderPipeline&) = delete;
 
+  /// Off: the Render phase draws nothing and frames are drawn only through RenderFrame(), as a
+  /// headless run at full speed does for its screenshots (drawing is most of a frame's cost).
+  bool drawEveryFrame = true;
+
   /// Adds a pass drawn after every camera, in increasing `order`; returns an id.
   int AddOverlay(int order, std::function<void(Display&)> draw);
   void RemoveOverlay(int id);
