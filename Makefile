@@ -12,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench art clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -37,6 +37,14 @@ test: build
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; "$$b" --benchmark_min_time=0.2 || exit 1; done
+
+# The pictures and minigame templates are drawn by scripts; their output is committed.
+art: deps
+	/usr/bin/python3 tools/art/make_game_art.py
+	/usr/bin/python3 tools/art/make_game_scene.py
+	/usr/bin/python3 tools/art/make_minigame_art.py
+	/usr/bin/python3 tools/minigames/make_minigame_templates.py
+	/usr/bin/python3 tools/sample/make_art.py
 
 clean:
 	rm -rf $(BUILD)
