@@ -278,10 +278,10 @@ def pause_button():
 
 def interface():
     keys = {"type": "KeyboardButtons", "bindings": [
-        # the first usable button takes the key: the end scene's live layer, else the start button
+        # only the end scene's live layer takes Return: the start button stays usable (and would
+        # take keys) while a run plays, since its panel only slides away
         {"key": "Return", "buttons": ["EndScene/EndUI/FullBridgeButtons/Buttons/NewBridgeButton#Button",
-                                      "EndScene/EndUI/GameOverButtons/Buttons/RestartButton#Button",
-                                      "UI/StartPanel/StartButton#Button"]},
+                                      "EndScene/EndUI/GameOverButtons/Buttons/RestartButton#Button"]},
         {"key": "Escape", "buttons": ["UI/PauseButton#Button"]}]}
     return obj("UI", [{"type": "Canvas", "sortingOrder": 50}, {"type": "CanvasScaler", "referenceResolution": [1280, 720],
                                                               "matchWidthOrHeight": 1}, keys], [
