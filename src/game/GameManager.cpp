@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "engine/toolkit/TweenerExtensions.h"
 #include "engine/toolkit/UITweener.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "src/game/GamePanel.h"
 #include "src/game/IntroText.h"
@@ -79,7 +80,7 @@ engine::Routine GameManager::startRoutine() {
   StartNextMinigame();
   Call(introPanel, &GamePanel::Hide);
   if (gameUITween) gameUITween->PlayForward();
-  if (pauseButtonTween) pauseButtonTween->PlayForward();
+  SlidePauseButton(true);
 }
 
 engine::Routine GameManager::LoadMinigame(std::string name) {
@@ -204,6 +205,14 @@ engine::Routine GameManager::EndMinigameRoutine(engine::Ref<MiniGameBase> endedG
   StartNextMinigame();
 }
 
+// The button only works while it is on screen, so a key bound to it cannot pause the menus.
+void GameManager::SlidePauseButton(bool in) {
+  if (!pauseButtonTween) return;
+  if (in) pauseButtonTween->PlayForward();
+  else pauseButtonTween->PlayReverse();
+  if (auto* button = pauseButtonTween->gameObject().GetComponent<engine::Button>()) button->interactable = in;
+}
+
 void GameManager::OpenEndScene(bool fullBridgeCreated) {
   const ScorePanelController& score = *scorePanelController;
   if (endSceneController)
@@ -213,7 +222,7 @@ void GameManager::OpenEndScene(bool fullBridgeCreated) {
   SwitchCamera(endSceneCamera, true);
   SwitchCamera(nonGameCamera, false);
   if (gameUITween) gameUITween->PlayReverse();
-  if (pauseButtonTween) pauseButtonTween->PlayReverse();
+  SlidePauseButton(false);
   HideGameResultsPanel();
 }
 
@@ -378,7 +387,7 @@ engine::Routine GameManager::RestartMinigames() {
   Call(returnToMenuPanel, &GamePanel::Hide);
   StartNextMinigame();
   if (gameUITween) gameUITween->PlayForward();
-  if (pauseButtonTween) pauseButtonTween->PlayForward();
+  SlidePauseButton(true);
 }
 
 engine::Routine GameManager::startNewBridgeRoutine() {
@@ -397,6 +406,7 @@ engine::Routine GameManager::startNewBridgeRoutine() {
 
 void GameManager::ResetToStartState() {
   Call(startPanel, &GamePanel::Show);
+  SlidePauseButton(false);
   if (shuffleGames) ShuffleMinigames();
   SwitchCamera(nonGameCamera, true);
   gamesPlayedSinceLastSpeedUp_ = 0;

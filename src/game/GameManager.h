@@ -111,6 +111,7 @@ class GameManager : public engine::Component {
   void StepDifficulty();
   [[nodiscard]] Jobs ChooseCreditedJob(const MiniGameBase& endedGame) const;
   void OpenEndScene(bool fullBridgeCreated);
+  void SlidePauseButton(bool in);
 
   int gamesPlayedSinceLastSpeedUp_ = 0;
   float currentGameTimeLimit_ = 0;

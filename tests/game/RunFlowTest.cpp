@@ -298,3 +298,24 @@ TEST_F(TemplateWithoutMinigame, FailsLoudlyWithItsNameAndLeavesNothingBehind) {
   EXPECT_EQ(world().FindObject("/NotAMinigame"), nullptr);
   EXPECT_EQ(minigame(), nullptr);
 }
+
+TEST_F(GameFixture, EscapeOnlyPausesARunInPlay) {
+  auto& input = world().Service<engine::Input>();
+  auto tapEscape = [&] {
+    input.InjectKey(engine::Key::Escape, true);
+    Run(0.05f);
+    input.InjectKey(engine::Key::Escape, false);
+    Run(0.05f);
+  };
+  tapEscape();
+  EXPECT_FALSE(manager().isPaused());  // the start menu
+  StartRun();
+  tapEscape();
+  EXPECT_TRUE(manager().isPaused());
+  EXPECT_EQ(engine::Time().timeScale, 0);
+  Run(0.6f);
+  tapEscape();
+  Run(0.6f);
+  EXPECT_FALSE(manager().isPaused());
+  EXPECT_EQ(engine::Time().timeScale, 1);
+}

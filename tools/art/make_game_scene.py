@@ -271,7 +271,7 @@ def game_ui():
 
 def pause_button():
     return obj("PauseButton", [image("Images/Icons/Pause", raycast=True),
-                               {"type": "Button", "onClick": [call(GM, "PauseButton_OnTap")]},
+                               {"type": "Button", "interactable": False, "onClick": [call(GM, "PauseButton_OnTap")]},
                                tween_pos([140, 0, 0], [0, 0, 0], 0.35)],
                rect=rect((84, 84), (-60, -60), (1, 1)), position=[140, 0, 0])
 
@@ -281,10 +281,10 @@ def interface():
         # only the end scene's live layer takes Return: the start button stays usable (and would
         # take keys) while a run plays, since its panel only slides away
         {"key": "Return", "buttons": ["EndScene/EndUI/FullBridgeButtons/Buttons/NewBridgeButton#Button",
-                                      "EndScene/EndUI/GameOverButtons/Buttons/RestartButton#Button"]},
-        {"key": "Escape", "buttons": ["UI/PauseButton#Button"]}]}
+                                      "EndScene/EndUI/GameOverButtons/Buttons/RestartButton#Button"]}]}
+    pause_key = {"type": "PauseKey", "key": "Escape", "button": "UI/PauseButton#Button"}
     return obj("UI", [{"type": "Canvas", "sortingOrder": 50}, {"type": "CanvasScaler", "referenceResolution": [1280, 720],
-                                                              "matchWidthOrHeight": 1}, keys], [
+                                                              "matchWidthOrHeight": 1}, keys, pause_key], [
         game_ui(), pause_button(), result_panel(), score_panel(),
         notice_panel("SpeedUpPanel", "Images/Game/SpeedUp", "Notice/SpeedUp", "#ffe89a"),
         notice_panel("GameOverPanel", "Images/Game/GameOver", "Notice/GameOver", "#ffd0c8"),
