@@ -99,5 +99,12 @@ TEST_P(Screens, EndSceneAfterAFullBridge) {
   Shot("end_scene_pop_up");
 }
 
+TEST_P(Screens, EndSceneOfTheSecondBridgeLook) {
+  engine::Settings().SetInt("CurrentBridge", 1);
+  PlayToTheEndScene(true);
+  EXPECT_TRUE(world().FindObject("/EndScene/Bridge/GoodTruss_1")->activeSelf());
+  Shot("end_scene_second_look");
+}
+
 INSTANTIATE_TEST_SUITE_P(Game, Screens, ::testing::ValuesIn(layouts),
                          [](const auto& info) { return std::string(info.param.suffix); });

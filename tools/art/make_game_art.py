@@ -236,9 +236,9 @@ def suspension(img, color, deck=412):
     d = ImageDraw.Draw(img)
     towers = (520, 760)
     for tx in towers:
-        d.rectangle(s(tx - 14, 150, tx + 14, deck), fill=color)
-        d.rectangle(s(tx - 20, 140, tx + 20, 156), fill=darker(color))
-        for y in (200, 280, 350):
+        d.rectangle(s(tx - 14, 230, tx + 14, deck), fill=color)
+        d.rectangle(s(tx - 20, 220, tx + 20, 236), fill=darker(color))
+        for y in (270, 320, 365):
             d.rectangle(s(tx - 18, y, tx + 18, y + 8), fill=lighter(color, 0.2))
     def cable(xa, ya, xb, yb, sag):
         pts = []
@@ -247,11 +247,11 @@ def suspension(img, color, deck=412):
             pts.append((xa + (xb - xa) * t, ya + (yb - ya) * t + sag * 4 * t * (1 - t)))
         d.line([(x * SS, y * SS) for x, y in pts], fill=darker(color, 0.35), width=5 * SS)
         return pts
-    main = cable(towers[0], 150, towers[1], 150, 170)
+    main = cable(towers[0], 230, towers[1], 230, 130)
     for x, y in main[2:-2:2]:
         d.line(s(x, y, x, deck), fill=darker(color, 0.35), width=2 * SS)
-    for a, b in [((370, 380), (towers[0], 150)), ((towers[1], 150), (910, 380))]:
-        side = cable(a[0], a[1], b[0], b[1], 30)
+    for a, b in [((370, 390), (towers[0], 230)), ((towers[1], 230), (910, 390))]:
+        side = cable(a[0], a[1], b[0], b[1], 24)
         for x, y in side[3:-3:3]:
             d.line(s(x, y, x, deck), fill=darker(color, 0.35), width=2 * SS)
 
