@@ -251,6 +251,28 @@ struct Codec<std::vector<T>> {
   }
 };
 
+/// std::vector<bool> hands out proxies, not bool&, so it reads item by item.
+template <>
+struct Codec<std::vector<bool>> {
+  static void Read(std::vector<bool>& v, const Json& j, ReadContext& c) {
+    if (!j.is_array()) c.Fail("expected a list, found " + JsonKind(j));
+    v.assign(j.size(), false);
+    const std::string field = c.field;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      c.field = field + "[" + std::to_string(i) + "]";
+      bool flag = false;
+      ReadValue(flag, j[i], c);
+      v[i] = flag;
+    }
+    c.field = field;
+  }
+  static Json Write(const std::vector<bool>& v) {
+    Json out = Json::array();
+    for (bool flag : v) out.push_back(flag);
+    return out;
+  }
+};
+
 template <class T>
 struct Codec<std::optional<T>> {
   static void Read(std::optional<T>& v, const Json& j, ReadContext& c) {

@@ -76,8 +76,6 @@ void RegisterRenderLoaders(Resources& resources) {
   });
 }
 
-void RegisterRenderLoaders(World& world) { RegisterRenderLoaders(world.Service<Resources>()); }
-
 namespace {
 // Every world's resource system can load pictures and sprite sheets.
 const bool renderLoadersInstalled = [] {

@@ -43,7 +43,6 @@ struct SpriteSheet {
 /// Teaches a resource system to load textures (.png, .jpg, .bmp) and sprite sheets; every world's
 /// resources get this on creation.
 void RegisterRenderLoaders(Resources& resources);
-void RegisterRenderLoaders(World& world);
 /// The sprite named by a resource path ("Images/Logo" or "Sheets/Widgets#Button"); throws AssetError.
 [[nodiscard]] std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path);
 /// A loaded texture by resource path; throws AssetError.

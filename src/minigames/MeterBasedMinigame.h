@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "src/minigames/BoolList.h"
 #include "src/minigames/MiniGameBase.h"
 #include "src/tween/TweenSlider.h"
 

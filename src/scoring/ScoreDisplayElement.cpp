@@ -9,7 +9,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISpriteAnimation.h"
-#include "src/minigames/BoolList.h"
 #include "src/tween/TweenSlider.h"
 
 namespace {

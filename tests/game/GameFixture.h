@@ -40,7 +40,6 @@ class GameFixture : public ::testing::Test {
       engine::Screen::SetSize(displaySize->x, displaySize->y);
       world_->Service<engine::Display>().Open({.headless = true, .width = displaySize->x, .height = displaySize->y});
     }
-    engine::RegisterRenderLoaders(*world_);
     (void)world_->Service<engine::Input>();
     (void)world_->Service<engine::EventSystem>();
     engine::LoadSceneFile(*world_, "Scenes/Game");

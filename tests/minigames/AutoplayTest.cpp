@@ -79,7 +79,6 @@ std::string PlayRuns(std::uint64_t seed, float skill, int runs, bool json, int* 
   engine::ScopedTestServices services(seed);
   engine::World world;
   engine::Screen::SetSize(1280, 720);
-  engine::RegisterRenderLoaders(world);
   engine::LoadSceneFile(world, "Scenes/Game");
   std::ostringstream out;
   const int code = autoplay::RunAutoplay(world, {.runs = runs, .skill = skill, .seed = seed, .json = json}, out);

@@ -26,7 +26,6 @@ class MinigameFixture : public ::testing::Test {
   // the screenshot tests, which open one.
   MinigameFixture() {
     engine::Screen::SetSize(1280, 720);
-    engine::RegisterRenderLoaders(world);
   }
 
   /// An instance of the template "Minigames/<name>" as the game manager makes one.
