@@ -155,8 +155,8 @@ bool Localizer::Taken(const pugi::xml_node& item) const {
   for (const pugi::xml_attribute attribute : item.attributes()) {
     const std::string_view name = attribute.name();
     if (!name.starts_with(specPrefix)) continue;
-    auto spec = currentSpecs.find(std::string(name.substr(specPrefix.size())));
-    if (spec == currentSpecs.end() || spec->second != attribute.value()) return false;
+    auto wanted = currentSpecs.find(std::string(name.substr(specPrefix.size())));
+    if (wanted == currentSpecs.end() || wanted->second != attribute.value()) return false;
   }
   return true;
 }
