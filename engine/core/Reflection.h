@@ -89,6 +89,10 @@ struct TypeInfo {
   void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
   [[nodiscard]] const TypeInfo* Base() const;
 
+  /// Frame hooks this type leaves to Component's empty ones, found when they first run.
+  enum Hook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+  mutable std::uint8_t unusedHooks = 0;
+
  private:
   mutable const TypeInfo* base_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
 
 namespace engine {
@@ -285,19 +286,19 @@ void World::Step(float unscaledSeconds) {
 
   RunPhysicsSteps();
   RunSystems(FramePhase::BeforeUpdate);
-  RunUpdates(&Component::Update);
+  RunUpdates(&Component::Update, TypeInfo::UpdateHook);
   ResumeRoutines(false);
-  RunUpdates(&Component::LateUpdate);
+  RunUpdates(&Component::LateUpdate, TypeInfo::LateUpdateHook);
   RunSystems(FramePhase::LateUpdate);
   RunSystems(FramePhase::Render);
   EndFrame();
 }
 
-void World::RunUpdates(void (Component::*hook)()) {
+void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
   const std::size_t count = updateList_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updateList_[i];
-    if (c && c->started_ && !c->destroying_) (c->*hook)();
+    if (c && c->started_ && !c->destroying_ && !(c->type_->unusedHooks & hookBit)) (c->*hook)();
   }
 }
 
@@ -312,7 +313,7 @@ void World::RunPhysicsSteps() {
     }
     clock.fixedTime += step;
     ++clock.physicsStepCount;
-    RunUpdates(&Component::FixedUpdate);
+    RunUpdates(&Component::FixedUpdate, TypeInfo::FixedUpdateHook);
     RunSystems(FramePhase::Physics);
     ResumeRoutines(true);
   }

@@ -202,7 +202,7 @@ class World {
 
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
-  void RunUpdates(void (Component::*hook)());
+  void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
   void EndFrame();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
