@@ -100,6 +100,15 @@ class GameFixture : public ::testing::Test {
   }
   void Win() { minigame()->WinMinigame(SuccessTypes::COMPLETED); }
   void Fail(FailTypes kind = FailTypes::WRONG_BUTTON) { minigame()->FailMinigame(kind); }
+  /// Fails minigames until the strikes run out, then waits for the end scene.
+  [[nodiscard]] bool FailUntilGameOver() {
+    for (int strike = 1; strike <= score().maxStrikes; ++strike) {
+      MiniGameBase* current = minigame();
+      Fail();
+      if (strike < score().maxStrikes && !WaitForNextMinigame(current)) return false;
+    }
+    return RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); });
+  }
 
   /// Set before SetUp to draw every frame on a headless display of this size.
   std::optional<DisplaySize> displaySize;

@@ -96,14 +96,7 @@ TEST_F(GameFixture, ASpeedUpFollowsEveryGamesPerSpeedUpResults) {
 TEST_F(GameFixture, TheLastStrikeEndsTheRunInTheGameOverEndScene) {
   StartRun();
   const int bridgeBefore = engine::Settings().GetInt("CurrentBridge", -1);
-  for (int strike = 1; strike <= score().maxStrikes; ++strike) {
-    MiniGameBase* current = minigame();
-    Fail();
-    if (strike < score().maxStrikes) {
-      ASSERT_TRUE(WaitForNextMinigame(current));
-    }
-  }
-  ASSERT_TRUE(RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); }));
+  ASSERT_TRUE(FailUntilGameOver());
   EXPECT_TRUE(score().gameIsOver);
   Run(3);
   EXPECT_TRUE(manager().endSceneCamera->enabled());
@@ -243,14 +236,7 @@ TEST_F(GameFixture, ReturnToMenuDuringAResultScoresNothing) {
 
 TEST_F(GameFixture, OnlyTheShownEndLayerTakesTapsAndKeys) {
   StartRun();
-  for (int strike = 1; strike <= score().maxStrikes; ++strike) {
-    MiniGameBase* current = minigame();
-    Fail();
-    if (strike < score().maxStrikes) {
-      ASSERT_TRUE(WaitForNextMinigame(current));
-    }
-  }
-  ASSERT_TRUE(RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); }));
+  ASSERT_TRUE(FailUntilGameOver());
   Run(4);
   auto button = [&](const std::string& path) {
     return world().FindObject("/EndScene/EndUI/" + path)->GetComponent<engine::Button>();

@@ -38,21 +38,15 @@ class Screens : public GameFixture, public ::testing::WithParamInterface<Layout>
       }
       score().roadScore.currentStarLevel = 1;
       Win();
+      ASSERT_TRUE(RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); }));
     } else {
       score().pipeScore.currentStarLevel = 2;
       score().roadScore.currentStarLevel = 1;
       score().trussScore.currentStarLevel = 2;
       score().bridgeRoadScore.currentStarLevel = 1;
       score().foundationScore.currentStarLevel = 1;
-      for (int strike = 1; strike <= score().maxStrikes; ++strike) {
-        MiniGameBase* current = minigame();
-        Fail();
-        if (strike < score().maxStrikes) {
-          ASSERT_TRUE(WaitForNextMinigame(current));
-        }
-      }
+      ASSERT_TRUE(FailUntilGameOver());
     }
-    ASSERT_TRUE(RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); }));
     Run(4);
   }
 };
