@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "src/game/GameManager.h"
 #include "engine/toolkit/TweenTransform.h"
@@ -139,8 +140,11 @@ void Autopilot::Observe(RunRecord& record, const std::function<void(const Miniga
 bool Autopilot::RunOver() const {
   GameManager& manager = Manager();
   const ScorePanelController* score = manager.scorePanelController.Get();
+  // The end scene is set up, and a completed bridge stored, once the manager hands the screen from
+  // the menu camera to the end scene's, a moment after showing the end scene.
+  const bool endSceneSetUp = manager.nonGameCamera && !manager.nonGameCamera->enabled();
   return started_ && score && (score->gameIsOver || score->fullBridgeCreated) && manager.endSceneObject &&
-         manager.endSceneObject->ActiveInHierarchy();
+         manager.endSceneObject->ActiveInHierarchy() && endSceneSetUp;
 }
 
 RunRecord Autopilot::PlayRun(int run, const std::function<void(const MinigameRecord&)>& onMinigame) {
