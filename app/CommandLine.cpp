@@ -1,12 +1,10 @@
 #include "app/CommandLine.h"
 
-#include <fstream>
 #include <iostream>
 #include <regex>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include "app/AppModes.h"
 #include "app/Application.h"
@@ -14,16 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
-#ifdef BT_HAVE_SERVICES
 #include "engine/services/Services.h"
-#endif
-#ifdef BT_HAVE_NET
 #include "src/net/DeploymentSettings.h"
-#endif
-
-#ifndef BT_VERSION
-#define BT_VERSION "0.0.0"
-#endif
 
 namespace app {
 namespace {
@@ -68,23 +58,12 @@ void ReadLogLevel(const std::string& text, AppOptions& options) {
   if (!ok) throw UsageError{"--log-level: expected debug, info, warning or error, found '" + text + "'"};
 }
 
-/// Deployment settings go to the account layer when it is built in; otherwise the file must at
-/// least be readable JSON, so that a typo is not silently ignored.
+/// Deployment settings go to the account layer; a bad file stops start-up with the reason.
 void ApplyConfig(const std::string& file) {
-#ifdef BT_HAVE_NET
   std::string error;
   auto settings = Quorvell::Net::DeploymentSettings::Load(file, error);
   if (!settings) throw UsageError{"--config: " + error};
   settings->Apply();
-#else
-  std::ifstream in(file);
-  if (!in) throw UsageError{"--config: cannot read " + file};
-  try {
-    (void)nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw UsageError{"--config: " + file + " is not valid JSON: " + e.what()};
-  }
-#endif
 }
 
 }  // namespace
@@ -126,12 +105,10 @@ int RunCommandLine(int argc, const char* const* argv) {
   }
 
   engine::Log::SetPrintLevel(options.logLevel);
-#ifdef BT_HAVE_SERVICES
   engine::ServicesConfig services;
   if (!options.dataDir.empty()) services.dataFolder = options.dataDir;
   services.seed = options.seed;
   engine::ConfigureServices(services);
-#endif
 
   std::vector<std::string> script;
   if (!options.script.empty()) {

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#ifdef BRIDGETRADES_PATH
 namespace {
 
 struct Outcome {
@@ -63,4 +62,4 @@ TEST(Process, BadCommandLinesExitWithTwo) {
 }
 
 }  // namespace
-#endif
+
