@@ -91,12 +91,6 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
   return result;
 }
 
-std::vector<std::string> TypeRegistry::Names() const {
-  std::vector<std::string> names;
-  for (const auto& [name, info] : byName_) names.push_back(name);
-  return names;
-}
-
 void ReadNumbers(float* out, std::size_t minCount, std::size_t maxCount, const Json& j, ReadContext& c) {
   const std::string expected = minCount == maxCount ? std::to_string(minCount) + " numbers"
                                                     : std::to_string(minCount) + " to " + std::to_string(maxCount) + " numbers";

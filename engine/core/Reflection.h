@@ -104,7 +104,6 @@ class TypeRegistry {
   [[nodiscard]] const TypeInfo* Find(std::string_view name) const;
   [[nodiscard]] const TypeInfo* Find(std::type_index type) const;
   TypeInfo& Add(std::string name, std::type_index type);
-  [[nodiscard]] std::vector<std::string> Names() const;
 
  private:
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;

@@ -86,11 +86,6 @@ std::shared_ptr<const void> Resources::LoadErased(std::type_index type, std::str
   return asset;
 }
 
-bool Resources::Exists(std::string_view path, std::type_index type) const {
-  auto loader = loaders_.find(type);
-  return loader != loaders_.end() && !Locate(path, loader->second.extensions).empty();
-}
-
 std::shared_ptr<const Template> ParseTemplateFile(const std::filesystem::path& file, std::string path) {
   auto parsed = std::make_shared<Template>();
   parsed->path = std::move(path);

@@ -82,7 +82,6 @@ class Resources final : public AsyncSource {
   [[nodiscard]] std::shared_ptr<const T> Load(std::string_view path) {
     return std::static_pointer_cast<const T>(LoadErased(typeid(T), path));
   }
-  [[nodiscard]] bool Exists(std::string_view path, std::type_index type) const;
 
   /// Forgets the cached asset at `path` (holders keep their copy until they let go).
   void Release(std::string_view path);

@@ -41,7 +41,6 @@ void Destroy(Object& object) {
 World::World() : previous_(currentWorld) { currentWorld = this; }
 
 World::~World() {
-  inDestruction_ = true;
   while (!roots_.empty()) DestroyNow(*roots_.back());
   for (std::uint32_t i = 0; i < routines_.size(); ++i)
     if (routines_[i]->alive && !routines_[i]->executing) FreeRoutine(i);

@@ -223,11 +223,9 @@ class World {
   int constructing_ = 0;
   int updateHoles_ = 0;
   int liveRoutines_ = 0;
-  double physicsAccumulator_ = 0;
   std::string activeScene_;
   std::string pendingScene_;
   bool sceneLoadPending_ = false;
-  bool inDestruction_ = false;
 };
 
 }  // namespace engine
