@@ -25,7 +25,8 @@ void TapBot::Prepare(bool meanToWin) {
   std::vector<engine::GameObject*> required, traps, leaveAlone;
   for (const auto& ref : m.buttons) {
     OrderedButtonBase* b = ref.Get();
-    if (!b) continue;
+    // With an end button only the buttons on screen count: a switched-off one is not required.
+    if (!b || (m.endsWithButton && !b->gameObject().ActiveInHierarchy())) continue;
     if (b->failOnPress) traps.push_back(&b->gameObject());
     else if (b->failOnSubmit) leaveAlone.push_back(&b->gameObject());
     else required.push_back(&b->gameObject());
