@@ -18,6 +18,10 @@ void ImAComputerGame::DealKeys() {
   else engine::Log::Error(gameObject().Path() + ": the computer game has no buttonShuffler");
   if (buttonRandomizer) buttonRandomizer->Randomize();
   else engine::Log::Error(gameObject().Path() + ": the computer game has no buttonRandomizer");
+  // Lay the keys out now: the layout is only worked out when something asks where a key is, and
+  // it is switched off again before anything might.
+  if (buttonShuffler && buttonShuffler->transform().childCount() > 0)
+    (void)engine::PlacementOf(buttonShuffler->transform().GetChild(0).gameObject());
 }
 
 void ImAComputerGame::StartMinigame() {
@@ -34,9 +38,6 @@ engine::Routine ImAComputerGame::FreezeLayoutAfterDelay() {
 void ImAComputerGame::ResetGame() {
   OrderedTapsMinigame::ResetGame();
   DealKeys();
-  // Lay the keys out now: the layout is switched off again before any frame would.
-  if (buttonShuffler && buttonShuffler->transform().childCount() > 0)
-    (void)engine::PlacementOf(buttonShuffler->transform().GetChild(0).gameObject());
   SetLayoutOn(false);
 }
 

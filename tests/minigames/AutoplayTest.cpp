@@ -11,7 +11,9 @@
 
 namespace {
 
-const char* const kMinigames[] = {"ConcretePour", "CraneLift", "FlangeBolts", "RivetRow", "SurveyStakes", "DeckInspection"};
+const char* const kMinigames[] = {"ConcretePour", "CraneLift",   "FlangeBolts",  "RivetRow",     "SurveyStakes",
+                                  "DeckInspection", "GirderRust", "PlanWipe",    "SiteMaths",    "PlanPuzzle",
+                                  "PlanDrawing",  "SiteComputer", "MetalForming", "RebarTying"};
 
 class BotPlays : public MinigameFixture, public ::testing::WithParamInterface<const char*> {
  protected:
