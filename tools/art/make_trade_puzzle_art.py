@@ -257,11 +257,6 @@ def drawing_dot():
     save(img, "Drawing_Dot")
 
 
-def drawn_segment():
-    img, d = canvas(16, 16, BLUEPRINT_LINE + (255,))
-    save(img, "Drawing_Line")
-
-
 # ---- the computer -----------------------------------------------------------------------------
 
 def background_site_computer():
@@ -448,7 +443,6 @@ def main():
     puzzle_pieces()
     save(background_plan_drawing(), "PlanDrawing_Background")
     drawing_dot()
-    drawn_segment()
     save(background_site_computer(), "SiteComputer_Background")
     computer_keys()
     save(background_metal_forming(), "MetalForming_Background")
