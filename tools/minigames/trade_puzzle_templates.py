@@ -325,7 +325,7 @@ def splash(name, frames, pos, size=160):
 
 def metal_forming():
     root = "MetalForming"
-    forms = [{"name": "Form%d" % k, "active": False,
+    forms = [{"name": "Form%d" % (k + 1), "active": False,
               "rect": rect((0.5, 0.5), (x1 - x0, y1 - y0), ((x0 + x1) / 2 - 640, 360 - (y0 + y1) / 2)),
               "components": [image(IMG + "Form_Panel%d" % k)]} for k, (x0, y0, x1, y1) in enumerate(FORM_BOXES)]
     spots = [((x0 + x1) / 2 - 640, 20 - 60 * (k % 2)) for k, (x0, _, x1, _) in enumerate(FORM_BOXES)]
