@@ -109,7 +109,7 @@ def eraser(root, name, sprite, size, collider, trigger, extra=()):
         *extra,
         {"type": "TouchCollider", "cam": cam, **({"sus": root + "#EraseMiniGame"} if trigger else {}),
          "noTouchAreas": [stage(root, "KeyHint"), root + "/Canvas/Instruction"]},
-        {"type": "ArrowKeyPointer", "speed": 0.6},
+        {"type": "ArrowKeyPointer", "speed": 1.0},
     ], scale=size)
 
 
@@ -121,7 +121,7 @@ def girder_rust():
             "spriteTemplate": "Prefabs/GirderRustTile", "location": root + "/Tiles", "scale": 1}
     t = frame(root, kind, "GirderRust_Background", [key_hint("Minigames/Keys/DragOrArrows", (0, -318))], [], "#5ca0de")
     return with_world(t, [world("Tiles", (-3.8, -1.3, -0.05), []),
-                          eraser(root, "Eraser", "Brush", 1, (0.7, 0.7, 1), True)])
+                          eraser(root, "Eraser", "Brush", 1, (0.9, 0.9, 1), True)])
 
 
 def girder_rust_tile():
