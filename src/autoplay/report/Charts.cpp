@@ -23,18 +23,19 @@ struct LegendEntry {
   std::string colour;
 };
 
-/// A step of 1, 2 or 5 times a power of ten giving about five ticks up to `max`.
-double NiceStep(double max) {
+/// A step of 1, 2 or 5 times a power of ten giving about five ticks up to `max`; at least 1 on an
+/// axis of counts.
+double NiceStep(double max, bool whole = true) {
   if (max <= 0) return 1;
-  const double raw = max / 5;
+  const double raw = whole ? std::max(1.0, max / 5) : max / 5;
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
   for (const double m : {1.0, 2.0, 5.0})
     if (raw <= m * power) return m * power;
   return 10 * power;
 }
 
-double AxisTop(double max) {
-  const double step = NiceStep(max);
+double AxisTop(double max, bool whole) {
+  const double step = NiceStep(max, whole);
   return std::max(step, std::ceil(max / step) * step);
 }
 
@@ -61,9 +62,10 @@ class Frame {
   [[nodiscard]] double plotHeight() const { return plotHeight_; }
   Svg& svg() { return svg_; }
 
-  /// Ticks and grid lines of a linear axis from 0 to `max` along x; returns the axis top.
-  double XAxis(double max, double scale = 1) {
-    const double top = AxisTop(max), step = NiceStep(max);
+  /// Ticks and grid lines of a linear axis from 0 to `max` along x, of counts when `whole`;
+  /// returns the axis top.
+  double XAxis(double max, bool whole, double scale = 1) {
+    const double top = AxisTop(max, whole), step = NiceStep(max, whole);
     for (double v = 0; v <= top + step / 2; v += step) {
       const double x = left_ + plotWidth() * v / top;
       svg_.Line(x, kTop, x, bottom(), "#dddddd");
@@ -71,9 +73,9 @@ class Frame {
     }
     return top;
   }
-  /// The same along y.
+  /// The same along y, always of whole numbers.
   double YAxis(double max) {
-    const double top = AxisTop(max), step = NiceStep(max);
+    const double top = AxisTop(max, true), step = NiceStep(max);
     for (double v = 0; v <= top + step / 2; v += step) {
       const double y = bottom() - plotHeight_ * v / top;
       svg_.Line(left_, y, left_ + plotWidth(), y, "#dddddd");
@@ -134,7 +136,16 @@ std::vector<LegendEntry> LegendOf(const std::vector<Series>& series) {
   return legend;
 }
 
-double RowHeight(std::size_t rows) { return rows > 12 ? 20 : 26; }
+/// The height of a plot of `rows` rows: enough for the rotated axis label even with one row.
+double RowsHeight(std::size_t rows) {
+  return std::max(96.0, static_cast<double>(rows) * (rows > 12 ? 20 : 26));
+}
+
+/// The distance between rows of a plot `height` high.
+double Pitch(double height, std::size_t rows) { return height / static_cast<double>(std::max<std::size_t>(rows, 1)); }
+
+/// The gap above and below a bar in a row `pitch` high: bars stay at most 22 pixels thick.
+double Inset(double pitch) { return std::max(3.0, (pitch - 22) / 2); }
 
 /// Red at 0, yellow at 0.5, green at 1.
 std::string ShareColour(double share) {
@@ -159,8 +170,8 @@ std::string HeatMap(const ChartText& text, const std::vector<std::string>& colum
   std::vector<LegendEntry> legend;
   for (const double share : {0.0, 0.25, 0.5, 0.75, 1.0}) legend.push_back({Number(share * 100, 0) + " % won", ShareColour(share)});
   legend.push_back({"not played", "#e6e6e6"});
-  const double rowHeight = RowHeight(rows.size());
-  Frame frame(text, 40 + LongestLabel(rows), rowHeight * static_cast<double>(std::max<std::size_t>(rows.size(), 1)), legend);
+  Frame frame(text, 40 + LongestLabel(rows), RowsHeight(rows.size()), legend);
+  const double rowHeight = Pitch(frame.plotHeight(), rows.size());
   Svg& svg = frame.svg();
   frame.RowNames(rows);
   const double w = frame.plotWidth() / static_cast<double>(std::max<std::size_t>(columns.size(), 1));
@@ -178,16 +189,15 @@ std::string HeatMap(const ChartText& text, const std::vector<std::string>& colum
 }
 
 std::string StackedBars(const ChartText& text, const std::vector<std::string>& categories, const std::vector<Series>& series) {
-  const double rowHeight = RowHeight(categories.size());
-  Frame frame(text, 40 + LongestLabel(categories), rowHeight * static_cast<double>(std::max<std::size_t>(categories.size(), 1)),
-              LegendOf(series));
+  Frame frame(text, 40 + LongestLabel(categories), RowsHeight(categories.size()), LegendOf(series));
+  const double rowHeight = Pitch(frame.plotHeight(), categories.size()), inset = Inset(rowHeight);
   double max = 0;
   for (std::size_t c = 0; c < categories.size(); ++c) {
     double sum = 0;
     for (const auto& s : series) sum += s.values[c];
     max = std::max(max, sum);
   }
-  const double top = frame.XAxis(max);
+  const double top = frame.XAxis(max, true);
   frame.RowNames(categories);
   Svg& svg = frame.svg();
   for (std::size_t c = 0; c < categories.size(); ++c) {
@@ -195,7 +205,7 @@ std::string StackedBars(const ChartText& text, const std::vector<std::string>& c
     const double y = frame.top() + rowHeight * static_cast<double>(c);
     for (const auto& s : series) {
       const double w = frame.plotWidth() * s.values[c] / top;
-      if (w > 0) svg.Rect(x, y + 3, w, rowHeight - 6, s.colour, categories[c] + ", " + s.name + ": " + Number(s.values[c], 2));
+      if (w > 0) svg.Rect(x, y + inset, w, rowHeight - 2 * inset, s.colour, categories[c] + ", " + s.name + ": " + Number(s.values[c], 2));
       x += w;
     }
   }
@@ -208,7 +218,7 @@ std::string Columns(const ChartText& text, const std::vector<std::string>& label
   for (const double v : series.values) max = std::max(max, v);
   const double top = frame.YAxis(max);
   Svg& svg = frame.svg();
-  const double w = frame.plotWidth() / static_cast<double>(std::max<std::size_t>(labels.size(), 1));
+  const double w = std::min(48.0, frame.plotWidth() / static_cast<double>(std::max<std::size_t>(labels.size(), 1)));
   // Label every column while they fit, else every few.
   const std::size_t every = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(LongestLabel(labels) / std::max(w, 1.0) + 0.2)));
   for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -223,10 +233,10 @@ std::string Columns(const ChartText& text, const std::vector<std::string>& label
 std::string BoxPlot(const ChartText& text, const std::vector<std::string>& categories, const std::vector<Box>& boxes,
                     double axisMax, double axisScale) {
   const std::string boxColour = "#7aa6d6", medianColour = "#1b3d6e";
-  const double rowHeight = RowHeight(categories.size());
-  Frame frame(text, 40 + LongestLabel(categories), rowHeight * static_cast<double>(std::max<std::size_t>(categories.size(), 1)),
+  Frame frame(text, 40 + LongestLabel(categories), RowsHeight(categories.size()),
               {{"middle half (25th to 75th percentile)", boxColour}, {"median", medianColour}, {"whiskers: fewest to most", "#444444"}});
-  const double top = frame.XAxis(axisMax, axisScale);
+  const double top = frame.XAxis(axisMax, false, axisScale);
+  const double rowHeight = Pitch(frame.plotHeight(), categories.size()), inset = Inset(rowHeight);
   frame.RowNames(categories);
   Svg& svg = frame.svg();
   const auto X = [&](double v) { return frame.left() + frame.plotWidth() * v / top; };
@@ -235,11 +245,11 @@ std::string BoxPlot(const ChartText& text, const std::vector<std::string>& categ
     if (b.count == 0) continue;
     const double y = frame.top() + rowHeight * static_cast<double>(c), mid = y + rowHeight / 2;
     svg.Line(X(b.min), mid, X(b.max), mid, "#444444");
-    svg.Line(X(b.min), y + 6, X(b.min), y + rowHeight - 6, "#444444");
-    svg.Line(X(b.max), y + 6, X(b.max), y + rowHeight - 6, "#444444");
-    svg.Rect(X(b.q1), y + 4, std::max(X(b.q3) - X(b.q1), 1.0), rowHeight - 8, boxColour,
+    svg.Line(X(b.min), y + inset + 3, X(b.min), y + rowHeight - inset - 3, "#444444");
+    svg.Line(X(b.max), y + inset + 3, X(b.max), y + rowHeight - inset - 3, "#444444");
+    svg.Rect(X(b.q1), y + inset + 1, std::max(X(b.q3) - X(b.q1), 1.0), rowHeight - 2 * inset - 2, boxColour,
              categories[c] + ": median " + Number(b.median * axisScale, 1) + " of " + std::to_string(b.count));
-    svg.Line(X(b.median), y + 3, X(b.median), y + rowHeight - 3, medianColour, 3);
+    svg.Line(X(b.median), y + inset, X(b.median), y + rowHeight - inset, medianColour, 3);
   }
   return frame.Finish();
 }

@@ -69,14 +69,16 @@ std::string StallChart(const Batch& batch) {
   for (const auto& run : batch.runs) {
     int wasted = 0;
     for (const Stall& s : StallsOf(run)) wasted += s.wasted;
-    lost.push_back(wasted);
+    if (wasted > 0) lost.push_back(wasted);
   }
   const Histogram h = Binned(lost, 1);
   std::vector<std::string> labels;
   for (std::size_t i = 0; i < h.runs.size(); ++i) labels.push_back(std::to_string(h.first + static_cast<int>(i)));
   return Columns({"Minigames lost to stalls (skill " + SkillName(batch.skill) + ")",
-                  "won minigames that went to jobs already at three stars, per run", "runs"},
-                 labels, {"all runs (" + std::to_string(batch.runs.size()) + ")", "#e15759", {h.runs.begin(), h.runs.end()}});
+                  "won minigames that went to jobs already at three stars, per stalled run", "runs"},
+                 labels,
+                 {"stalled runs (" + std::to_string(lost.size()) + " of " + std::to_string(batch.runs.size()) + ")",
+                  "#e15759", {h.runs.begin(), h.runs.end()}});
 }
 
 }  // namespace autoplay::report
