@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
@@ -34,6 +35,7 @@ class ReportOfABatch : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     engine::ScopedTestServices services(7);
+    engine::Log::SetPrintLevel(engine::LogLevel::Warning);  // the bot reads the log; nobody needs it printed
     engine::World world;
     engine::Screen::SetSize(1280, 720);
     engine::LoadSceneFile(world, "Scenes/Game");
@@ -47,6 +49,7 @@ class ReportOfABatch : public ::testing::Test {
     for (std::string line; std::getline(lines, line);) jsonRuns->push_back(json::parse(line));
     folder = new fs::path(fs::current_path() / "batch_report");
     autoplay::report::WriteReport(*folder, autoplay::report::MakeReport(runs));
+    engine::Log::SetPrintLevel(engine::LogLevel::Info);
   }
   static void TearDownTestSuite() {
     delete jsonRuns;
@@ -283,6 +286,7 @@ TEST_F(ReportOfABatch, ChromiumShowsThePageWithoutErrors) {
   for (std::string line; std::getline(lines, line);) {
     EXPECT_EQ(line.find(":CONSOLE"), std::string::npos) << line;
     EXPECT_EQ(line.find("net::ERR_"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Page load failed"), std::string::npos) << line;
   }
 }
 
