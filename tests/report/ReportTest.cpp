@@ -291,3 +291,46 @@ TEST_F(ReportOfABatch, ChromiumShowsThePageWithoutErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Runs the bot can leave behind: none, one stalled before its first minigame, one whose result
+/// could not be told.
+struct OddBatch {
+  const char* name;
+  std::vector<autoplay::RunRecord> runs;
+};
+
+std::vector<OddBatch> OddBatches() {
+  autoplay::RunRecord stalled;
+  stalled.run = 1;
+  stalled.skill = 0.7;
+  stalled.endReason = "stalled: no start button to tap";
+  autoplay::RunRecord untold = stalled;
+  untold.endReason = "game over";
+  untold.totalScore = -15;
+  autoplay::MinigameRecord m;
+  m.name = "Odd<&>Name";
+  m.resultType = "";
+  m.job = Jobs::None;
+  untold.minigames.push_back(m);
+  return {{"NoRuns", {}}, {"StalledBeforeTheFirstMinigame", {stalled}}, {"UntoldResultAndNegativeTotal", {untold}}};
+}
+
+class OddRuns : public ::testing::TestWithParam<OddBatch> {};
+
+TEST_P(OddRuns, StillMakeAWellFormedPage) {
+  const autoplay::report::Report report = autoplay::report::MakeReport(GetParam().runs);
+  pugi::xml_document page;
+  const pugi::xml_parse_result parsed = page.load_string(report.html.c_str(), pugi::parse_default | pugi::parse_doctype);
+  ASSERT_TRUE(parsed) << parsed.description() << " at byte " << parsed.offset;
+  EXPECT_EQ(page.select_nodes("//svg").size(), GetParam().runs.empty() ? 0u : 8u);
+  for (const pugi::xpath_node& chart : page.select_nodes("//svg"))
+    EXPECT_STRNE(chart.node().select_node(".//text[@class='chart-title']").node().text().as_string(), "");
+  EXPECT_EQ(report.tables.size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batches, OddRuns, ::testing::ValuesIn(OddBatches()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
