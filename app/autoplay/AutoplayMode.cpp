@@ -37,6 +37,7 @@ void AddOptions(CLI::App& cli) {
       ->check(CLI::Range(0.0, 1.0));
   cli.add_option("--report", mode.reportFolder,
                  "Autoplay: write the balancing report (report.html and a CSV per table) into this folder")
+      ->type_name("DIR")
       ->needs(autoplayFlag);
   cli.add_flag("--json", mode.options.json, "Autoplay: one JSON object per run instead of text lines");
 }
