@@ -1,9 +1,12 @@
 #include "src/minigames/MathsMinigame.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "src/localization/Localizer.h"
+#include "engine/services/Services.h"
 #include "src/util/ListExtensions.h"
 
 void MathButton::SetText(const std::string& answer, bool correct) {
@@ -37,6 +40,7 @@ void MathsMinigame::StartMinigame() {
   MathQuestion& question = questions[static_cast<std::size_t>(currentQuestionIndex_)];
   ShowQuestion(question);
   ListExtensions::Shuffle(question.answers);
+  KeepARightAnswerShown(question.answers);
   for (std::size_t i = 0; i < mathButtons.size(); ++i) {
     MathButton* button = mathButtons[i].Get();
     if (!button) continue;
@@ -44,6 +48,18 @@ void MathsMinigame::StartMinigame() {
     if (i < question.answers.size()) button->SetText(Localizer::Translate(question.answers[i].text), question.answers[i].correct);
     else button->SetText("", false);
   }
+}
+
+void MathsMinigame::KeepARightAnswerShown(std::vector<MathAnswer>& answers) const {
+  // With more answers than buttons the shuffle may leave every right one off the buttons, and the
+  // question could not be won: a right one then takes the place of a shown wrong one.
+  const std::size_t shown = std::min(mathButtons.size(), answers.size());
+  const auto right = [](const MathAnswer& a) { return a.correct; };
+  const auto end = answers.begin() + static_cast<std::ptrdiff_t>(shown);
+  if (shown == 0 || std::any_of(answers.begin(), end, right)) return;
+  const auto hidden = std::find_if(end, answers.end(), right);
+  if (hidden == answers.end()) return;  // a question without a right answer: the template's fault
+  std::iter_swap(hidden, answers.begin() + engine::Random().Range(0, static_cast<int>(shown)));
 }
 
 void MathsMinigame::ShowQuestion(const MathQuestion& question) {

@@ -61,5 +61,6 @@ class MathsMinigame : public OrderedTapsMinigame {
 
  private:
   void ShowQuestion(const MathQuestion& question);
+  void KeepARightAnswerShown(std::vector<MathAnswer>& answers) const;
   int currentQuestionIndex_ = -1;
 };

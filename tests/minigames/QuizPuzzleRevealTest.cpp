@@ -53,6 +53,18 @@ TEST_F(Quiz, MoreAnswersThanButtonsShowsOneShuffledAnswerPerButton) {
   EXPECT_GT(seen.size(), 3u) << "over several plays the shuffle shows other answers too";
 }
 
+TEST_F(Quiz, ARightAnswerIsAlwaysOnAButton) {
+  // One right answer among seven: a plain shuffle would leave it off the three buttons most times.
+  for (int play = 0; play < 12; ++play) {
+    auto& quiz = Play(Question("9 - 4 = ?", {"5", "4", "6", "3", "7", "2", "8"}));
+    int right = 0;
+    for (const auto& b : quiz.mathButtons) right += b->isCorrect;
+    EXPECT_EQ(right, 1) << "play " << play;
+    engine::Destroy(quiz.gameObject());
+    Step(kFrame);
+  }
+}
+
 struct Shown {
   const char* name;
   bool estimation;
