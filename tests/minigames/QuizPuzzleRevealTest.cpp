@@ -82,7 +82,9 @@ TEST_P(QuizShows, EachKindOfQuestionInItsOwnPlace) {
   EXPECT_EQ(quiz.equationText->text, c.equation);
   EXPECT_EQ(quiz.estimationText->text, c.estimationLine);
   EXPECT_EQ(quiz.estimationImage->gameObject().activeSelf(), c.picture);
-  if (c.picture) EXPECT_EQ(quiz.estimationImage->sprite, c.sprite);
+  if (c.picture) {
+    EXPECT_EQ(quiz.estimationImage->sprite, c.sprite);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Minigames, QuizShows,
