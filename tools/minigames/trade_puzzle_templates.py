@@ -5,6 +5,7 @@ and the erase game's tile template (assets/Prefabs/), in the frame the other min
 Usage: python3 tools/minigames/trade_puzzle_templates.py [output folder]
 """
 import json
+import math
 import os
 import sys
 
@@ -244,12 +245,24 @@ def plan_drawing():
     flags = chain(root, names, lambda i: {"buttonNumber": i})
     buttons = [tap_button(root, n, "Drawing_Dot", p, (90, 90), number_label=str(i + 1), **f)
                for i, (n, p, f) in enumerate(zip(names, DOTS, flags))]
+    # Joining a point draws the line from the one before: the line grows out of that point.
+    lines = []
+    for i in range(1, len(DOTS)):
+        (x0, y0), (x1, y1) = DOTS[i - 1], DOTS[i]
+        name = "Line%d" % i
+        lines.append({"name": name, "rect": rect((0.5, 0.5), (math.hypot(x1 - x0, y1 - y0), 8), (x0, y0), pivot=(0, 0.5)),
+                      "rotation": [0, 0, math.degrees(math.atan2(y1 - y0, x1 - x0))], "scale": [0, 1, 1],
+                      "components": [image("", "#e6f0ff"),
+                                     {"type": "TweenScale", "enabled": False, "from": [0, 1, 1], "to": [1, 1, 1],
+                                      "duration": 0.25, "ignoreTimeScale": False}]})
+        button = buttons[i][1]
+        button["components"][1]["onClick"].append({"target": stage(root, name), "method": "PlayForward"})
     kind = {"type": "PlansDrawingGame",
             **base_fields("Engineers", "Road", "BridgeRoad", False, "PlanDrawing_Win", "PlanDrawing_Fail", 7, 3.5, 0.7),
             "orderType": "OneByOne", "endsWithButton": False, "buttons": [p + "#OrderedButtonBase" for p, _ in buttons]}
     keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
     hint = key_hint("Minigames/Keys/Space", (0, -318), (200, 44))
-    t = frame(root, kind, "PlanDrawing_Background", [o for _, o in buttons] + [hint], keys, "#24548f")
+    t = frame(root, kind, "PlanDrawing_Background", lines + [o for _, o in buttons] + [hint], keys, "#24548f")
     # The pier drawn as a wireframe model beside the elevation.
     pier = world("PierModel", (0, -1.4, -1), [
         {"type": "MeshFilter", "mesh": box_mesh(1)},
