@@ -12,7 +12,8 @@ namespace engine {
 
 /// How a mesh is coloured: a main colour and texture, and named properties for effects.
 struct Material {
-  /// Empty draws the texture as it is; kErasingShader hides it within "_Radius" of "_ObjPos".
+  /// kErasingShader hides the texture within "_Radius" of "_ObjPos"; any other name (or none)
+  /// draws it as it is.
   std::string shader;
   Color color = Color::White();
   std::string mainTexture;  // resource path, optional

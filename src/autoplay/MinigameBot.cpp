@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "src/autoplay/MeterBot.h"
+#include "src/autoplay/TapBot.h"
 #include "src/autoplay/QuizBot.h"
 #include "src/autoplay/SweepBot.h"
-#include "src/autoplay/TapBot.h"
 #include "src/minigames/EraseMiniGame.h"
 #include "src/minigames/SmoothingTile.h"
 #include "src/minigames/WipingMiniGame.h"

@@ -19,8 +19,6 @@ void EraseMiniGame::StartMinigame() {
   gameStarted = true;
 }
 
-void EraseMiniGame::EndMinigame() { MiniGameBase::EndMinigame(); }
-
 Pair<int> EraseMiniGame::ConvertToCoords(int m) const {
   if (rowLength <= 0 || colLength <= 0) return {0, 0};  // a template error, reported when the tiles are laid
   return {m % rowLength, m / colLength};

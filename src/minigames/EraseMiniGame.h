@@ -28,7 +28,6 @@ class EraseMiniGame : public MiniGameBase {
 
   /// The base start, then the sheet's tiles are laid.
   void StartMinigame() override;
-  void EndMinigame() override;
 
   /// The grid cell of slice `m`: (column, row).
   [[nodiscard]] Pair<int> ConvertToCoords(int m) const;

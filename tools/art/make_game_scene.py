@@ -14,8 +14,7 @@ from make_game_art import PIECE_BOXES  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 GM = "Game"
-MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection",
-             "GirderRust", "PlanWipe", "SiteMaths", "PlanPuzzle", "PlanDrawing", "SiteComputer", "MetalForming", "RebarTying"]
+MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection"]
 JOBS = ["BridgeRoad", "Pipe", "Road", "Foundation", "Truss"]
 WHITE, NAVY, SHADOW = "#ffffff", "#1c283c", "#00000099"
 
@@ -414,13 +413,18 @@ def end_scene():
     return obj("EndScene", [controller], [bridge(), ui], active=False)
 
 
+# The erase, wipe, quiz, puzzle and reveal games (tools/minigames/trade_puzzle_templates.py).
+PUZZLE_MINIGAMES = ["GirderRust", "PlanWipe", "SiteMaths", "PlanPuzzle", "PlanDrawing", "SiteComputer", "MetalForming",
+                    "RebarTying"]
+
+
 def manager():
     panels = {"minigameResultPanel": "ResultPanel", "introPanel": "IntroPanel", "startPanel": "StartPanel",
               "speedUpPanel": "SpeedUpPanel", "returnToMenuPanel": "ReturnToMenuPanel", "gameOverPanel": "GameOverPanel",
               "bridgeCreatedPanel": "BridgeCreatedPanel", "newBridgePanel": "NewBridgePanel", "pausedPanel": "PausedPanel"}
     return obj(GM, [{"type": "GameLanguage"},
                     {"type": "GameManager", "nonGameCamera": "NonGameCamera#Camera",
-                     "endSceneCamera": "EndSceneCamera#Camera", "allMinigameNames": MINIGAMES, "shuffleGames": True,
+                     "endSceneCamera": "EndSceneCamera#Camera", "allMinigameNames": MINIGAMES + PUZZLE_MINIGAMES, "shuffleGames": True,
                      "currentDifficultyLevel": 1, "difficultyIncreaseStepValue": 0.15, "minimumDifficultyLevel": 0.45,
                      "gamesPerSpeedUp": 3,
                      **{k: f"UI/{v}#GamePanel" for k, v in panels.items()},
