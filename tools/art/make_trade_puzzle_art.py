@@ -100,11 +100,12 @@ def rust_sheet():
 
 
 def wire_brush():
+    """The brush's bristles sit at the picture's centre, where it rubs."""
     img, d = canvas(120, 120)
-    d.rounded_rectangle((20, 54, 100, 84), 8, fill=WOOD + (255,), outline=WOOD_DARK + (255,), width=3)
+    d.rounded_rectangle((20, 30, 100, 56), 8, fill=WOOD + (255,), outline=WOOD_DARK + (255,), width=3)
     for x in range(26, 96, 6):
-        d.line([(x, 84), (x + 2, 108)], fill=(200, 204, 212, 255), width=3)
-    d.rounded_rectangle((50, 8, 70, 58), 8, fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
+        d.line([(x, 56), (x + 2, 78)], fill=(200, 204, 212, 255), width=3)
+    d.rounded_rectangle((50, 0, 70, 34), 8, fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
     save(img, "Brush")
 
 
