@@ -217,7 +217,8 @@ def puzzle_pieces():
         d.rectangle((0, 0, PIECE - 1, PIECE - 1), outline=(230, 240, 255, 255), width=4)
         save(piece, "PlanPuzzle_Piece%d" % k)
     img, d = canvas(PIECE, PIECE)
-    d.rectangle((4, 4, PIECE - 5, PIECE - 5), fill=(255, 230, 80, 60), outline=(255, 220, 60, 255), width=8)
+    d.rectangle((4, 4, PIECE - 5, PIECE - 5), fill=(255, 230, 80, 24), outline=(255, 220, 60, 255), width=8)
+    d.text((PIECE // 2 - 22, PIECE // 2 - 40), "?", font=font(72), fill=(255, 220, 60, 200))
     for x in range(10, PIECE - 10, 28):
         d.line([(x, 4), (x + 14, 4)], fill=(255, 255, 255, 255), width=8)
     save(img, "PlanPuzzle_Hint")
@@ -226,11 +227,13 @@ def puzzle_pieces():
 def background_plan_puzzle():
     img, d = gradient(W, H, (84, 92, 104), (50, 56, 66))
     d.polygon([(40, 640), (120, 60), (1160, 60), (1240, 640)], fill=(222, 214, 196, 255))  # drafting table
+    d.rectangle((60, 660, 1220, 690), fill=(200, 60, 50, 255), outline=(120, 30, 24, 255), width=3)  # a scale rule
+    for x in range(80, 1210, 20):
+        d.line([(x, 660), (x, 668 if x % 100 else 676)], fill=(255, 255, 255, 255), width=2)
     d.rectangle((130, 150, 130 + 2 * PIECE + 20, 150 + 2 * PIECE + 20), fill=(38, 60, 96, 255), outline=(20, 30, 50, 255), width=6)
     for x, y in ((140, 160), (600, 160), (140, 620), (600, 620)):
         d.ellipse((x, y, x + 18, y + 18), fill=(200, 60, 60, 255), outline=(120, 30, 30, 255), width=2)  # pins
     d.rounded_rectangle((720, 140, 1180, 640), 20, fill=(180, 170, 150, 255), outline=(120, 110, 96, 255), width=5)  # tray
-    d.line([(200, 640), (1100, 600)], fill=(60, 60, 60, 255), width=10)  # a ruler's edge
     return img
 
 
