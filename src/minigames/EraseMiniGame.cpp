@@ -14,9 +14,9 @@ void EraseMiniGame::StartMinigame() {
   } catch (const std::exception& e) {
     engine::Log::Error(gameObject().Path() + ": cannot load the tile sheet '" + sheetName + "': " + e.what());
     allSprites.clear();
+    return;  // a broken sheet is not an empty one: no win without tiles laid
   }
-  LoadSprites();
-  gameStarted = true;
+  gameStarted = LoadSprites();
 }
 
 Pair<int> EraseMiniGame::ConvertToCoords(int m) const {
@@ -24,21 +24,21 @@ Pair<int> EraseMiniGame::ConvertToCoords(int m) const {
   return {m % rowLength, m / colLength};
 }
 
-void EraseMiniGame::LoadSprites() {
+bool EraseMiniGame::LoadSprites() {
   if (rowLength <= 0 || colLength <= 0) {
     engine::Log::Error(gameObject().Path() + ": rowLength and colLength must be above 0 to lay tiles");
-    return;
+    return false;
   }
   if (!location) {
     engine::Log::Error(gameObject().Path() + ": the erase game has no location for its tiles");
-    return;
+    return false;
   }
   std::shared_ptr<const engine::Template> tile;
   try {
     tile = world().Service<engine::Resources>().LoadTemplate(spriteTemplate);
   } catch (const std::exception& e) {
     engine::Log::Error(gameObject().Path() + ": cannot load the tile template '" + spriteTemplate + "': " + e.what());
-    return;
+    return false;
   }
   for (int m = 0; m < static_cast<int>(allSprites.size()); ++m) {
     const auto& slice = allSprites[static_cast<std::size_t>(m)];
@@ -54,11 +54,12 @@ void EraseMiniGame::LoadSprites() {
     if (!renderer) {
       engine::Log::Error(gameObject().Path() + ": the tile template '" + spriteTemplate + "' has no SpriteRenderer");
       engine::Destroy(object);
-      return;
+      return false;
     }
     renderer->SetSprite(slice);
     spriteRenderers.emplace_back(renderer);
   }
+  return true;
 }
 
 void EraseMiniGame::Update() {

@@ -26,7 +26,8 @@ class EraseMiniGame : public MiniGameBase {
   float scale = 1;
   bool gameStarted = false;
 
-  /// The base start, then the sheet's tiles are laid.
+  /// The base start, then the sheet's tiles are laid; a sheet that cannot be read lays none and
+  /// starts nothing.
   void StartMinigame() override;
 
   /// The grid cell of slice `m`: (column, row).
@@ -36,5 +37,6 @@ class EraseMiniGame : public MiniGameBase {
   void Update() override;
 
  private:
-  void LoadSprites();
+  /// Lays the tiles; false when the template is broken (nothing to win then).
+  bool LoadSprites();
 };

@@ -45,7 +45,7 @@ class EraseGame : public MinigameFixture {
 
   /// Lays the tiles of a sheet of `slices` slices cut off at `rowCutOff`; with `begin`, lets the
   /// start delay pass too.
-  EraseMiniGame& Build(int slices, float rowCutOff, bool begin = true) {
+  EraseMiniGame& Build(int slices, float rowCutOff, bool begin = true, const std::string& sheet = "Sheet") {
     WriteSheet(slices);
     engine::GameObject& root = world.CreateObject("Erase");
     engine::GameObject& camObject = world.CreateObject("Camera", &root.transform);
@@ -62,7 +62,7 @@ class EraseGame : public MinigameFixture {
     game.job = Jobs::Truss;
     game.gameCamera = cam;
     game.delayToStartTimer = 0.1f;
-    game.sheetName = "Sheet";
+    game.sheetName = sheet;
     game.spriteTemplate = "Tile";
     game.rowCutOff = rowCutOff;
     game.location = &tiles.transform;
@@ -125,6 +125,18 @@ TEST_F(EraseGame, ASheetWithNoTileWinsOnTheFirstFrame) {
   EXPECT_TRUE(game.success);
   EXPECT_FALSE(game.gameStarted);
   EXPECT_EQ(log.Count("Won game with: COMPLETED"), 1);
+}
+
+TEST_F(EraseGame, ABrokenSheetIsNamedAndWinsNothing) {
+  // Two slices of one name: the sheet's order would be lost.
+  std::ofstream(folder / "Broken.sheet.json") << R"({"texture": "Sheet", "slices": [{"name": "A", "rect": [0, 0, 10, 10]},
+      {"name": "A", "rect": [10, 0, 10, 10]}]})";
+  auto& broken = Build(0, 0.5f, false, "Broken");
+  Step(3 * kFrame);
+  EXPECT_TRUE(log.Contains("cannot load the tile sheet 'Broken'")) << "the game names the sheet";
+  EXPECT_TRUE(log.Contains("a second slice named 'A'")) << "the reader names the slice";
+  EXPECT_FALSE(broken.gameStarted);
+  EXPECT_FALSE(broken.resultReported());
 }
 
 TEST_F(EraseGame, RubbingEveryTileAwayWins) {
