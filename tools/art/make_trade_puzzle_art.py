@@ -230,10 +230,11 @@ def background_plan_puzzle():
     d.rectangle((60, 660, 1220, 690), fill=(200, 60, 50, 255), outline=(120, 30, 24, 255), width=3)  # a scale rule
     for x in range(80, 1210, 20):
         d.line([(x, 660), (x, 668 if x % 100 else 676)], fill=(255, 255, 255, 255), width=2)
-    d.rectangle((130, 150, 130 + 2 * PIECE + 20, 150 + 2 * PIECE + 20), fill=(38, 60, 96, 255), outline=(20, 30, 50, 255), width=6)
-    for x, y in ((140, 160), (600, 160), (140, 620), (600, 620)):
+    # the board the plan goes on, and the tray of pieces, both within the middle 960 pixels
+    d.rectangle((180, 160, 620, 600), fill=(38, 60, 96, 255), outline=(20, 30, 50, 255), width=6)
+    for x, y in ((186, 166), (596, 166), (186, 576), (596, 576)):
         d.ellipse((x, y, x + 18, y + 18), fill=(200, 60, 60, 255), outline=(120, 30, 30, 255), width=2)  # pins
-    d.rounded_rectangle((720, 140, 1180, 640), 20, fill=(180, 170, 150, 255), outline=(120, 110, 96, 255), width=5)  # tray
+    d.rounded_rectangle((680, 150, 1100, 610), 20, fill=(180, 170, 150, 255), outline=(120, 110, 96, 255), width=5)
     return img
 
 
@@ -243,10 +244,10 @@ def background_plan_drawing():
     img, d = gradient(W, H, (36, 84, 150), (24, 60, 116))
     blueprint_grid(d, (0, 0, W, H), 40)
     # the outline to be drawn, faint until the points are joined
-    bridge_elevation(d, 170, 160, 1110, 560, (200, 224, 255, 70), 4)
-    d.rectangle((960, 600, 1240, 690), outline=BLUEPRINT_LINE + (255,), width=3)
-    d.text((976, 614), "DRAWN BY: YOU", font=font(22), fill=BLUEPRINT_LINE + (255,))
-    d.text((976, 646), "CHECKED: SITE ENG.", font=font(18), fill=BLUEPRINT_LINE + (255,))
+    bridge_elevation(d, 220, 160, 1060, 560, (200, 224, 255, 70), 4)
+    d.rectangle((830, 600, 1110, 690), outline=BLUEPRINT_LINE + (255,), width=3)
+    d.text((846, 614), "DRAWN BY: YOU", font=font(22), fill=BLUEPRINT_LINE + (255,))
+    d.text((846, 646), "CHECKED: SITE ENG.", font=font(18), fill=BLUEPRINT_LINE + (255,))
     return img
 
 

@@ -197,19 +197,20 @@ def site_maths():
 
 # ---- the plan puzzle and the plan drawing ---------------------------------------------------------
 
-BOARD = [(-380, 80), (-140, 80), (-380, -160), (-140, -160)]
-TRAY = [(200, 80), (420, 80), (200, -150), (420, -150)]
+# Within 960 pixels of width, so that the board and the tray fit a 4:3 screen too.
+BOARD = [(-345, 85), (-125, 85), (-345, -125), (-125, -125)]
+TRAY = [(150, 85), (350, 85), (150, -125), (350, -125)]
 
 
 def plan_puzzle():
     root = "PlanPuzzle"
-    placed = [{"name": "Placed%d" % k, "active": False, "rect": rect((0.5, 0.5), (240, 240), p),
+    placed = [{"name": "Placed%d" % k, "active": False, "rect": rect((0.5, 0.5), (210, 210), p),
                "components": [image(IMG + "PlanPuzzle_Piece%d" % k)]} for k, p in enumerate(BOARD)]
-    hints = [{"name": "Hint%d" % k, "active": False, "rect": rect((0.5, 0.5), (240, 240), p),
+    hints = [{"name": "Hint%d" % k, "active": False, "rect": rect((0.5, 0.5), (210, 210), p),
               "components": [image(IMG + "PlanPuzzle_Hint")]} for k, p in enumerate(BOARD)]
     pieces = []
     for k, p in enumerate(TRAY):
-        path, piece = tap_button(root, "Piece%d" % k, "PlanPuzzle_Piece%d" % k, p, (200, 200), kind="PuzzlePiece",
+        path, piece = tap_button(root, "Piece%d" % k, "PlanPuzzle_Piece%d" % k, p, (190, 190), kind="PuzzlePiece",
                                  hideOnHit=True)
         # One marker per piece: where that piece sits when it takes this one's place.
         piece["children"] = [{"name": "Spot%d" % j, "rect": rect((0.5, 0.5), (10, 10))} for j in range(4)]
@@ -224,7 +225,7 @@ def plan_puzzle():
     return frame(root, kind, "PlanPuzzle_Background", hints + placed + [o for _, o in pieces], keys, "#3c4046")
 
 
-DOTS = [(-470, -200), (-470, 0), (-150, 120), (150, 120), (470, 0), (470, -200)]
+DOTS = [(-420, -200), (-420, 0), (-150, 120), (150, 120), (420, 0), (420, -200)]
 
 
 def chain(root, names, flags_for):
@@ -281,38 +282,39 @@ def site_computer():
         name = "Key%d" % (i + 1)
         path = keys_path + "/" + name
         keys.append((path, {
-            "name": name, "rect": rect((0.5, 0.5), (110, 110)),
+            "name": name, "rect": rect((0.5, 0.5), (96, 96)),
             "components": [image(IMG + "Key_On", raycast=True),
                            {"type": "Button", "targetGraphic": path + "#Image", "onClick": [{"target": path, "method": "Tapped"}]},
                            {"type": "OrderedButton", "buttonNumber": i},
                            {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [1, 1, 1], "duration": 0.15,
                             "ignoreTimeScale": False}],
-            "children": [{"name": "Face", "rect": rect((0.5, 0.5), (100, 80), (-4, 10)),
-                          "components": [text(str(i + 1), 44, "#143820")]}]}))
+            "children": [{"name": "Face", "rect": rect((0.5, 0.5), (88, 70), (-4, 8)),
+                          "components": [text(str(i + 1), 40, "#143820")]}]}))
     stop_path = keys_path + "/Stop"
     keys.append((stop_path, {
-        "name": "Stop", "rect": rect((0.5, 0.5), (110, 110)),
+        "name": "Stop", "rect": rect((0.5, 0.5), (96, 96)),
         "components": [image(IMG + "Key_Stop", raycast=True),
                        {"type": "Button", "targetGraphic": stop_path + "#Image",
                         "onClick": [{"target": stop_path, "method": "Tapped"}]},
                        {"type": "OrderedButton", "buttonNumber": 6, "failOnSubmit": True},
                        {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [1, 1, 1], "duration": 0.15,
                         "ignoreTimeScale": False}],
-        "children": [{"name": "Face", "rect": rect((0.5, 0.5), (100, 80), (-4, 10)),
-                      "components": [text(STRINGS_EN["Minigames/SiteComputer/Stop"], 26, "#3a1410"),
+        "children": [{"name": "Face", "rect": rect((0.5, 0.5), (88, 70), (-4, 8)),
+                      "components": [text(STRINGS_EN["Minigames/SiteComputer/Stop"], 22, "#3a1410"),
                                      localized("Minigames/SiteComputer/Stop")]},
                      key_label("Minigames/Keys/Backspace", (130, 28), (0, -16), 18)]}))
-    container = {"name": "Keys", "rect": rect((0.5, 0.5), (880, 120), (-90, -190)),
-                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 14, "childAlignment": "MiddleCenter"},
+    # Within 960 pixels of width, so that the keys fit a 4:3 screen too.
+    container = {"name": "Keys", "rect": rect((0.5, 0.5), (740, 110), (-100, -190)),
+                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter"},
                                 {"type": "ShuffleChildren"}, {"type": "ButtonRandomizer"}],
                  "children": [o for _, o in keys]}
     enter_path = stage(root, "Enter")
-    enter = {"name": "Enter", "rect": rect((0.5, 0.5), (200, 110), (500, -190)),
+    enter = {"name": "Enter", "rect": rect((0.5, 0.5), (180, 96), (375, -190)),
              "components": [image(IMG + "Key_Enter", raycast=True),
                             {"type": "Button", "targetGraphic": enter_path + "#Image",
                              "onClick": [{"target": root, "method": "EndButton_OnTap"}]}],
-             "children": [{"name": "Face", "rect": rect((0.5, 0.5), (180, 80), (-4, 10)),
-                           "components": [text(STRINGS_EN["Minigames/SiteComputer/Enter"], 34, "#10243c"),
+             "children": [{"name": "Face", "rect": rect((0.5, 0.5), (160, 70), (-4, 8)),
+                           "components": [text(STRINGS_EN["Minigames/SiteComputer/Enter"], 30, "#10243c"),
                                           localized("Minigames/SiteComputer/Enter")]},
                           key_label("Minigames/Keys/Return", (150, 28), (0, -16), 18)]}
     kind = {"type": "ImAComputerGame",
