@@ -57,6 +57,11 @@ for q, answers, _ in QUIZ:
 base.STRINGS_EN.update(STRINGS_EN)
 
 
+def pop_in(start):
+    """A tween that plays when its object is first shown: from `start` scale to the full size."""
+    return {"type": "TweenScale", "from": list(start), "to": [1, 1, 1], "duration": 0.18, "ignoreTimeScale": False}
+
+
 def stage(root, name):
     return root + "/Canvas/Stage/" + name
 
@@ -205,7 +210,8 @@ TRAY = [(150, 85), (350, 85), (150, -125), (350, -125)]
 def plan_puzzle():
     root = "PlanPuzzle"
     placed = [{"name": "Placed%d" % k, "active": False, "rect": rect((0.5, 0.5), (210, 210), p),
-               "components": [image(IMG + "PlanPuzzle_Piece%d" % k)]} for k, p in enumerate(BOARD)]
+               # The piece snaps into its place.
+               "components": [image(IMG + "PlanPuzzle_Piece%d" % k), pop_in((1.3, 1.3, 1))]} for k, p in enumerate(BOARD)]
     hints = [{"name": "Hint%d" % k, "active": False, "rect": rect((0.5, 0.5), (210, 210), p),
               "components": [image(IMG + "PlanPuzzle_Hint")]} for k, p in enumerate(BOARD)]
     pieces = []
@@ -340,9 +346,11 @@ def splash(name, frames, pos, size=160):
 
 def metal_forming():
     root = "MetalForming"
+    # Each panel rises from the footing as it is clamped.
     forms = [{"name": "Form%d" % (k + 1), "active": False,
-              "rect": rect((0.5, 0.5), (x1 - x0, y1 - y0), ((x0 + x1) / 2 - 640, 360 - (y0 + y1) / 2)),
-              "components": [image(IMG + "Form_Panel%d" % k)]} for k, (x0, y0, x1, y1) in enumerate(FORM_BOXES)]
+              "rect": rect((0.5, 0.5), (x1 - x0, y1 - y0), ((x0 + x1) / 2 - 640, 360 - y1), pivot=(0.5, 0)),
+              "components": [image(IMG + "Form_Panel%d" % k), pop_in((1, 0, 1))]}
+             for k, (x0, y0, x1, y1) in enumerate(FORM_BOXES)]
     spots = [((x0 + x1) / 2 - 640, 20 - 60 * (k % 2)) for k, (x0, _, x1, _) in enumerate(FORM_BOXES)]
     buttons = [tap_button(root, "Clamp%d" % (k + 1), "Button_Clamp", p, (110, 110), buttonNumber=k)
                for k, p in enumerate(spots)]
@@ -368,7 +376,7 @@ def rebar_tying():
     flags = chain(root, names, lambda i: {"buttonNumber": i})
     buttons = [tap_button(root, n, "Button_Tie", p, (100, 100), **f) for n, p, f in zip(names, TIES, flags)]
     ties = [{"name": "Tie%d" % (i + 1), "active": False, "rect": rect((0.5, 0.5), (60, 60), p),
-             "components": [image(IMG + "Rebar_Tie")]} for i, p in enumerate(TIES)]
+             "components": [image(IMG + "Rebar_Tie"), pop_in((1.8, 1.8, 1))]} for i, p in enumerate(TIES)]
     splashes = [splash("Twist%d" % (i + 1), "Twist", p, 130) for i, p in enumerate(TIES)]
     kind = {"type": "RebarTyingGame",
             **base_fields("Laborers", "Foundation", "Road", False, "RebarTying_Win", "RebarTying_Fail", 7, 3.5, 0.7),
