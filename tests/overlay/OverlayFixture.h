@@ -3,14 +3,19 @@
 // stepped by hand and a second launch reuses the folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
@@ -51,6 +56,11 @@ class OverlayTest : public ::testing::Test {
     Quorvell::Net::AWSWrapper::apiKey = kTestApiKey;
     Quorvell::Net::WebComms::_key = kTestApiKey;
     world_ = std::make_unique<engine::World>();
+    if (displaySize) {
+      engine::Screen::SetSize(displaySize->first, displaySize->second);
+      world_->Service<engine::Display>().Open(
+          {.headless = true, .width = displaySize->first, .height = displaySize->second});
+    }
     (void)world_->Service<engine::Input>();
     (void)world_->Service<engine::EventSystem>();
     engine::LoadSceneFile(*world_, "Scenes/Game");
@@ -109,8 +119,16 @@ class OverlayTest : public ::testing::Test {
     return Label("SignInPanel/ErrorPanel/Box/Message");
   }
 
+  /// Writes the last drawn frame to "screenshots/<name>.png" in the test's working folder.
+  void Screenshot(const std::string& name) {
+    std::filesystem::create_directories("screenshots");
+    world_->Service<engine::Display>().SaveScreenshot("screenshots/" + name + ".png");
+  }
+
   engine::ScopedTestServices services;
   TestBackend backend;
+  /// Set before SetUp to draw every frame on a headless display of that size.
+  std::optional<std::pair<int, int>> displaySize;
 
  private:
   std::unique_ptr<engine::World> world_;

@@ -120,7 +120,7 @@ def overlay_art():
     sized("Spinner", 112, 112, spinner)
     for color_name, color in [("Green", art.GREEN), ("Orange", art.ORANGE), ("Red", art.RED), ("Blue", art.STEEL_BLUE),
                               ("Teal", TEAL)]:
-        for kind, w, h in [("Wide", 420, 64), ("Half", 206, 64)]:
+        for kind, w, h in [("Wide", 420, 64), ("Half", 220, 64)]:
             sized(f"Button_{kind}_{color_name}", w, h, art.button_style(color))
     sized("Badge_Bronze", 256, 256, medal(BRONZE, ""))
     sized("Badge_Default", 256, 256, medal(SILVER, "?"))

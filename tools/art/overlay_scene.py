@@ -30,10 +30,14 @@ def fader(duration=0.25, visible=False):
             {"type": "AlphaSetsInteractable"}]
 
 
-def button(name, sprite, r, method, key, target=UIM, size=26, color=WHITE):
+def button(name, sprite, r, method, key, target=UIM, size=26, color=WHITE, icon=None):
+    kids = []
+    if icon:
+        kids.append(g.obj("Icon", [g.image(icon)], rect=g.rect((42, 28), (34, 3), (0, 0.5))))
+    kids.append(g.obj("Label", text(key, size, color),
+                      rect=g.rect((-70 if icon else -20, -8), (22 if icon else 0, 3), (0, 0), (1, 1))))
     return g.obj(name, [g.image("Images/Overlay/Button_" + sprite, raycast=True),
-                        {"type": "Button", "onClick": [g.call(target, method)]}],
-                 [g.obj("Label", text(key, size, color), rect=g.rect((-24, -8), (0, 3), (0, 0), (1, 1)))], rect=r)
+                        {"type": "Button", "onClick": [g.call(target, method)]}], kids, rect=r)
 
 
 def window(name, frame, size, children, components=()):
@@ -106,17 +110,17 @@ def sign_in_panel():
         g.obj("Box", [g.image("Images/Overlay/ErrorBox")], [
             g.obj("Title", text("ErrorTitle", 28, "#b03428", sized=(28, 26)), rect=g.rect((400, 40), (30, -42), (0.5, 1))),
             g.obj("Message", text("", 24, NAVY, plain=""), rect=g.rect((470, 80), (0, 6))),
-            button("OkButton", "Half_Red", g.rect((206, 64), (0, 52), (0.5, 0)), "Hide", "ErrorOk",
+            button("OkButton", "Half_Red", g.rect((220, 64), (0, 52), (0.5, 0)), "Hide", "ErrorOk",
                    target=f"{base}/ErrorPanel")], rect=g.rect((540, 230), (0, 0)))], rect=g.FULL)
     return window("SignInPanel", "Frame_SignIn", (600, 560), [
         heading("SignInTitle", 600)] +
         field("EmailField", 110, "Email", "EmailLabel", "EmailHint") +
         field("PasswordField", -10, "Password", "PasswordLabel", "PasswordHint") + [
         button("SignInButton", "Wide_Green", g.rect((420, 64), (0, -108)), "LoginButton_OnTap", "SignInButton", size=30),
-        button("CreateAccountButton", "Half_Blue", g.rect((206, 64), (-107, -190)), "SignInPanel_CreateAccountButton_OnTap",
-               "CreateAccount", size=22),
-        button("ForgotPasswordButton", "Half_Orange", g.rect((206, 64), (107, -190)), "ForgotPasswordButton_OnTap",
-               "ForgotPassword", size=19),
+        button("CreateAccountButton", "Half_Blue", g.rect((220, 64), (-116, -190)), "SignInPanel_CreateAccountButton_OnTap",
+               "CreateAccount", size=21),
+        button("ForgotPasswordButton", "Half_Orange", g.rect((220, 64), (116, -190)), "ForgotPasswordButton_OnTap",
+               "ForgotPassword", size=18),
         loading("LoadingPanel", g.rect((-20, -24), (0, 3), (0, 0), (1, 1)), "SigningIn"),
         error])
 
@@ -128,12 +132,11 @@ def main_menu():
             ("CertificateButton", "Wide_Blue", "ShowEmailCertificateChickenbox", "MenuCertificate")]
     kids = [heading("MenuTitle", 520)]
     kids += [button(n, sp, g.rect((420, 64), (0, 170 - i * 76)), m, k) for i, (n, sp, m, k) in enumerate(rows)]
-    lang = f"{UIM}"
     kids += [g.obj("LanguageLabel", text("MenuLanguage", 22, NAVY), rect=g.rect((420, 28), (0, -118))),
              button("EnglishButton", "Half_Green", g.rect((206, 56), (-107, -160)), "SetGameLanguage_English",
-                    "MenuEnglish", target=lang, size=24),
+                    "MenuEnglish", target=UIM, size=22, icon="Images/Overlay/Flag_English"),
              button("SpanishButton", "Half_Orange", g.rect((206, 56), (107, -160)), "SetGameLanguage_Spanish",
-                    "MenuSpanish", target=lang, size=24),
+                    "MenuSpanish", target=UIM, size=22, icon="Images/Overlay/Flag_Spanish"),
              button("SignOutButton", "Wide_Red", g.rect((420, 64), (0, -236)), "SignOutButton_OnTap", "MenuSignOut")]
     return window("MainMenuPanel", "Frame_Menu", (520, 600), kids)
 
@@ -177,7 +180,7 @@ def certificate_windows():
         g.obj("SuccessMark", [g.image("Images/Overlay/Mark_Success")], rect=g.rect((80, 80), (0, 66)), active=False),
         g.obj("FailMark", [g.image("Images/Overlay/Mark_Fail")], rect=g.rect((80, 80), (0, 66)), active=False),
         body("CertificateFailed", 640, -34, 90),
-        button("CloseButton", "Half_Blue", g.rect((206, 64), (0, 56), (0.5, 0)), "WindowDarkener_OnTap", "Close")])
+        button("CloseButton", "Half_Blue", g.rect((220, 64), (0, 56), (0.5, 0)), "WindowDarkener_OnTap", "Close")])
     return [ask, told]
 
 
