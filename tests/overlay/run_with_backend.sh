@@ -12,7 +12,10 @@ rm -rf "$work"
 mkdir -p "$work/data"
 BT_API_KEY=$(head -c 300 /dev/urandom | tr -dc 'A-Za-z0-9' | head -c 40)
 export BT_API_KEY
-printf '%s\n' "$password" | "$backend" --db "$work/accounts.db" add-user ann@example.com - --first Ann --last Lee \
+local=$(grep -c '^# local backend' "$script" || true)
+database="$work/accounts.db"
+(( local )) && database="$work/data/backend/accounts.db" && mkdir -p "$work/data/backend"
+printf '%s\n' "$password" | "$backend" --db "$database" add-user ann@example.com - --first Ann --last Lee \
   --zip 78701 >/dev/null
 
 server=""
@@ -25,6 +28,11 @@ trap stop_backend EXIT
 awk -v out="$work/launch" 'BEGIN { n = 1 } /^# --- next launch/ { n++; next } { print > (out n ".script") }' "$script"
 for part in $(ls "$work"/launch*.script | sort -V); do
   name=$(basename "$part" .script)
+  if (( local )); then
+    "$game" --headless --speed max --seed 5 --data-dir "$work/data" --log-level debug --script "$part" \
+      >"$work/$name.log" 2>&1 || { grep -v '^\[debug\]' "$work/$name.log" | tail -20; exit 1; }
+    continue
+  fi
   faults=()
   while read -r fault; do faults+=(--fault "$fault"); done < <(sed -n 's/^# fault: //p' "$part")
   "$backend" --port 0 --db "$work/accounts.db" "${faults[@]}" >"$work/$name-backend.log" 2>&1 &
@@ -41,7 +49,7 @@ JSON
   "$game" --headless --speed max --seed 5 --data-dir "$work/data" --config "$work/game.json" --log-level debug \
     --script "$part" >"$work/$name.log" 2>&1 || status=$?
   stop_backend
-  if (( status != 0 )); then cat "$work/$name.log" | grep -v '^\[debug\]' | tail -20; exit "$status"; fi
+  if (( status != 0 )); then grep -v '^\[debug\]' "$work/$name.log" | tail -20; exit "$status"; fi
 done
 
 if grep -F -- "$password" "$work"/launch*.log; then echo "the password is in a log"; exit 1; fi
