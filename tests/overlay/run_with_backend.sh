@@ -10,7 +10,8 @@ game=$1 backend=$2 work=$3 script=$4
 password='correct horse'
 rm -rf "$work"
 mkdir -p "$work/data"
-BT_API_KEY=$(head -c 300 /dev/urandom | tr -dc 'A-Za-z0-9' | head -c 40)
+# cut reads all its input, so no stage of the pipe dies of a closed pipe.
+BT_API_KEY=$(head -c 600 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9' | cut -c1-40)
 export BT_API_KEY
 local=$(grep -c '^# local backend' "$script" || true)
 database="$work/accounts.db"
