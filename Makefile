@@ -43,6 +43,7 @@ art: deps
 	/usr/bin/python3 tools/art/make_trade_puzzle_art.py
 	/usr/bin/python3 tools/minigames/trade_puzzle_templates.py
 	/usr/bin/python3 tools/art/make_game_art.py
+	/usr/bin/python3 tools/art/make_overlay_art.py
 	/usr/bin/python3 tools/art/make_game_scene.py
 	/usr/bin/python3 tools/art/make_minigame_art.py
 	/usr/bin/python3 tools/minigames/make_minigame_templates.py
