@@ -13,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "src/minigames/ErasePartOfTexture.h"
 #include "src/minigames/EraseMiniGame.h"
 #include "src/minigames/TouchCollider.h"
 #include "src/minigames/WireFrameCD.h"
@@ -176,6 +177,47 @@ TEST_F(EraseGame, ATouchOverEmptySpaceTurnsTheEraserOff) {
   const auto left = SlicesLeft(game).size();
   Touch(engine::TouchPhase::Moved, ScreenOfSlice(game, 5), 2);
   EXPECT_EQ(SlicesLeft(game).size(), left);
+}
+
+class ErasingBrush : public MinigameFixture {};
+
+TEST_F(ErasingBrush, FollowsTheTouchTurnsOnAAndDAndSizesWithTheWheel) {
+  engine::GameObject& camObject = world.CreateObject("Camera");
+  camObject.transform.localPosition = {0, 0, -10};
+  auto& cam = camObject.AddComponent<engine::Camera>();
+  cam.orthographicSize = 3.6f;
+  engine::GameObject& film = world.CreateObject("Film");
+  film.AddComponent<engine::MeshFilter>().mesh = engine::Mesh::Quad(4, 4);
+  auto& renderer = film.AddComponent<engine::MeshRenderer>();
+  renderer.material = engine::ErasingMaterial("Film");
+  renderer.material.SetFloat("_Radius", 0.5f);
+  film.AddComponent<engine::BoxCollider>().size = {4, 4, 0.1f};
+  film.AddComponent<ErasePartOfTexture>().cam = &cam;
+  Step(kFrame);
+  input().InjectTouch(0, engine::TouchPhase::Began, {740, 410});  // one unit right of and half a unit above the centre
+  Step(kFrame);
+  const engine::Vector4 at = renderer.material.GetVector("_ObjPos");
+  EXPECT_NEAR(at.x, 1, 0.02f);
+  EXPECT_NEAR(at.y, 0.5f, 0.02f);
+  EXPECT_EQ(at.w, 0);
+  input().InjectScroll(1);
+  Step(kFrame);
+  EXPECT_NEAR(renderer.material.GetFloat("_Radius"), 0.5f + 0.8f, 1e-5f) << "the wheel grows the material's own brush";
+  for (int i = 0; i < 3; ++i) {
+    input().InjectScroll(-1);
+    Step(kFrame);
+  }
+  EXPECT_EQ(renderer.material.GetFloat("_Radius"), 0) << "never below nothing";
+  input().InjectKey(engine::Key::A, true);
+  Step(1);
+  input().InjectKey(engine::Key::A, false);
+  Step(kFrame);
+  EXPECT_NEAR(film.transform.localEulerAngles().y, 30, 1.5f);
+  input().InjectTouch(0, engine::TouchPhase::Ended, {740, 410});
+  Step(kFrame);
+  input().InjectKey(engine::Key::D, true);
+  Step(kFrame);
+  EXPECT_NEAR(film.transform.localEulerAngles().y, 30, 1.5f) << "nothing happens in a frame without a touch";
 }
 
 TEST(WireFrame, ATwelveTriangleMeshIsOneStripThroughItsTriangleCorners) {
