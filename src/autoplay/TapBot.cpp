@@ -25,8 +25,7 @@ void TapBot::Prepare(bool meanToWin) {
   std::vector<engine::GameObject*> required, traps, leaveAlone;
   for (const auto& ref : m.buttons) {
     OrderedButtonBase* b = ref.Get();
-    // With an end button only the buttons on screen count: a switched-off one is not required.
-    if (!b || (m.endsWithButton && !b->gameObject().ActiveInHierarchy())) continue;
+    if (!b) continue;
     if (b->failOnPress) traps.push_back(&b->gameObject());
     else if (b->failOnSubmit) leaveAlone.push_back(&b->gameObject());
     else required.push_back(&b->gameObject());
@@ -34,6 +33,8 @@ void TapBot::Prepare(bool meanToWin) {
   if (m.orderType == ButtonOrderType::AllAvialable_NoOrder)
     for (std::size_t i = required.size(); i > 1; --i)
       std::swap(required[i - 1], required[static_cast<std::size_t>(random_.Range(0, static_cast<int>(i)))]);
+  // With an end button only the buttons on screen count: a switched-off one is not required.
+  if (m.endsWithButton) std::erase_if(required, [](const engine::GameObject* g) { return !g->ActiveInHierarchy(); });
   engine::GameObject* end = m.endsWithButton ? FindEndButton() : nullptr;
   const bool outOfOrder = m.orderType == ButtonOrderType::AllAvailable_Order && required.size() >= 2;
   const bool wrongButton = !traps.empty() || outOfOrder || (end && (!leaveAlone.empty() || !required.empty()));
