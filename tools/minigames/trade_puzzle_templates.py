@@ -77,10 +77,10 @@ def world(name, position, components, children=(), scale=None, rotation=None):
     return o
 
 
-def key_hint(key, pos, box=(520, 44)):
+def key_hint(key, pos, box=(520, 44), size=24):
     """A key hint standing alone on the stage, for games played by dragging."""
     return {"name": "KeyHint", "rect": rect((0.5, 0.5), box, pos),
-            "components": [image("", "#1a202ac0"), text(base.STRINGS_EN[key], 24), localized(key)]}
+            "components": [image("", "#1a202ac0"), text(base.STRINGS_EN[key], size), localized(key)]}
 
 
 def with_world(template, objects):
@@ -158,7 +158,7 @@ def plan_wipe():
                       {"type": "BoxCollider", "size": [0.6, 0.6, 0.2]}, {"type": "SmoothingTile"}])
                    for i, (x, y) in enumerate(CLODS)])
     sponge = eraser(root, "Sponge", "Sponge", 1, (0.9, 0.6, 1), False, [{"type": "Rigidbody"}])
-    t = frame(root, kind, "PlanWipe_Background", [key_hint("Minigames/Keys/WipeKeys", (0, -318), (700, 44))], [],
+    t = frame(root, kind, "PlanWipe_Background", [key_hint("Minigames/Keys/WipeKeys", (0, -318), (900, 44), 22)], [],
               "#785a3c")
     return with_world(t, [film, clods, sponge])
 
