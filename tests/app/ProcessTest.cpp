@@ -53,7 +53,8 @@ TEST(Process, AHeadlessScriptRunsTheSampleAndItsExitCodeTellsTheOutcome) {
 }
 
 TEST(Process, BadCommandLinesExitWithTwo) {
-  for (const char* arguments : {"--no-such-option", "--size 10by10", "--speed never"}) {
+  for (const char* arguments : {"--no-such-option", "--size 10by10", "--speed never", "--minigame NoSuchGame",
+                                "--minigame ../Scenes/Game"}) {
     const Outcome run = Launch("", arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments << ": " << run.output;
     EXPECT_NE(run.output.find("--help"), std::string::npos) << run.output;
