@@ -3,7 +3,10 @@
 // them with; time is stepped by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +20,15 @@
 #include "engine/services/Services.h"
 #include "engine/ui/UILayout.h"
 #include "src/minigames/MiniGameBase.h"
+
+/// Every minigame template under the assets' "Minigames/" folder, by name, sorted.
+inline std::vector<std::string> AllTemplateNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::DefaultRoot() / "Minigames"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class MinigameFixture : public ::testing::Test {
  protected:
