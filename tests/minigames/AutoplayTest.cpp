@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -171,6 +172,21 @@ TEST(Autoplay, HighSkillBuildsBridges) {
   int bridges = 0;
   for (const auto& run : Runs(PlayRuns(7, 0.9f, 6, true))) bridges += run["bridgesCompleted"].get<int>();
   EXPECT_GE(bridges, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Autoplay, APerfectBotWinsEveryMinigameOfTheRunAndPlaysThemAll) {
+  std::set<std::string> played;
+  for (const auto& run : Runs(PlayRuns(4, 1, 12, true)))
+    for (const auto& m : run["minigames"]) {
+      EXPECT_EQ(m["result"], "won") << m.dump();
+      played.insert(m["name"].get<std::string>());
+    }
+  const auto all = AllTemplateNames();
+  EXPECT_EQ(played, std::set<std::string>(all.begin(), all.end())) << "the scene's list holds every template";
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ from make_game_art import PIECE_BOXES  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 GM = "Game"
-MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection"]
+MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection",
+             "CofferdamGame", "CranePlaceGame", "ExcavatorMinigame", "LaserLevelGame", "PPEHardhatGame",
+             "WoodFramingGame", "HammerTimeScript", "HandSignalingGame"]
 JOBS = ["BridgeRoad", "Pipe", "Road", "Foundation", "Truss"]
 WHITE, NAVY, SHADOW = "#ffffff", "#1c283c", "#00000099"
 

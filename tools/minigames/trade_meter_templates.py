@@ -316,7 +316,7 @@ def hand_signaling():
     return stepping_game(name, "HandSignaling", "Operators", "Pipe", "Truss", "#508cce",
                          ("SignalButton", 0, "Button_Signal", (380, -215), "Minigames/Keys/TapSpace"),
                          ("StopButton", "Button_Stop", (200, -100), "Minigames/Keys/Return", (140, 140)),
-                         target, 0.2, presses, [load, signaller],
+                         target, 0.3, presses, [load, signaller],
                          {"characterAnimator": name + "/Signaller#Animator", "craneAnimator": name + "/Load#Animator"},
                          9, 4.5)
 
