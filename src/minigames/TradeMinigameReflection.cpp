@@ -1,13 +1,17 @@
-// Scene-file names of the trade minigames built on the meter kind.
+// Scene-file names of the trade minigames and their helpers.
 #include "engine/core/Reflection.h"
+#include "src/minigames/BarrelPlacingGame.h"
 #include "src/minigames/CofferdamGame.h"
 #include "src/minigames/CranePlaceGame.h"
 #include "src/minigames/ExcavatorMinigame.h"
 #include "src/minigames/HammerTimeScript.h"
 #include "src/minigames/HandSignalingGame.h"
 #include "src/minigames/LaserLevelGame.h"
+#include "src/minigames/LinePaintingGame.h"
 #include "src/minigames/MeterFollower.h"
 #include "src/minigames/PPEHardhatGame.h"
+#include "src/minigames/RebarSolo.h"
+#include "src/minigames/WeldingGame.h"
 #include "src/minigames/WoodFramingGame.h"
 
 ENGINE_COMPONENT_DERIVED(HoldAnimatedMeterGame, MeterBasedMinigame) {}
@@ -57,4 +61,46 @@ ENGINE_COMPONENT_DERIVED(HandSignalingGame, SteppingMeterGame) {
 
 ENGINE_COMPONENT(MeterFollower) {
   type.Field("slider", &MeterFollower::slider).Field("from", &MeterFollower::from).Field("to", &MeterFollower::to);
+}
+
+ENGINE_COMPONENT_DERIVED(LinePaintingGame, OrderedTapsMinigame) {
+  type.Field("linePaintingAnimator", &LinePaintingGame::linePaintingAnimator);
+  type.Method("ButtonClicked", &LinePaintingGame::ButtonClicked);
+}
+
+ENGINE_COMPONENT_DERIVED(WeldingGame, OrderedTapsMinigame) {
+  type.Field("weldingAnimator", &WeldingGame::weldingAnimator)
+      .Field("worldPoints", &WeldingGame::worldPoints)
+      .Field("canvas", &WeldingGame::canvas);
+  type.Method("SetButtons", &WeldingGame::SetButtons);
+}
+
+ENGINE_COMPONENT_DERIVED(RebarSolo, OrderedTapsMinigame) {
+  type.Field("spliceTieAnim", &RebarSolo::spliceTieAnim)
+      .Field("stAnim", &RebarSolo::stAnim)
+      .Field("snapAnim", &RebarSolo::snapAnim)
+      .Field("figure8Anim", &RebarSolo::figure8Anim)
+      .Field("straightBar", &RebarSolo::straightBar)
+      .Field("crossBars", &RebarSolo::crossBars)
+      .Field("spliceButtons", &RebarSolo::spliceButtons)
+      .Field("snapButtons", &RebarSolo::snapButtons)
+      .Field("figure8Buttons", &RebarSolo::figure8Buttons);
+}
+
+ENGINE_COMPONENT_DERIVED(BarrelPlacingGame, OrderedTapsMinigame) {
+  type.Field("planTween", &BarrelPlacingGame::planTween)
+      .Field("showPlanDuration", &BarrelPlacingGame::showPlanDuration)
+      .Field("timerTween", &BarrelPlacingGame::timerTween)
+      .Field("timerScaleTween", &BarrelPlacingGame::timerScaleTween)
+      .Field("timerFillImage", &BarrelPlacingGame::timerFillImage)
+      .Field("barrelRenderers", &BarrelPlacingGame::barrelRenderers)
+      .Field("translucentMat", &BarrelPlacingGame::translucentMat)
+      .Field("originalMats", &BarrelPlacingGame::originalMats)
+      .Field("plans", &BarrelPlacingGame::plans)
+      .Field("planImage", &BarrelPlacingGame::planImage)
+      .Field("buttonSets", &BarrelPlacingGame::buttonSets)
+      .Field("buttonsSet1", &BarrelPlacingGame::buttonsSet1)
+      .Field("buttonsSet2", &BarrelPlacingGame::buttonsSet2)
+      .Field("buttonsSet3", &BarrelPlacingGame::buttonsSet3);
+  type.Method("StartButtonHit", &BarrelPlacingGame::StartButtonHit);
 }

@@ -1,10 +1,11 @@
-// Each trade meter game shows its work moving while its meter runs: two pictures of the site half
-// a second apart differ, and they stop differing once the meter stops.
+// Each trade game shows its work moving while its meter or stage runs: two pictures of the site
+// half a second apart differ, and a meter game's stop once the meter stops.
 #include <filesystem>
 
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture.h"
 #include "src/minigames/MeterBasedMinigame.h"
+#include "src/minigames/OrderedTapsMinigame.h"
 #include "src/minigames/SteppingMeterGame.h"
 #include "tests/minigames/MinigameFixture.h"
 
@@ -23,8 +24,8 @@ class TradeWorkMoves : public MinigameFixture, public ::testing::WithParamInterf
     world.Service<engine::RenderPipeline>().RenderFrame();
     std::vector<engine::Color> samples;
     const engine::Texture frame = world.Service<engine::Display>().CaptureFrame();
-    for (int y = 150; y < 520; y += 6)
-      for (int x = 0; x < 1280; x += 6) samples.push_back(frame.GetPixel(x, frame.height() - 1 - y));
+    for (int y = 150; y < 520; y += 3)
+      for (int x = 0; x < 1280; x += 3) samples.push_back(frame.GetPixel(x, frame.height() - 1 - y));
     return samples;
   }
   static int Differences(const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
@@ -47,6 +48,30 @@ class TradeWorkMoves : public MinigameFixture, public ::testing::WithParamInterf
     }
   }
 };
+
+class TradeStagesShow : public TradeWorkMoves {};
+
+TEST_P(TradeStagesShow, TheSiteChangesWhileAStagePlays) {
+  auto& m = Load<OrderedTapsMinigame>(GetParam());
+  Begin(m);
+  Step(3 * kFrame);
+  auto before = Site();
+  for (auto& b : m.buttons)
+    if (b && !b->failOnPress && b->gameObject().ActiveInHierarchy()) {
+      Tap(b->gameObject().Path());
+      break;
+    }
+  // A stage that plays is compared with its own start; a barrel is placed at once.
+  if (m.inStage()) before = Site();
+  Step(0.3f);
+  std::filesystem::create_directories("screenshots");
+  world.Service<engine::Display>().SaveScreenshot(std::filesystem::path("screenshots") / (std::string(GetParam()) + "_work.png"));
+  EXPECT_GT(Differences(before, Site()), 20) << GetParam() << ": the tap's stage shows no work";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, TradeStagesShow,
+                         ::testing::Values("LinePaintingGame", "WeldingGame", "RebarSolo", "BarrelPlacingGame"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_P(TradeWorkMoves, TheSiteMovesWhileTheMeterRunsAndStandsStillAfter) {
   auto& m = Load<MeterBasedMinigame>(GetParam());

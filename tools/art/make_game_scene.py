@@ -16,7 +16,8 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 GM = "Game"
 MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection",
              "CofferdamGame", "CranePlaceGame", "ExcavatorMinigame", "LaserLevelGame", "PPEHardhatGame",
-             "WoodFramingGame", "HammerTimeScript", "HandSignalingGame"]
+             "WoodFramingGame", "HammerTimeScript", "HandSignalingGame", "LinePaintingGame", "WeldingGame",
+             "RebarSolo", "BarrelPlacingGame"]
 JOBS = ["BridgeRoad", "Pipe", "Road", "Foundation", "Truss"]
 WHITE, NAVY, SHADOW = "#ffffff", "#1c283c", "#00000099"
 
