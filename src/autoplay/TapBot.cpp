@@ -25,7 +25,7 @@ void TapBot::Prepare(bool meanToWin) {
   std::vector<engine::GameObject*> required, traps, leaveAlone;
   for (const auto& ref : m.buttons) {
     OrderedButtonBase* b = ref.Get();
-    if (!b) continue;
+    if (!b || b->hit) continue;  // counted from the start: nothing to tap
     if (b->failOnPress) traps.push_back(&b->gameObject());
     else if (b->failOnSubmit) leaveAlone.push_back(&b->gameObject());
     else required.push_back(&b->gameObject());

@@ -6,6 +6,7 @@
 #include "src/minigames/ExcavatorMinigame.h"
 #include "src/minigames/HammerTimeScript.h"
 #include "src/minigames/HandSignalingGame.h"
+#include "src/minigames/HarnessHeroGame.h"
 #include "src/minigames/LaserLevelGame.h"
 #include "src/minigames/LinePaintingGame.h"
 #include "src/minigames/MeterFollower.h"
@@ -103,4 +104,19 @@ ENGINE_COMPONENT_DERIVED(BarrelPlacingGame, OrderedTapsMinigame) {
       .Field("buttonsSet2", &BarrelPlacingGame::buttonsSet2)
       .Field("buttonsSet3", &BarrelPlacingGame::buttonsSet3);
   type.Method("StartButtonHit", &BarrelPlacingGame::StartButtonHit);
+}
+
+ENGINE_COMPONENT_DERIVED(HarnessHeroGame, OrderedTapsMinigame) {
+  type.Field("characterAnimator", &HarnessHeroGame::characterAnimator)
+      .Field("baseAnimationDuration", &HarnessHeroGame::baseAnimationDuration)
+      .Field("legRProblems", &HarnessHeroGame::legRProblems)
+      .Field("legLProblems", &HarnessHeroGame::legLProblems)
+      .Field("chestProblems", &HarnessHeroGame::chestProblems)
+      .Field("legRCorrect", &HarnessHeroGame::legRCorrect)
+      .Field("legLCorrect", &HarnessHeroGame::legLCorrect)
+      .Field("chestCorrect", &HarnessHeroGame::chestCorrect)
+      .Field("beltCorrect", &HarnessHeroGame::beltCorrect)
+      .Field("beltLoose", &HarnessHeroGame::beltLoose)
+      .Field("allObjects", &HarnessHeroGame::allObjects)
+      .Field("numProblemsInLevel", &HarnessHeroGame::numProblemsInLevel);
 }

@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "src/game/GameManager.h"
 #include "src/minigames/BarrelPlacingGame.h"
+#include "src/minigames/HarnessHeroGame.h"
+#include "engine/ui/Button.h"
 #include "src/minigames/LinePaintingGame.h"
 #include "src/minigames/RebarSolo.h"
 #include "src/minigames/WeldingGame.h"
@@ -86,17 +88,19 @@ TEST_P(StagedGames, TapsDuringAStageAreLostAndTheLastStageWins) {
   auto& m = Load<OrderedTapsMinigame>(GetParam());
   Begin(m);
   Step(3 * kFrame);
+  std::vector<bool> hitBefore;
+  for (auto& b : m.buttons) hitBefore.push_back(b->hit);  // the harness counts its right parts at once
   OrderedButtonBase* first = TapNext(m);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(m.inStage());
-  EXPECT_FALSE(first->gameObject().ActiveInHierarchy()) << "an accepted tap hides its button at once";
+  const auto* widget = first->gameObject().GetComponent<engine::Button>();
+  EXPECT_TRUE(!first->gameObject().ActiveInHierarchy() || !widget->interactable)
+      << "an accepted tap takes its button away at once";
   EXPECT_FALSE(first->hit) << "it counts when its stage ends";
   // Every other button tapped during the stage: all lost.
   for (auto& b : m.buttons)
     if (b.Get() != first && b->gameObject().ActiveInHierarchy()) Tap(b->gameObject().Path());
-  int hitDuring = 0;
-  for (auto& b : m.buttons) hitDuring += b->hit ? 1 : 0;
-  EXPECT_EQ(hitDuring, 0);
+  for (std::size_t i = 0; i < m.buttons.size(); ++i) EXPECT_EQ(m.buttons[i]->hit, hitBefore[i]) << "button " << i;
   (void)StageLength(m);
   EXPECT_TRUE(first->hit);
   for (int stage = 1; stage < static_cast<int>(m.buttons.size()) && !m.resultReported(); ++stage) {
@@ -110,7 +114,7 @@ TEST_P(StagedGames, TapsDuringAStageAreLostAndTheLastStageWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, StagedGames,
-                         ::testing::Values("LinePaintingGame", "WeldingGame", "RebarSolo"),
+                         ::testing::Values("LinePaintingGame", "WeldingGame", "RebarSolo", "HarnessHeroGame"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TradeStageGames, ANegativeButtonNumberCountsAtOnce) {
@@ -201,6 +205,47 @@ TEST_F(TradeStageGames, APlacedBarrelTurnsSolidAndAWrongSpotFails) {
       break;
     }
   EXPECT_TRUE(log.Contains("Failed game with: WRONG_BUTTON"));
+}
+
+TEST_F(TradeStageGames, TwoHarnessProblemsAreTappableAndTheRestAreCounted) {
+  for (int play = 0; play < 6; ++play) {
+    auto& m = Load<HarnessHeroGame>("HarnessHeroGame");
+    ASSERT_EQ(m.numProblemsInLevel, 2);
+    Begin(m);
+    int wrong = 0;
+    for (int part = 0; part < 4; ++part) {
+      auto& button = *m.buttons[static_cast<std::size_t>(part)];
+      const bool right = m.CurrentPart(part) == (part == 0   ? m.legRCorrect
+                                                 : part == 1 ? m.legLCorrect
+                                                 : part == 2 ? m.chestCorrect
+                                                             : m.beltCorrect).Get();
+      EXPECT_EQ(button.hit, right) << "part " << part;
+      EXPECT_EQ(button.gameObject().GetComponent<engine::Button>()->interactable, !right) << "part " << part;
+      EXPECT_TRUE(m.CurrentPart(part)->activeSelf());
+      wrong += right ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 2);
+    engine::Destroy(m.gameObject());
+    Step(kFrame);
+  }
+}
+
+TEST_F(TradeStageGames, AHarnessPartShowsRightHalfWayThroughItsFix) {
+  auto& m = Load<HarnessHeroGame>("HarnessHeroGame");
+  Begin(m);
+  Step(3 * kFrame);
+  OrderedButtonBase* b = TapNext(m);
+  ASSERT_NE(b, nullptr);
+  const int part = b->buttonNumber;
+  engine::GameObject* problem = m.CurrentPart(part);
+  EXPECT_EQ(world.FindObject("/HarnessHeroGame/Worker")->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name,
+            b->gameObject().name);
+  Step(m.animationDuration() * 0.5f + 2 * kFrame);
+  EXPECT_FALSE(problem->activeSelf());
+  EXPECT_TRUE(m.CurrentPart(part)->activeSelf());
+  EXPECT_FALSE(b->hit) << "counted when the fix ends";
+  Step(m.animationDuration() * 0.5f);
+  EXPECT_TRUE(b->hit);
 }
 
 }  // namespace

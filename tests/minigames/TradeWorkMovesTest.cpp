@@ -70,7 +70,7 @@ TEST_P(TradeStagesShow, TheSiteChangesWhileAStagePlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, TradeStagesShow,
-                         ::testing::Values("LinePaintingGame", "WeldingGame", "RebarSolo", "BarrelPlacingGame"),
+                         ::testing::Values("LinePaintingGame", "WeldingGame", "RebarSolo", "BarrelPlacingGame", "HarnessHeroGame"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_P(TradeWorkMoves, TheSiteMovesWhileTheMeterRunsAndStandsStillAfter) {

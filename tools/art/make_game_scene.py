@@ -17,7 +17,7 @@ GM = "Game"
 MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection",
              "CofferdamGame", "CranePlaceGame", "ExcavatorMinigame", "LaserLevelGame", "PPEHardhatGame",
              "WoodFramingGame", "HammerTimeScript", "HandSignalingGame", "LinePaintingGame", "WeldingGame",
-             "RebarSolo", "BarrelPlacingGame"]
+             "RebarSolo", "BarrelPlacingGame", "HarnessHeroGame"]
 JOBS = ["BridgeRoad", "Pipe", "Road", "Foundation", "Truss"]
 WHITE, NAVY, SHADOW = "#ffffff", "#1c283c", "#00000099"
 

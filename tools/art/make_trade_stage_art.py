@@ -184,12 +184,71 @@ def scene_barrels(d):
         d.rectangle((cx - 38, 200, cx + 38, 218), fill=(250, 250, 250, 255))
 
 
+# ---- harness ----------------------------------------------------------------------------------
+
+HARNESS = (255, 210, 40)
+HARNESS_DARK = (150, 110, 10)
+
+
+def strap(points, width=16, colour=HARNESS, size=(200, 200)):
+    img, d = canvas(*size)
+    d.line(points, fill=rgba(HARNESS_DARK), width=width + 6, joint="curve")
+    d.line(points, fill=rgba(colour), width=width, joint="curve")
+    return img
+
+
+def harness():
+    img, d = gradient(W, H, (120, 184, 236), (210, 234, 250))
+    clouds(d, 7)
+    ground(d, 620, (170, 170, 160), (140, 140, 130))
+    # scaffold behind the worker
+    for x in (300, 980):
+        d.rectangle((x, 160, x + 20, 620), fill=rgba(STEEL))
+    for y in (220, 420):
+        d.rectangle((300, y, 1000, y + 16), fill=rgba(STEEL))
+    save(img, "Harness_Background")
+    body, bd = canvas(300, 500)  # the worker, feet at the bottom, without the harness
+    bd.rounded_rectangle((90, 300, 140, 496), 14, fill=(50, 70, 110, 255))
+    bd.rounded_rectangle((160, 300, 210, 496), 14, fill=(50, 70, 110, 255))
+    bd.rounded_rectangle((70, 120, 230, 320), 30, fill=(230, 110, 40, 255))
+    bd.rounded_rectangle((30, 130, 80, 300), 20, fill=(230, 110, 40, 255))
+    bd.rounded_rectangle((220, 130, 270, 300), 20, fill=(230, 110, 40, 255))
+    bd.ellipse((105, 10, 195, 110), fill=rgba(meter_art.SKIN), outline=rgba(meter_art.SKIN_DARK), width=3)
+    meter_art.hard_hat(bd, 150, 34, 1.5)
+    save(body, "Harness_Worker")
+    save(strap([(40, 20), (60, 100), (120, 150)]), "Harness_LegRCorrect")
+    save(strap([(40, 20), (110, 80), (50, 150)]), "Harness_LegRTwisted")
+    save(strap([(40, 20), (40, 170)], colour=(230, 180, 30)), "Harness_LegRLoose")
+    save(strap([(160, 20), (140, 100), (80, 150)]), "Harness_LegLCorrect")
+    save(strap([(160, 20), (90, 80), (150, 150)]), "Harness_LegLTwisted")
+    save(strap([(160, 20), (160, 170)], colour=(230, 180, 30)), "Harness_LegLLoose")
+    save(strap([(20, 90), (180, 90)], size=(200, 180)), "Harness_ChestCorrect")
+    save(strap([(20, 160), (180, 160)], size=(200, 180)), "Harness_ChestLow")
+    save(strap([(20, 90), (80, 120)], size=(200, 180)), "Harness_ChestOpen")
+    save(strap([(10, 40), (190, 40)], width=22, size=(200, 80)), "Harness_BeltCorrect")
+    save(strap([(10, 30), (100, 60), (190, 40)], width=22, colour=(230, 180, 30), size=(200, 80)), "Harness_BeltLoose")
+    glove, gd = canvas(60, 60)
+    gd.ellipse((4, 4, 56, 56), fill=(250, 230, 60, 255), outline=(150, 120, 20, 255), width=3)
+    save(glove, "Harness_Glove")
+    ring, rd = canvas(110, 110)
+    rd.ellipse((6, 6, 104, 104), fill=(255, 255, 255, 50), outline=(255, 255, 255, 230), width=7)
+    save(ring, "Harness_Spot")
+
+
+def scene_harness(d):
+    d.rounded_rectangle((220, 60, 420, 300), 30, fill=(230, 110, 40, 255))
+    d.line([(230, 120), (410, 120)], fill=rgba(HARNESS), width=18)
+    d.line([(220, 250), (420, 250)], fill=rgba(HARNESS), width=22)
+    d.rounded_rectangle((240, 300, 300, 400), 14, fill=(50, 70, 110, 255))
+    d.rounded_rectangle((340, 300, 400, 400), 14, fill=(50, 70, 110, 255))
+
+
 def main():
     os.makedirs(art.OUT, exist_ok=True)
-    for draw in (line_painting, welding, rebar, barrel_placing):
+    for draw in (line_painting, welding, rebar, barrel_placing, harness):
         draw()
     for name, scene in (("LinePainting", scene_line), ("Welding", scene_weld), ("Rebar", scene_rebar),
-                        ("Barrels", scene_barrels)):
+                        ("Barrels", scene_barrels), ("Harness", scene_harness)):
         art.result_picture(name + "_Win", scene, True)
         art.result_picture(name + "_Fail", scene, False)
 

@@ -21,6 +21,7 @@ STRINGS_EN = {
     "Minigames/WeldingGame/Hint": "Weld the seam spot by spot, 1 to 5!",
     "Minigames/RebarSolo/Hint": "Tap each knot in turn to tie the rebar!",
     "Minigames/BarrelPlacingGame/Hint": "Remember the plan, then place the barrels where it showed them!",
+    "Minigames/HarnessHeroGame/Hint": "Tap each part of the harness that is worn wrong!",
 }
 base.STRINGS_EN.update(STRINGS_EN)
 
@@ -254,7 +255,63 @@ def barrel_placing():
                   buttonsSet1=set_lists[0], buttonsSet2=set_lists[1], buttonsSet3=set_lists[2], buttons=set_lists[0])
 
 
-TEMPLATES = (line_painting, welding, rebar, barrel_placing)
+# ---- harness ----------------------------------------------------------------------------------
+
+def harness():
+    name, fix = "HarnessHeroGame", 1.333
+    parts = {  # button (and animation state), its number, the part's place on the site, its pictures
+        "LegR": (0, (585, 525), ["Harness_LegRTwisted", "Harness_LegRLoose"], "Harness_LegRCorrect"),
+        "LegL": (1, (695, 525), ["Harness_LegLTwisted", "Harness_LegLLoose"], "Harness_LegLCorrect"),
+        "Chest": (2, (640, 300), ["Harness_ChestLow", "Harness_ChestOpen"], "Harness_ChestCorrect"),
+        "Belt": (3, (640, 440), ["Harness_BeltLoose"], "Harness_BeltCorrect"),
+    }
+    rest = (760, 430)
+    states = [state("Idle", fix, [track("Glove", "position.x", [(0, x_of(rest[0])), (fix, x_of(rest[0]))]),
+                                  track("Glove", "position.y", [(0, y_of(rest[1])), (fix, y_of(rest[1]))])])]
+    objects, fields, refs = [], {}, {}
+    for part, (number, (px, py), problems, correct) in parts.items():
+        states.append(state(part, fix, [
+            track("Glove", "position.x", [(0, x_of(rest[0])), (0.3 * fix, x_of(px)), (0.5 * fix, x_of(px + 20)),
+                                          (0.7 * fix, x_of(px)), (fix, x_of(rest[0]))]),
+            track("Glove", "position.y", [(0, y_of(rest[1])), (0.3 * fix, y_of(py)), (0.5 * fix, y_of(py - 10)),
+                                          (0.7 * fix, y_of(py)), (fix, y_of(rest[1]))]),
+        ]))
+        made = []
+        for picture in problems + [correct]:
+            obj = sprite(picture.replace("Harness_", ""), picture, px, py, 2, local=world(px, py))
+            obj["active"] = False
+            objects.append(obj)
+            made.append(name + "/Worker/" + obj["name"])
+        refs[part] = made
+    worker = sprite("Worker", "Harness_Worker", 640, 390, 1,
+                    children=[dict(o, position=[o["position"][0] - x_of(640), o["position"][1] - y_of(390), 0])
+                              for o in objects] +
+                    [sprite("Glove", "Harness_Glove", 0, 0, 3, local=[x_of(rest[0]) - x_of(640), y_of(rest[1]) - y_of(390), 0])],
+                    components=[animator(states)])
+    # The glove's keys are relative to the worker, like the glove itself.
+    for st in states:
+        for tr in st["clip"]["tracks"]:
+            offset = x_of(640) if tr["property"] == "position.x" else y_of(390)
+            tr["keys"] = [[t, round(v - offset, 3)] for t, v in tr["keys"]]
+    fields.update(legRProblems=refs["LegR"][:-1], legLProblems=refs["LegL"][:-1], chestProblems=refs["Chest"][:-1],
+                  legRCorrect=refs["LegR"][-1], legLCorrect=refs["LegL"][-1], chestCorrect=refs["Chest"][-1],
+                  beltCorrect=refs["Belt"][-1], beltLoose=refs["Belt"][0],
+                  allObjects=[r for made in refs.values() for r in made])
+    spots = {"LegR": (520, 560), "LegL": (760, 560), "Chest": (470, 300), "Belt": (810, 440)}
+    buttons = []
+    for part, (number, _, _, _) in parts.items():
+        path, b = base.tap_button(name, part, "Harness_Spot", stage_pos(*spots[part]), (110, 110), buttonNumber=number)
+        b["children"].append(base.key_label(str(number + 1), (50, 30), (0, -18), 20))
+        buttons.append((path, b))
+    keys = [{"key": str(k + 1), "buttons": [p + "#Button"]} for k, (p, _) in enumerate(buttons)]
+    base_fields = base.base_fields("General", "BridgeRoad", "Truss", False, "Harness_Win", "Harness_Fail", 8, 4, 0.8)
+    t = base.taps_game(name, base_fields, "Harness_Background", "#78b8ec", "AllAvialable_NoOrder", buttons, keys)
+    t["children"].append(worker)
+    return finish(t, name, characterAnimator=name + "/Worker#Animator", baseAnimationDuration=fix, numProblemsInLevel=2,
+                  **fields)
+
+
+TEMPLATES = (line_painting, welding, rebar, barrel_placing, harness)
 
 
 def main():
