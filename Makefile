@@ -8,7 +8,7 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core \
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libsodium-dev \
   libcli11-dev libcpp-httplib-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
-  xvfb xauth curl
+  xvfb xauth curl chromium
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -41,6 +41,7 @@ bench: build
 # The pictures and minigame templates are drawn by scripts; their output is committed.
 art: deps
 	/usr/bin/python3 tools/art/make_game_art.py
+	/usr/bin/python3 tools/art/make_overlay_art.py
 	/usr/bin/python3 tools/art/make_game_scene.py
 	/usr/bin/python3 tools/art/make_minigame_art.py
 	/usr/bin/python3 tools/art/make_trade_meter_art.py
