@@ -199,7 +199,8 @@ def score_element(job, index):
                       "starColorTween": f"{base}/Bar/FlashStar#TweenAlpha",
                       "failExplosion": f"{base}/Bar/Explosion#UISpriteAnimation"}], [
         obj("Icon", [image(f"Images/Jobs/{job}"), tween_scale([1, 1, 1], [1.2, 1.2, 1], 0.3)], rect=rect((60, 60), (40, 0), (0, 0.5))),
-        obj("Name", label(f"Jobs/{job}", 20, NAVY, "MiddleLeft"), rect=rect((130, 30), (140, 0), (0, 0.5))),
+        # 18 points: "Bridge road" stays on one line beside its bar.
+        obj("Name", label(f"Jobs/{job}", 18, NAVY, "MiddleLeft"), rect=rect((130, 30), (140, 0), (0, 0.5))),
         obj("Bar", [{"type": "Slider", "interactable": False, "value": 0, "fillRect": f"{base}/Bar/Fill"},
                     {"type": "TweenSlider", "enabled": False, "from": 0, "to": 0, "duration": 0.6, "ignoreTimeScale": False,
                      "method": "EaseOut"}], [

@@ -249,18 +249,6 @@ def icon_wrench(d):
     d.ellipse((44, 118, 76, 150), fill=(50, 54, 60, 255))
 
 
-def hold_hint():
-    img, d = canvas(360, 150)
-    d.rounded_rectangle((0, 0, 359, 149), 28, fill=(20, 24, 32, 220), outline=(255, 255, 255, 255), width=4)
-    # a finger pressing down on a button, with press rings
-    d.ellipse((36, 92, 136, 128), fill=RED + (255,))
-    for r in (62, 78):
-        d.arc((86 - r, 110 - r // 2, 86 + r, 110 + r // 2), 200, 340, fill=(255, 255, 255, 160), width=3)
-    d.rounded_rectangle((72, 20, 100, 100), 14, fill=(250, 214, 180, 255), outline=(150, 100, 70, 255), width=3)
-    d.text((150, 46), "HOLD", font=font(52), fill=(255, 255, 255, 255))
-    save(img, "Hint_Hold")
-
-
 def tap_sprites():
     img, d = canvas(110, 110)
     rivet_head(d, 55, 52, 44)
@@ -385,7 +373,6 @@ def main():
     round_button("Button_Pour", YELLOW, icon_bucket)
     round_button("Button_Hoist", ORANGE, icon_hook)
     round_button("Button_Wrench", (96, 170, 230), icon_wrench)
-    hold_hint()
     tap_sprites()
     for name, scene in (("ConcretePour", scene_pour), ("CraneLift", scene_crane), ("FlangeBolts", scene_flange),
                         ("RivetRow", scene_rivets), ("SurveyStakes", scene_stakes), ("DeckInspection", scene_deck)):

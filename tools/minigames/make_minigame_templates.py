@@ -61,6 +61,7 @@ STRINGS_EN = {
     "Minigames/Keys/Space": "SPACE",
     "Minigames/Keys/HoldSpace": "HOLD SPACE",
     "Minigames/Keys/Return": "RETURN",
+    "Minigames/Keys/HoldHint": "HOLD!",
 }
 
 
@@ -85,7 +86,8 @@ def frame(name, kind, background, children, keys, camera_colour):
                             {"type": "CanvasFollowsCamera", "camera": root + "/Camera#Camera"}],
              "children": [
                  {"name": "Stage", "rect": rect((0.5, 0.5), (1280, 720)), "children": children},
-                 label("Instruction", "Minigames/%s/Hint" % name, 30, (0, -118)),
+                 # Room for two lines, in either language.
+                 label("Instruction", "Minigames/%s/Hint" % name, 28, (0, -104), box=(940, 88)),
              ]},
         ],
     }
@@ -133,7 +135,8 @@ def meter_button(root, name, number, sprite, pos, key, size=170):
              "onReleased": [{"target": path, "method": "Released"}]},
             {"type": "MeterButton", "buttonNumber": number},
         ],
-        "children": [key_label(key, (200 if key in STRINGS_EN else 70, 34), (0, -20), 22)],
+        # Worded keys get room for the longest language ("MANTÉN ESPACIO").
+        "children": [key_label(key, (250 if key in STRINGS_EN else 70, 34), (0, -20), 22)],
     }
 
 
@@ -152,13 +155,19 @@ def meter_game(name, fields, background, camera_colour, duration, style, buttons
     return frame(name, kind, background, children, keys, camera_colour)
 
 
-def hold_hint(root, pos):
+def key_hint(root, pos, key):
+    """A hint that fades in and out (a TweenAlpha on its canvas group): the key to use, as text in
+    the player's language."""
     path = root + "/Canvas/Stage/HoldHint"
-    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (360, 150), pos),
+    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (320, 70), pos),
                   "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
-                                 image(IMG + "Hint_Hold"),
+                                 image("", "#1a202ad0"), text(STRINGS_EN[key], 30, "#ffd23c"), localized(key),
                                  {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
                                   "ignoreTimeScale": False}]}
+
+
+def hold_hint(root, pos):
+    return key_hint(root, pos, "Minigames/Keys/HoldHint")
 
 
 def concrete_pour():
@@ -172,7 +181,7 @@ def concrete_pour():
 
 def crane_lift():
     root = "CraneLift"
-    hint_path, hint = hold_hint(root, (-290, 150))  # clear of the crane's load
+    hint_path, hint = hold_hint(root, (-290, 90))  # clear of the crane's load and the instruction
     fields = base_fields("Operators", "Truss", "BridgeRoad", False, "CraneLift_Win", "CraneLift_Fail", 7, 3.5, 0.8)
     return meter_game(root, fields, "CraneLift_Background",
                       "#4684cc", 1.8, "PingPong",
@@ -227,6 +236,10 @@ def rivet_row():
     buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", (-30, -180), (110, 110),
                                  kind="OrderedButtonBase", failOnPress=True, buttonNumber=6))
     keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
+    # Each rivet shows the number key that drives it.
+    for i, (_, b) in enumerate(buttons):
+        b["children"].append({"name": "Number", "rect": rect((0.5, 0.5), (110, 110)),
+                              "components": [text(str(i + 1), 40, "#1a1a1a")]})
     fields = base_fields("Engineers", "Truss", "None", True, "RivetRow_Win", "RivetRow_Fail", 6, 3, 0.7)
     return taps_game(root, fields, "RivetRow_Background", "#5ca0de",
                      "AllAvialable_NoOrder", buttons, keys)

@@ -73,13 +73,7 @@ def x_of(px):
 
 
 def variant(template, kind, **fields):
-    """Makes the frame's meter component the variant `kind` with its own fields, and gives the
-    instruction room for two lines."""
-    for child in template["children"][2]["children"]:
-        if child["name"] == "Instruction":
-            child["rect"]["size"] = [940, 88]
-            child["rect"]["anchoredPosition"] = [0, -104]
-            child["components"][1]["fontSize"] = 28
+    """Makes the frame's minigame component the variant `kind` with its own fields."""
     component = template["components"][0]
     component["type"] = kind
     component.update(fields)
@@ -92,7 +86,7 @@ def fields(trade, job, job2, random_job, pictures, base_time, min_time, delay=0.
 
 def hold_game(name, pictures, trade, job, job2, colour, button, movement, target, zone, work, extra_fields,
               base_time=7, min_time=3.5):
-    hint_path, hint = base.hold_hint(name, (-290, 150))
+    hint_path, hint = base.hold_hint(name, (-290, 90))
     t = base.meter_game(name, fields(trade, job, job2, False, pictures, base_time, min_time), pictures + "_Background",
                         colour, 1, movement, [button], extra=[hint], holdHintTween=hint_path + "#TweenAlpha",
                         interactionDeadZone=0.2, meterMovementType=movement, meterCorrectTarget=target,
@@ -238,17 +232,6 @@ def hardhats():
 
 # ---- stepping games -------------------------------------------------------------------------------
 
-def tap_hint(root, pos):
-    """The hint of the stepping games: a key to tap, as text in the player's language."""
-    path = root + "/Canvas/Stage/HoldHint"
-    key = "Minigames/Keys/TapSpace"
-    return path, {"name": "HoldHint", "rect": base.rect((0.5, 0.5), (300, 70), pos),
-                  "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
-                                 base.image("", "#1a202ad0"), base.text(STRINGS_EN[key], 30, "#ffd23c"), base.localized(key),
-                                 {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
-                                  "ignoreTimeScale": False}]}
-
-
 def release_button(root, name, sprite_name, pos, key, size=(150, 150)):
     """A button whose tap ends the stepping: the release of the stepping games."""
     path = root + "/Canvas/Stage/" + name
@@ -261,7 +244,7 @@ def release_button(root, name, sprite_name, pos, key, size=(150, 150)):
 
 def stepping_game(name, pictures, trade, job, job2, colour, step_button, stop_button, target, zone, presses, work,
                   extra_fields, base_time, min_time):
-    hint_path, hint = tap_hint(name, (330, 120))
+    hint_path, hint = base.key_hint(name, (330, 120), "Minigames/Keys/TapSpace")
     stop_path, stop = release_button(name, *stop_button)
     t = base.meter_game(name, fields(trade, job, job2, False, pictures, base_time, min_time), pictures + "_Background",
                         colour, 1, "Once", [step_button], extra=[hint, stop], holdHintTween=hint_path + "#TweenAlpha",
