@@ -1,6 +1,7 @@
 #pragma once
 // Moves its object along with a meter: at the meter's minimum at `from`, at its maximum at `to`
-// (local positions), so a part of the site (a nail being driven) shows how far the meter stands.
+// (local positions), turned from `fromAngle` to `toAngle` degrees about z, so a part of the site
+// (a nail being driven, a beam hoisted, a bolt tightened) shows how far the meter stands.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -12,6 +13,8 @@ class MeterFollower : public engine::Component {
   engine::Ref<engine::Slider> slider;
   engine::Vector3 from;
   engine::Vector3 to;
+  float fromAngle = 0;
+  float toAngle = 0;
 
  protected:
   void LateUpdate() override;

@@ -61,7 +61,11 @@ ENGINE_COMPONENT_DERIVED(HandSignalingGame, SteppingMeterGame) {
 }
 
 ENGINE_COMPONENT(MeterFollower) {
-  type.Field("slider", &MeterFollower::slider).Field("from", &MeterFollower::from).Field("to", &MeterFollower::to);
+  type.Field("slider", &MeterFollower::slider)
+      .Field("from", &MeterFollower::from)
+      .Field("to", &MeterFollower::to)
+      .Field("fromAngle", &MeterFollower::fromAngle)
+      .Field("toAngle", &MeterFollower::toAngle);
 }
 
 ENGINE_COMPONENT_DERIVED(LinePaintingGame, OrderedTapsMinigame) {

@@ -141,9 +141,15 @@ def background_crane_lift():
         d.rectangle((px, 420, px + 70, 600), fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=3)
     d.rectangle((100, 400, 560, 430), fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=3)
     tower_crane(d, 1060, 120)
-    d.line([(700, 86), (700, 300)], fill=(40, 40, 40, 255), width=3)  # hoist rope
-    d.rectangle((580, 300, 820, 330), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)  # beam
     return img
+
+
+def crane_beam():
+    """The hoisted beam on its rope, apart from the site: the meter lifts it."""
+    img, d = canvas(240, 260)
+    d.line([(120, 0), (120, 230)], fill=(40, 40, 40, 255), width=3)
+    d.rectangle((0, 230, 239, 259), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
+    save(img, "CraneLift_Beam")
 
 
 def background_flange_bolts():
@@ -155,9 +161,15 @@ def background_flange_bolts():
     d.rectangle((0, 250, W, 470), fill=(92, 140, 110, 255), outline=(40, 80, 56, 255), width=4)  # pipe
     d.rectangle((0, 262, W, 290), fill=(136, 186, 150, 255))
     d.rounded_rectangle((520, 190, 760, 530), 24, fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=6)  # flange
-    for cy in (250, 360, 470):
-        bolt_head(d, 640, cy, 34)
     return img
+
+
+def flange_bolt():
+    """A bolt head apart from the flange: the meter turns it."""
+    img, d = canvas(80, 80)
+    bolt_head(d, 40, 40, 34)
+    d.line([(40, 14), (40, 30)], fill=STEEL_DARK + (255,), width=4)  # a mark that shows the turn
+    save(img, "FlangeBolts_Bolt")
 
 
 def background_rivet_row():
@@ -370,6 +382,8 @@ def main():
     save(background_survey_stakes(), "SurveyStakes_Background")
     save(background_deck_inspection(), "DeckInspection_Background")
     meter_parts()
+    crane_beam()
+    flange_bolt()
     round_button("Button_Pour", YELLOW, icon_bucket)
     round_button("Button_Hoist", ORANGE, icon_hook)
     round_button("Button_Wrench", (96, 170, 230), icon_wrench)

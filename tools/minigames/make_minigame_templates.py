@@ -179,23 +179,36 @@ def concrete_pour():
                       metersToComplete=1, startOnPress=False)
 
 
+def follower(name, sprite, root, px, py, lift_px=0, turn=0, order=1):
+    """A part of the site that the meter moves: up by `lift_px` pixels and round by `turn` degrees
+    over the meter's run."""
+    at = [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
+    return {"name": name, "position": at,
+            "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": order},
+                           {"type": "MeterFollower", "slider": root + "/Canvas/Stage/Meter#Slider", "from": at,
+                            "to": [at[0], round(at[1] + lift_px / 100, 3), 0], "fromAngle": 0, "toAngle": turn}]}
+
+
 def crane_lift():
     root = "CraneLift"
     hint_path, hint = hold_hint(root, (-290, 90))  # clear of the crane's load and the instruction
     fields = base_fields("Operators", "Truss", "BridgeRoad", False, "CraneLift_Win", "CraneLift_Fail", 7, 3.5, 0.8)
-    return meter_game(root, fields, "CraneLift_Background",
-                      "#4684cc", 1.8, "PingPong",
-                      [("HoistButton", 0, "Button_Hoist", (380, -215), "Minigames/Keys/HoldSpace")],
-                      extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
-                      meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
-                      metersToComplete=1, startOnPress=True)
+    t = meter_game(root, fields, "CraneLift_Background",
+                   "#4684cc", 1.8, "PingPong",
+                   [("HoistButton", 0, "Button_Hoist", (380, -215), "Minigames/Keys/HoldSpace")],
+                   extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
+                   meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
+                   metersToComplete=1, startOnPress=True)
+    # The beam rises while the player hoists.
+    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, 200, lift_px=150))
+    return t
 
 
 def flange_bolts():
     root = "FlangeBolts"
     hint_path, hint = hold_hint(root, (300, 135))
     fields = base_fields("General", "Pipe", "None", True, "FlangeBolts_Win", "FlangeBolts_Fail", 9, 4.5, 0.8)
-    return meter_game(root, fields, "FlangeBolts_Background",
+    t = meter_game(root, fields, "FlangeBolts_Background",
                       "#2c5484", 1.5, "Once",
                       [("Wrench1", 0, "Button_Wrench", (-190, 110), "1", 110),
                        ("Wrench2", 1, "Button_Wrench", (190, 0), "2", 110),
@@ -203,6 +216,10 @@ def flange_bolts():
                       extra=[hint], holdHintTween=hint_path + "#TweenAlpha",
                       meterMovementType="Once", meterCorrectTarget=0.55, meterCorrectnessRange=0.22,
                       metersToComplete=3, startOnPress=True, interactionDeadZone=0.1)
+    # The bolts turn as a wrench's meter runs.
+    t["children"] += [follower("Bolt%d" % (k + 1), "FlangeBolts_Bolt", root, 640, cy, turn=-60)
+                      for k, cy in enumerate((250, 360, 470))]
+    return t
 
 
 # ---- ordered-tap games --------------------------------------------------------------------------

@@ -270,9 +270,7 @@ def hammer():
         state("Go", step, [track("", "rotation.z", [(0, raised), (0.45 * step, strike), (step, rest)])]),
     ])])
     # The nail sinks with the meter: one step a strike.
-    nail = sprite("Nail", "Hammer_Nail", 642, 350, 1, components=[
-        {"type": "MeterFollower", "slider": name + "/Canvas/Stage/Meter#Slider",
-         "from": world(642, 350), "to": world(642, 446)}])
+    nail = base.follower("Nail", "Hammer_Nail", name, 642, 350, lift_px=-96)
     return stepping_game(name, "Hammer", "Carpenters", "BridgeRoad", "Road", "#d2c4aa",
                          ("HammerButton", 0, "Button_Hammer", (380, -215), "Minigames/Keys/TapSpace"),
                          ("DoneButton", "Button_Done", (380, -55), "Minigames/Keys/Return", (212, 90)),
