@@ -18,15 +18,6 @@ class TradeMeterGames : public MinigameFixture {
  protected:
   TradeMeterGames() { manager = &world.CreateObject("Manager").AddComponent<GameManager>(); }
 
-  /// The template "Minigames/<name>" with `edit` applied to its JSON before it is made.
-  template <class Kind, class Edit>
-  Kind& LoadEdited(const std::string& name, Edit edit) {
-    auto source = *world.Service<engine::Resources>().LoadTemplate("Minigames/" + name);
-    edit(source.root);
-    auto* kind = engine::Instantiate(world, source).GetComponent<Kind>();
-    EXPECT_NE(kind, nullptr);
-    return *kind;
-  }
   /// The object's animator at `path` below the minigame.
   engine::Animator& AnimatorAt(MiniGameBase& m, const std::string& path) {
     auto* object = world.FindObject("/" + m.gameObject().name + "/" + path);

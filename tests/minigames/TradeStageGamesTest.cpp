@@ -18,14 +18,6 @@ class TradeStageGames : public MinigameFixture {
  protected:
   TradeStageGames() { manager = &world.CreateObject("Manager").AddComponent<GameManager>(); }
 
-  template <class Kind, class Edit>
-  Kind& LoadEdited(const std::string& name, Edit edit) {
-    auto source = *world.Service<engine::Resources>().LoadTemplate("Minigames/" + name);
-    edit(source.root);
-    auto* kind = engine::Instantiate(world, source).GetComponent<Kind>();
-    EXPECT_NE(kind, nullptr);
-    return *kind;
-  }
   /// Taps the first button of the game that is on screen and not yet hit.
   OrderedButtonBase* TapNext(OrderedTapsMinigame& m) {
     for (auto& b : m.buttons)
@@ -158,7 +150,9 @@ TEST_F(TradeStageGames, EachRebarTapTwistsAnEqualShareOfTheDrawnTie) {
     const float expected = m.animTime() / static_cast<float>(m.buttons.size());
     EXPECT_NEAR(m.timeBetweenActions(), expected, 1e-4f);
     const bool snap = m.spliceTieAnim.Get() == m.snapAnim.Get();
-    if (snap) EXPECT_NEAR(m.timeBetweenActions(), 3.166667f / 4, 1e-4f);
+    if (snap) {
+      EXPECT_NEAR(m.timeBetweenActions(), 3.166667f / 4, 1e-4f);
+    }
     EXPECT_EQ(m.buttons.front().Get() == m.snapButtons.front().Get(), snap);
     EXPECT_TRUE(m.spliceTieAnim->gameObject().ActiveInHierarchy());
     Step(3 * kFrame);

@@ -304,11 +304,16 @@ def deck_inspection():
                      "AllAvailable_Order", buttons, keys, end_button=done)
 
 
-def main():
-    for template in (concrete_pour(), crane_lift(), flange_bolts(), rivet_row(), survey_stakes(), deck_inspection()):
-        with open(os.path.join(OUT, template["name"] + ".json"), "w") as f:
+def write(templates, out):
+    """Writes each template as <out>/<its name>.json."""
+    for template in templates:
+        with open(os.path.join(out, template["name"] + ".json"), "w") as f:
             json.dump(template, f, indent=1)
             f.write("\n")
+
+
+def main():
+    write((concrete_pour(), crane_lift(), flange_bolts(), rivet_row(), survey_stakes(), deck_inspection()), OUT)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@ at difficulty 1, since the variants time their meters by it.
 
 Usage: python3 tools/minigames/trade_meter_templates.py [output folder]
 """
-import json
 import os
 import sys
 
@@ -306,11 +305,7 @@ TEMPLATES = (cofferdam, crane_place, excavator, laser_level, hardhats, wood_fram
 
 
 def main():
-    for make in TEMPLATES:
-        template = make()
-        with open(os.path.join(OUT, template["name"] + ".json"), "w") as f:
-            json.dump(template, f, indent=1)
-            f.write("\n")
+    base.write([make() for make in TEMPLATES], OUT)
 
 
 if __name__ == "__main__":

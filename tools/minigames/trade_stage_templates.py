@@ -5,7 +5,6 @@ the stage timings are the variants' own, the clips and shapes are here.
 
 Usage: python3 tools/minigames/trade_stage_templates.py [output folder]
 """
-import json
 import os
 import sys
 
@@ -315,11 +314,7 @@ TEMPLATES = (line_painting, welding, rebar, barrel_placing, harness)
 
 
 def main():
-    for make in TEMPLATES:
-        template = make()
-        with open(os.path.join(OUT, template["name"] + ".json"), "w") as f:
-            json.dump(template, f, indent=1)
-            f.write("\n")
+    base.write([make() for make in TEMPLATES], OUT)
 
 
 if __name__ == "__main__":
