@@ -61,7 +61,9 @@ TEST_P(SignUpRejection, ShowsTheFormAgainWithTheReasonAndMakesNoAccount) {
   EXPECT_NE(view.page().find(GetParam().says), std::string::npos) << view.page();
   EXPECT_NE(view.page().find("<form"), std::string::npos);
   EXPECT_TRUE(messages.empty());
-  if (form["email"] != "taken@example.com") EXPECT_FALSE(backend.server().store().FindPlayerByEmail(form["email"]));
+  if (form["email"] != "taken@example.com") {
+    EXPECT_FALSE(backend.server().store().FindPlayerByEmail(form["email"]));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
