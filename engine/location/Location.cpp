@@ -11,6 +11,11 @@ std::unique_ptr<LocationProvider>& Current() {
   return provider;
 }
 
+bool& NoSource() {
+  static bool none = false;
+  return none;
+}
+
 }  // namespace
 
 LocationProvider& Location::Provider() {
@@ -21,11 +26,20 @@ LocationProvider& Location::Provider() {
       Log::Warning("No device location: GeoClue 2 does not run on the system bus; give a position with "
                    "--location LAT,LNG or the \"location\" setting");
       Current() = std::make_unique<SwitchedOffLocation>();
+      NoSource() = true;
     }
   }
   return *Current();
 }
 
-void Location::SetProvider(std::unique_ptr<LocationProvider> provider) { Current() = std::move(provider); }
+void Location::SetProvider(std::unique_ptr<LocationProvider> provider) {
+  Current() = std::move(provider);
+  NoSource() = false;
+}
+
+bool Location::HasSource() {
+  (void)Provider();
+  return !NoSource();
+}
 
 }  // namespace engine

@@ -86,6 +86,8 @@ class Location {
   /// (with a log line that says how to give a position).
   [[nodiscard]] static LocationProvider& Provider();
   static void SetProvider(std::unique_ptr<LocationProvider> provider);
+  /// Whether any position can come: a provider was given, or GeoClue 2 runs.
+  [[nodiscard]] static bool HasSource();
   /// Reads "LAT,LNG" in degrees with a decimal point ("30.27,-97.74"); nothing, and `error` set
   /// to what is wrong, for anything else.
   [[nodiscard]] static std::optional<GeoPosition> ParsePosition(std::string_view text, std::string& error);

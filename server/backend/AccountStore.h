@@ -102,6 +102,8 @@ class AccountStore {
   /// Adds or replaces a sponsor ad.
   void PutAd(const Ad& ad);
   [[nodiscard]] std::optional<Ad> FindAd(const std::string& adid);
+  /// The ad whose sponsor link is the backend's own page at `path`.
+  [[nodiscard]] std::optional<Ad> FindAdBySponsorPath(const std::string& path);
   [[nodiscard]] std::vector<Place> Places();
 
  private:

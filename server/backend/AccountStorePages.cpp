@@ -21,4 +21,12 @@ std::vector<std::string> AccountStore::Awards(std::int64_t playerId, const std::
   return tiers;
 }
 
+std::optional<Ad> AccountStore::FindAdBySponsorPath(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  Statement query = db_.Prepare("SELECT adid, text, sponsor_url FROM ads WHERE sponsor_url = ?");
+  query.Bind(1, path);
+  if (!query.Step()) return std::nullopt;
+  return Ad{query.Text(0), query.Text(1), query.Text(2)};
+}
+
 }  // namespace bt::server

@@ -104,6 +104,11 @@ std::string BadgePage(const Player& player, const std::string& game, const std::
   return Page("Badges of " + player.firstName, "<p>Game: " + EscapeHtml(game) + "</p>\n" + medals);
 }
 
+std::string SponsorPage(const std::string& adText) {
+  if (adText.empty()) return Page("Sponsor not found", "<p>This sponsor has no page here.</p>");
+  return Page("Our sponsor", "<p>" + EscapeHtml(adText) + "</p>\n<p><a href=\"/games\">Back to the games</a></p>");
+}
+
 std::string LinkExpiredPage() {
   return Page("Link expired", "<p class=\"error\">This link is not valid or has expired. Open the page again from "
                               "the game once you are signed in.</p>");

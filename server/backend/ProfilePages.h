@@ -29,6 +29,8 @@ struct SignUpEntry {
 [[nodiscard]] std::string ProfilePage(const Player& player);
 /// The player's badges for `game`, with their medal pictures.
 [[nodiscard]] std::string BadgePage(const Player& player, const std::string& game, const std::vector<std::string>& tiers);
+/// A sponsor's page with its ad's text; "" for a sponsor nobody knows.
+[[nodiscard]] std::string SponsorPage(const std::string& adText);
 /// The answer to a profile link whose token is wrong or expired.
 [[nodiscard]] std::string LinkExpiredPage();
 

@@ -57,6 +57,11 @@ std::string SignUpProblem(const std::string& email, const std::string& password,
 void ServeProfileSite(httplib::Server& http, AccountStore& store, std::function<std::int64_t()> clock) {
   http.Get("/", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, HomePage()); });
   http.Get("/games", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, GamesPage()); });
+  http.Get(R"(/sponsors/([a-z0-9-]{1,64}))", [&store](const httplib::Request& request, httplib::Response& response) {
+    const std::optional<Ad> ad = store.FindAdBySponsorPath(request.path);
+    if (!ad) return Html(response, 404, SponsorPage(""));
+    Html(response, 200, SponsorPage(ad->text));
+  });
 
   http.Get("/signup/", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, SignUpPage({}, "")); });
   http.Post("/signup/", [&store](const httplib::Request& request, httplib::Response& response) {

@@ -10,6 +10,8 @@
 #include "engine/http/ImageData.h"
 #include "src/location/LocationService.h"
 #include "src/net/WebComms.h"
+#include "src/overlay/VenmarkUIManager.h"
+#include "src/overlay/ui/OverlayFadeController.h"
 
 namespace Quorvell::Venmark {
 namespace {
@@ -25,9 +27,16 @@ TextureHandle TextureOf(const engine::ImageData& image, const std::string& name)
 }  // namespace
 
 ENGINE_COMPONENT(DynamicAdManager) {
-  type.Field("useLocationServices", &DynamicAdManager::useLocationServices);
+  type.Field("mainMenuAds", &DynamicAdManager::mainMenuAds)
+      .Field("fullscreenWindows", &DynamicAdManager::fullscreenWindows)
+      .Field("adWindow", &DynamicAdManager::adWindow)
+      .Field("useLocationServices", &DynamicAdManager::useLocationServices);
   type.Method("SearchForAds", &DynamicAdManager::SearchForAds)
-      .Method("UpdateAdData", &DynamicAdManager::UpdateAdData);
+      .Method("UpdateAdData", &DynamicAdManager::RefreshAds)
+      .Method("ShowFullScreenAd", &DynamicAdManager::ShowFullScreenAd)
+      .Method("CloseFullscreenAds", &DynamicAdManager::CloseFullscreenAds)
+      .Method("ShowMainMenuAds", &DynamicAdManager::ShowMainMenuAdsNow)
+      .Method("HideMainMenuAds", &DynamicAdManager::HideMainMenuAds);
 }
 
 void DynamicAdManager::Awake() {
@@ -48,6 +57,7 @@ void DynamicAdManager::OnDestroy() {
 
 void DynamicAdManager::Start() {
   if (useLocationServices && Net::LocationService::instance) Net::LocationService::instance->Initialize();
+  RegisterTrayAds();
   // During an automatic sign-in the refresh comes from LogIn once the profile has arrived.
   if (!Net::WebComms::loggingIn) UpdateAdData(false);
 }
@@ -56,8 +66,17 @@ void DynamicAdManager::AddAdId(const std::string& id) {
   if (std::find(adIds.begin(), adIds.end(), id) == adIds.end()) adIds.push_back(id);
 }
 
+void DynamicAdManager::RegisterTrayAds() {
+  for (const auto& tray : mainMenuAds) {
+    if (!tray) continue;
+    ads.emplace_back(tray.Get());
+    AddAdId(tray->AdID);
+  }
+}
+
 void DynamicAdManager::SearchForAds() {
   ads.clear();
+  RegisterTrayAds();
   StartRoutine(SearchForAdsRoutine());
 }
 
@@ -143,7 +162,45 @@ engine::Routine DynamicAdManager::DownloadTextureRoutine(std::string URL, std::f
 }
 
 void DynamicAdManager::ShowAdWindow(DynamicAd& ad) {
-  engine::Log::Info("Ad window: " + ad.AdID);
+  if (!adWindow) {
+    engine::Log::Warning("No zoomed ad window for: " + ad.AdID);
+    return;
+  }
+  adWindow->ShowAd(ad.loadedSecondaryImage, ad.loadedText, ad.loadedSponsorURL);
+}
+
+void DynamicAdManager::ShowFullScreenAd(const std::string& adId) {
+  for (const auto& slot : ads) {
+    auto* window = slot ? dynamic_cast<DynamicPopupAd*>(slot.Get()) : nullptr;
+    if (!window || window->AdID != adId) continue;
+    const VenmarkUIManager* overlay = VenmarkUIManager::instance.Get();
+    if (overlay && overlay->overlayFade) overlay->overlayFade->Darken();
+    window->ShowAd();
+    return;
+  }
+  engine::Log::Warning("No full-screen ad found for: " + adId);
+}
+
+void DynamicAdManager::CloseFullscreenAds() {
+  for (const auto& window : fullscreenWindows)
+    if (window) window->HideAd();
+}
+
+bool DynamicAdManager::FullScreenAdIsActive() const {
+  return std::any_of(fullscreenWindows.begin(), fullscreenWindows.end(), [](const auto& w) { return w && w->IsVisible(); });
+}
+
+void DynamicAdManager::ShowMainMenuAds(float delay) { StartRoutine(ShowMainMenuAdsRoutine(delay)); }
+
+engine::Routine DynamicAdManager::ShowMainMenuAdsRoutine(float delay) {
+  co_await engine::WaitForRealSeconds(delay);
+  for (const auto& tray : mainMenuAds)
+    if (tray) tray->OpenAd();
+}
+
+void DynamicAdManager::HideMainMenuAds() {
+  for (const auto& tray : mainMenuAds)
+    if (tray) tray->HideAd();
 }
 
 }  // namespace Quorvell::Venmark

@@ -12,6 +12,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "src/ads/DynamicAd.h"
+#include "src/ads/DynamicPopupAd.h"
+#include "src/ads/VMAdPopup.h"
+#include "src/ads/VenmarkLayerAd.h"
 #include "src/net/WebCommsListeners.h"
 
 namespace Quorvell::Venmark {
@@ -20,6 +23,12 @@ namespace Quorvell::Venmark {
 class DynamicAdManager : public engine::Component, public Net::AdDataListener {
  public:
   static inline engine::Ref<DynamicAdManager> instance;
+  /// The overlay's tray ads.
+  std::vector<engine::Ref<VenmarkLayerAd>> mainMenuAds;
+  /// The full-screen ad windows.
+  std::vector<engine::Ref<DynamicPopupAd>> fullscreenWindows;
+  /// The zoomed-ad pop-up.
+  engine::Ref<VMAdPopup> adWindow;
   /// Start the location lookup when the manager starts.
   bool useLocationServices = true;
 
@@ -28,6 +37,9 @@ class DynamicAdManager : public engine::Component, public Net::AdDataListener {
   /// Asks for every ad id without a cached answer (all of them when `hardRefresh`), then serves
   /// the cached answers.
   void UpdateAdData(bool hardRefresh = false);
+  /// UpdateAdData() and ShowMainMenuAds() for scene wiring, whose calls carry no argument.
+  void RefreshAds() { UpdateAdData(false); }
+  void ShowMainMenuAdsNow() { ShowMainMenuAds(0); }
   /// A refresh that waits for a running search.
   engine::Routine UpdateAdDataRoutine(bool hardRefresh);
   void LogIn() override;
@@ -40,6 +52,13 @@ class DynamicAdManager : public engine::Component, public Net::AdDataListener {
   void DownloadTexture(const std::string& URL, std::function<void(TextureHandle)> callback);
   /// The zoomed pop-up with the ad's secondary picture, text and link.
   void ShowAdWindow(DynamicAd& ad);
+  /// Darkens the overlay and shows the first registered full-screen slot with `adId`.
+  void ShowFullScreenAd(const std::string& adId);
+  void CloseFullscreenAds();
+  [[nodiscard]] bool FullScreenAdIsActive() const;
+  /// After `delay` seconds of real time, opens every tray ad that has a main picture.
+  void ShowMainMenuAds(float delay = 0);
+  void HideMainMenuAds();
 
   [[nodiscard]] const std::vector<engine::Ref<DynamicAd>>& registeredAds() const { return ads; }
   [[nodiscard]] const std::vector<std::string>& registeredAdIds() const { return adIds; }
@@ -54,6 +73,8 @@ class DynamicAdManager : public engine::Component, public Net::AdDataListener {
   engine::Routine SearchForAdsRoutine();
   engine::Routine DownloadTextureRoutine(std::string URL, std::function<void(TextureHandle)> callback);
   void AddAdId(const std::string& id);
+  void RegisterTrayAds();
+  engine::Routine ShowMainMenuAdsRoutine(float delay);
 
   std::vector<engine::Ref<DynamicAd>> ads;
   std::vector<std::string> adIds;

@@ -40,6 +40,11 @@ void LocationService::StartLocationServices() {
 }
 
 void LocationService::Initialize() {
+  // Without any source of positions there is nothing to ask the player about.
+  if (!engine::Location::HasSource()) {
+    engine::Log::Info("No location source: the ZIP code comes from the player's profile");
+    return;
+  }
   if (CheckPermission()) {
     RequestPermission();
   } else if (windows) {

@@ -94,7 +94,7 @@ TEST_F(AdManagerTest, TwoSlotsWithOneIdMakeOneRequestAndBothShowTheAdWithItsPict
   EXPECT_EQ(Requests("FullScreenAd1"), 1);
   for (auto* slot : {&first, &second}) {
     EXPECT_EQ(slot->loadedText, "Steel beams cut to length, delivered to your site.");
-    EXPECT_EQ(slot->loadedSponsorURL, "https://example.com/sponsors/steelworks");
+    EXPECT_EQ(slot->loadedSponsorURL, backend.address() + "/sponsors/steelworks");
     ASSERT_TRUE(slot->loadedMainImage);
     EXPECT_NE(slot->loadedMainImage, defaultPicture);
     EXPECT_NE(slot->loadedMainImage->name.find("/pictures/ads/MainMenuAd1/main.png"), std::string::npos);

@@ -2,6 +2,7 @@
 #include <clocale>
 #include <locale>
 
+#include "engine/location/GeoClueLocation.h"
 #include "src/account/CurrentVenner.h"
 #include "tests/location/LocationFixture.h"
 
@@ -19,6 +20,16 @@ TEST_F(LocationTest, APermissionAlreadyGrantedGoesStraightToTheFixAndTheZip) {
   EXPECT_TRUE(log.Contains("Location Status: Running"));
   EXPECT_EQ(engine::Location::Provider().status(), engine::LocationStatus::Stopped);
   EXPECT_EQ(Quorvell::Venmark::CurrentVenner::locationZip().value_or(""), "78701");
+}
+
+TEST_F(LocationTest, WithoutAnySourceOfPositionsNothingIsAsked) {
+  if (engine::GeoClueLocation::ServiceRuns()) GTEST_SKIP() << "GeoClue 2 runs here, so there is a source";
+  engine::Location::SetProvider(nullptr);
+  service->Initialize();
+  EXPECT_EQ(windows.permissionWindows, 0);
+  EXPECT_EQ(windows.servicesOffWindows, 0);
+  EXPECT_TRUE(log.Contains("No location source: the ZIP code comes from the player's profile"));
+  EXPECT_TRUE(log.Contains("GeoClue 2 does not run on the system bus"));
 }
 
 TEST_F(LocationTest, WithoutPermissionThePlayerIsAskedAndTheAnswerIsKept) {

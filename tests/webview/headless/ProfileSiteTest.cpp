@@ -147,5 +147,13 @@ TEST_F(WebViewTest, HomeAndGamesPagesLinkEachOther) {
   EXPECT_EQ(view.status(), 200);
 }
 
+TEST_F(WebViewTest, SponsorPagesOfTheSeededAdsAreServedAndOthersAreNot) {
+  Open("/sponsors/steelworks");
+  EXPECT_EQ(view.status(), 200);
+  EXPECT_NE(view.page().find("Steel beams cut to length"), std::string::npos);
+  Open("/sponsors/nobody");
+  EXPECT_EQ(view.status(), 404);
+}
+
 }  // namespace
 }  // namespace bt::testing
