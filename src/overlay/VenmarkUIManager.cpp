@@ -21,6 +21,7 @@
 #include "src/net/GenerateUUID.h"
 #include "src/net/WebComms.h"
 #include "src/overlay/OverlayServices.h"
+#include "src/overlay/PanelCalls.h"
 #include "src/overlay/ui/ErrorPanel.h"
 #include "src/overlay/ui/LoadingPanel.h"
 #include "src/overlay/ui/OverlayFadeController.h"
@@ -59,13 +60,6 @@ std::string StoredToken(const char* name) { return engine::Credentials().Get(nam
 
 void EraseStoredTokens() {
   for (const char* name : kTokenNames) engine::Credentials().Delete(name);
-}
-
-bool Showing(const engine::Ref<UI::SimplePanel>& panel) { return panel && panel->showing; }
-
-template <class T>
-void Call(const engine::Ref<T>& target, void (T::*operation)()) {
-  if (T* t = target.Get()) (t->*operation)();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "src/net/DeploymentSettings.h"
 #include "src/net/WebComms.h"
 #include "src/overlay/OverlayServices.h"
+#include "src/overlay/PanelCalls.h"
 #include "src/overlay/QVMLocalizedText.h"
 #include "src/overlay/VenmarkUIManager.h"
 #include "src/overlay/ui/OverlayFadeController.h"
@@ -25,13 +26,6 @@ namespace Quorvell::Venmark {
 using Net::WebComms;
 
 namespace {
-
-template <class T>
-void Call(const engine::Ref<T>& target, void (T::*operation)()) {
-  if (T* t = target.Get()) (t->*operation)();
-}
-
-bool Showing(const engine::Ref<UI::SimplePanel>& panel) { return panel && panel->showing; }
 
 void Hide(const engine::Ref<UI::SimplePanel>& panel) { Call(panel, &UI::SimplePanel::Hide); }
 void Show(const engine::Ref<UI::SimplePanel>& panel) { Call(panel, &UI::SimplePanel::Show); }

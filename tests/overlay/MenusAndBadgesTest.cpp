@@ -1,5 +1,7 @@
 // The signed-in menu, the prompts, the language switch and the badge pop-ups.
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "server/backend/Fault.h"
 #include "src/account/BadgeController.h"
 #include "src/account/EventManagerBase.h"
 #include "src/overlay/ui/VMBadgePopup.h"
@@ -43,6 +45,18 @@ TEST_F(OverlayTest, ACompletedRunEarnsTheFirstBadgeAndItsPopUpShowsTheDownloaded
   EXPECT_FALSE(Quorvell::Venmark::BadgeController::CheckForQueuedBadges());
   // Signed in with no menu open: only the darkener lifts, no sign-in prompt.
   EXPECT_FALSE(Showing("SignInPrompt"));
+}
+
+TEST_F(OverlayTest, ABadgeWhosePictureFailsToDownloadShowsTheBundledOne) {
+  backend.server().SetFault({"/pictures/badges/bronze.png", bt::server::Fault::Kind::Status, 0, 404});
+  SignInAnn();
+  ASSERT_TRUE(RunUntil([] { return !Quorvell::Venmark::EventManagerBase::waitingForBadgeData; }));
+  engine::LogCapture log;
+  ui().MinigameRunCompleted();
+  ASSERT_TRUE(RunUntil([&] { return Showing("BadgePopup"); }));
+  EXPECT_EQ(Get<VMBadgePopup>("BadgePopup").shownBadge()->image, nullptr);
+  EXPECT_TRUE(log.Contains("Badge \"Bronze Builder\" has no picture; showing Images/Overlay/Badge_Default"));
+  EXPECT_EQ(Label("BadgePopup/BadgeTitle"), "Bronze Builder");
 }
 
 TEST_F(OverlayTest, AGuestsRunIsClaimedAtTheFirstSignInAndItsBadgeShownThen) {

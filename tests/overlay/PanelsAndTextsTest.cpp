@@ -3,7 +3,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/device/Device.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "src/localization/Localizer.h"
 #include "src/overlay/LocalizationFile.h"
 #include "src/overlay/QVMLocalizedText.h"
 #include "src/tween/TweenAlpha_VM.h"
@@ -37,6 +40,16 @@ TEST_F(OverlayTest, AMissingKeyShowsTheMissingTextAnswer) {
   auto& label = Get<Quorvell::Venmark::QVMLocalizedText>("SignInPanel/Title");
   label.SetKey("NoSuchKey");
   EXPECT_EQ(Label("SignInPanel/Title"), "Localized text not found");
+}
+
+TEST_F(OverlayTest, OnASpanishDeviceTheStoredLanguageIsSpanishWhileTheOverlayStartsInEnglish) {
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Spanish);
+  Relaunch();
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Unknown);
+  Localizer::SelectLanguage("en");
+  EXPECT_EQ(engine::Settings().GetInt("Language", -1), 1);
+  EXPECT_EQ(Quorvell::Venmark::QVMLocalizationManager::instance->GameLanguage(), Quorvell::Venmark::Language::ENGLISH);
+  EXPECT_EQ(Label("SignInPanel/Title"), "Sign in to Venmark");
 }
 
 TEST(OverlayTextFile, TheShippedFileHasTheKeysTheCodeUsesInBothLanguages) {

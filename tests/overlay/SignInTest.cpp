@@ -49,6 +49,32 @@ TEST_F(OverlayTest, AManualSignInGreetsThePlayerWithNameAndInitialsAndKeepsTheTo
   EXPECT_EQ(onDisk.find(WebComms::refreshToken), std::string::npos);
 }
 
+TEST_F(OverlayTest, TabMovesFromTheEmailToThePasswordAndReturnSignsIn) {
+  Run(1);
+  ui().MainButton_OnTap();
+  Run(0.5f);
+  auto& email = Get<engine::InputField>("SignInPanel/EmailField");
+  auto& password = Get<engine::InputField>("SignInPanel/PasswordField");
+  auto& input = world().Service<engine::Input>();
+  email.ActivateInputField();
+  input.InjectText("ann@example.com");
+  Frame();
+  input.InjectKey(engine::Key::Tab, true);
+  Frame();
+  input.InjectKey(engine::Key::Tab, false);
+  EXPECT_FALSE(email.isFocused());
+  EXPECT_TRUE(password.isFocused());
+  input.InjectText("ann-secret-pw");
+  Frame();
+  EXPECT_EQ(email.text, "ann@example.com");
+  EXPECT_EQ(password.text, "ann-secret-pw");
+  input.InjectKey(engine::Key::Return, true);
+  Frame();
+  input.InjectKey(engine::Key::Return, false);
+  EXPECT_TRUE(WebComms::loggingIn);
+  ASSERT_TRUE(RunUntil([] { return WebComms::LoggedIn() && !WebComms::loggingIn; }));
+}
+
 TEST_F(OverlayTest, EachFailedSignInShowsItsMessageAndLeavesNoToken) {
   struct Case {
     const char* name;
