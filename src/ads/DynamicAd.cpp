@@ -46,25 +46,22 @@ void DynamicAd::ProcessReturnData(const nlohmann::json& data) {
   loadedText = text.empty() ? defaultText : text;
   const std::string sponsor = Given(data, "SponsorURL");
   loadedSponsorURL = sponsor.empty() ? defaultSponsorURL : sponsor;
+  LoadPicture(Given(data, "URL"), defaultMainImage, &DynamicAd::SetMainTexture);
+  LoadPicture(Given(data, "URL2"), defaultSecondaryImage, &DynamicAd::SetSecondaryTexture);
+}
+
+void DynamicAd::LoadPicture(const std::string& url, const std::string& fallback, void (DynamicAd::*set)(TextureHandle)) {
+  if (url.empty()) {
+    (this->*set)(DefaultPicture(fallback));
+    return;
+  }
+  if (!DynamicAdManager::instance) return;
   // The slot may be gone when a download ends; the manager runs the download either way. A
   // failed download keeps the picture on show (the default) rather than leaving the slot blank.
   const engine::Ref<DynamicAd> self(this);
-  const std::string main = Given(data, "URL");
-  if (main.empty()) {
-    SetMainTexture(DefaultPicture(defaultMainImage));
-  } else if (DynamicAdManager::instance) {
-    DynamicAdManager::instance->DownloadTexture(main, [self](TextureHandle t) {
-      if (self && t) self->SetMainTexture(std::move(t));
-    });
-  }
-  const std::string secondary = Given(data, "URL2");
-  if (secondary.empty()) {
-    SetSecondaryTexture(DefaultPicture(defaultSecondaryImage));
-  } else if (DynamicAdManager::instance) {
-    DynamicAdManager::instance->DownloadTexture(secondary, [self](TextureHandle t) {
-      if (self && t) self->SetSecondaryTexture(std::move(t));
-    });
-  }
+  DynamicAdManager::instance->DownloadTexture(url, [self, set](TextureHandle t) {
+    if (self && t) (self.Get()->*set)(std::move(t));
+  });
 }
 
 void DynamicAd::OnInteract() {

@@ -42,6 +42,10 @@ class DynamicAd : public engine::Component {
   void Start() override { SetToDefaults(); }
   /// The packaged picture at `path`, or null for none.
   [[nodiscard]] TextureHandle DefaultPicture(const std::string& path);
+
+ private:
+  /// Downloads `url` into the picture `set` fills, or shows `fallback` when the answer names none.
+  void LoadPicture(const std::string& url, const std::string& fallback, void (DynamicAd::*set)(TextureHandle));
 };
 
 }  // namespace Quorvell::Venmark

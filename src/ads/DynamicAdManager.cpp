@@ -190,7 +190,7 @@ bool DynamicAdManager::FullScreenAdIsActive() const {
   return std::any_of(fullscreenWindows.begin(), fullscreenWindows.end(), [](const auto& w) { return w && w->IsVisible(); });
 }
 
-void DynamicAdManager::ShowMainMenuAds(float delay) { StartRoutine(ShowMainMenuAdsRoutine(delay)); }
+void DynamicAdManager::ShowMainMenuAds(float delay) { StartRoutine("ShowMainMenuAds", ShowMainMenuAdsRoutine(delay)); }
 
 engine::Routine DynamicAdManager::ShowMainMenuAdsRoutine(float delay) {
   co_await engine::WaitForRealSeconds(delay);
@@ -199,6 +199,9 @@ engine::Routine DynamicAdManager::ShowMainMenuAdsRoutine(float delay) {
 }
 
 void DynamicAdManager::HideMainMenuAds() {
+  // A hide also cancels trays still waiting to come out: a run that starts within the delay
+  // must not get them over its minigame.
+  StopRoutine("ShowMainMenuAds");
   for (const auto& tray : mainMenuAds)
     if (tray) tray->HideAd();
 }

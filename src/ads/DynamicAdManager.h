@@ -58,6 +58,7 @@ class DynamicAdManager : public engine::Component, public Net::AdDataListener {
   [[nodiscard]] bool FullScreenAdIsActive() const;
   /// After `delay` seconds of real time, opens every tray ad that has a main picture.
   void ShowMainMenuAds(float delay = 0);
+  /// Takes every tray ad off the screen and cancels a pending ShowMainMenuAds.
   void HideMainMenuAds();
 
   [[nodiscard]] const std::vector<engine::Ref<DynamicAd>>& registeredAds() const { return ads; }

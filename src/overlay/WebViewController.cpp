@@ -13,14 +13,9 @@
 namespace Quorvell::Venmark {
 namespace {
 
-/// `text` with every occurrence of `secret` masked.
-std::string Masked(std::string text, const std::string& secret) {
-  if (secret.empty()) return text;
-  for (std::size_t at = 0; (at = text.find(secret, at)) != std::string::npos; at += 3) text.replace(at, secret.size(), "***");
-  return text;
-}
-
+/// `text` with every occurrence of `from` replaced by `to`.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
   return text;
 }
@@ -54,7 +49,7 @@ void WebViewController::EnsureView() {
   view_->onError = [](const std::string& error) { engine::Log::Info("CallOnError[" + error + "]"); };
   view_->onLoaded = [this](const std::string& url) {
     // The profile and badge pages carry the access token in their address.
-    engine::Log::Info("CallOnLoaded[" + Masked(url, Net::WebComms::accessToken) + "]");
+    engine::Log::Info("CallOnLoaded[" + Replaced(url, Net::WebComms::accessToken, "***") + "]");
     if (!view_->visible() && !closedWebview_) view_->SetVisible(true);
     currentURL_ = url;
   };

@@ -10,8 +10,8 @@
 #include "src/account/CurrentVenner.h"
 #include "src/ads/DynamicAdManager.h"
 #include "src/ads/SiteSafetyDynamicAd.h"
-#include "src/net/DeploymentSettings.h"
 #include "src/net/WebComms.h"
+#include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::testing {
@@ -24,11 +24,7 @@ using Quorvell::Venmark::SiteSafetyDynamicAd;
 class AdManagerTest : public ::testing::Test {
  protected:
   AdManagerTest() {
-    Quorvell::Net::DeploymentSettings settings;
-    settings.backendAddress = backend.address();
-    settings.apiKey = kTestApiKey;
-    settings.pinnedCertificate = backend.server().certificateFile().string();
-    settings.Apply();
+    ApplyLocalDeployment(backend);
     WebComms::Init();
     manager = &world.CreateObject("Ads").AddComponent<DynamicAdManager>();
     manager->useLocationServices = false;

@@ -13,7 +13,7 @@
 #include "engine/services/Services.h"
 #include "src/location/GetZipCode.h"
 #include "src/location/LocationService.h"
-#include "src/net/DeploymentSettings.h"
+#include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::testing {
@@ -29,11 +29,7 @@ struct RecordingWindows final : Quorvell::Net::LocationWindows {
 class LocationTest : public ::testing::Test {
  protected:
   LocationTest() {
-    Quorvell::Net::DeploymentSettings settings;
-    settings.backendAddress = settings.geocodeAddress = backend.address();
-    settings.apiKey = settings.geocodeKey = kTestApiKey;
-    settings.pinnedCertificate = backend.server().certificateFile().string();
-    settings.Apply();
+    ApplyLocalDeployment(backend);
     Quorvell::Net::LocationService::windows = &windows;
     engine::GameObject& object = world.CreateObject("Location");
     service = &object.AddComponent<Quorvell::Net::LocationService>();

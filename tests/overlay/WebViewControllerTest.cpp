@@ -10,10 +10,10 @@
 #include "engine/services/Services.h"
 #include "engine/webview/HeadlessWebView.h"
 #include "src/account/CurrentVenner.h"
-#include "src/net/DeploymentSettings.h"
 #include "src/net/WebComms.h"
 #include "src/overlay/OpenURL.h"
 #include "src/overlay/WebViewController.h"
+#include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::testing {
@@ -25,12 +25,7 @@ using Quorvell::Venmark::WebViewController;
 class WebViewControllerTest : public ::testing::Test {
  protected:
   WebViewControllerTest() {
-    Quorvell::Net::DeploymentSettings settings;
-    settings.backendAddress = settings.profileSite = backend.address();
-    settings.homePage = backend.address() + "/";
-    settings.apiKey = kTestApiKey;
-    settings.pinnedCertificate = backend.server().certificateFile().string();
-    settings.Apply();
+    ApplyLocalDeployment(backend);
     engine::GameObject& overlay = world.CreateObject("Overlay");
     controller = &overlay.AddComponent<WebViewController>();
     icon = &world.CreateObject("BackIcon", &overlay.transform).AddComponent<engine::Image>();
