@@ -16,14 +16,16 @@ std::string Text(const json& object, const char* key) {
   return "";
 }
 
-const json& Member(const json& object, const char* key, const json& fallback) {
+/// The member, or a null value that lives as long as the program (never a temporary).
+const json& Member(const json& object, const char* key) {
+  static const json none;
   const auto found = object.find(key);
-  return found == object.end() ? fallback : *found;
+  return found == object.end() ? none : *found;
 }
 
 std::vector<std::string> Texts(const json& object, const char* key) {
   std::vector<std::string> texts;
-  const json& list = Member(object, key, json());
+  const json& list = Member(object, key);
   if (!list.is_array()) return texts;
   for (const json& item : list)
     if (item.is_string()) texts.push_back(item.get<std::string>());
@@ -41,19 +43,19 @@ GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& er
   }
   const json& root = *read.document;
   answer.status = Text(root, "status");
-  const json& results = Member(root, "results", json());
+  const json& results = Member(root, "results");
   if (!results.is_array()) return answer;
   for (const json& item : results) {
     if (!item.is_object()) continue;
     GeocodeResult& result = answer.results.emplace_back();
     result.formatted_address = Text(item, "formatted_address");
     result.types = Texts(item, "types");
-    if (const json& geometry = Member(item, "geometry", json()); geometry.is_object()) {
+    if (const json& geometry = Member(item, "geometry"); geometry.is_object()) {
       result.geometry.location_type = Text(geometry, "location_type");
-      if (const json& location = Member(geometry, "location", json()); location.is_object())
+      if (const json& location = Member(geometry, "location"); location.is_object())
         result.geometry.location = {Text(location, "lat"), Text(location, "lng")};
     }
-    const json& components = Member(item, "address_components", json());
+    const json& components = Member(item, "address_components");
     if (!components.is_array()) continue;
     for (const json& component : components) {
       if (!component.is_object()) continue;

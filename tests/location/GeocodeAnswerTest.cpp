@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"results":[{"address_components":[]},{"address_components":[{"long_name":"1","types":["postal_code"]}]}]})", 2, ""},
         AnswerCase{"Refused", R"({"error_message":"The provided API key is invalid.","results":[],"status":"REQUEST_DENIED"})", 0, ""},
         AnswerCase{"WrongKinds", R"({"results":[{"address_components":[{"long_name":5,"types":"postal_code"}]},7]})", 1, ""},
+        AnswerCase{"ResultWithoutComponents", R"({"results":[{"formatted_address":"x","geometry":{}}]})", 1, ""},
         AnswerCase{"NotJson", "<html>502</html>", 0, ""}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
