@@ -8,7 +8,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/services/Services.h"
 #include "src/account/CurrentVenner.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/ads/DynamicAdManager.h"
+#include "src/ads/ExampleOfRendererBasedAd.h"
 #include "src/ads/SiteSafetyDynamicAd.h"
 #include "src/net/WebComms.h"
 #include "tests/net/LocalDeployment.h"
@@ -154,6 +156,23 @@ TEST_F(AdManagerTest, SignInAsksForEveryAdAgainWithThePlayersZip) {
   EXPECT_TRUE(log.Contains("\"zip\": \"78701\""));
   EXPECT_TRUE(manager->HasCachedAnswer("MainMenuAd1"));
   EXPECT_EQ(slot.loadedText, "Steel beams cut to length, delivered to your site.");
+}
+
+TEST_F(AdManagerTest, ARendererAdShowsItsPictureOnTheMaterialAndBackToTheDefaultOnSignOut) {
+  engine::GameObject& board = world.CreateObject("Billboard");
+  auto& renderer = board.AddComponent<engine::MeshRenderer>();
+  auto& ad = board.AddComponent<Quorvell::Venmark::ExampleOfRendererBasedAd>();
+  ad.AdID = "MainMenuAd1";
+  ad.defaultMainImage = "Images/Background_MainMenu";
+  RunUntil([] { return false; }, 2);
+  const auto defaultPicture = renderer.material.GetRuntimeTexture("_MainTex");
+  ASSERT_TRUE(defaultPicture);
+  SearchAndFill();
+  const auto shown = renderer.material.GetRuntimeTexture("_MainTex");
+  ASSERT_TRUE(shown);
+  EXPECT_NE(shown->name.find("/pictures/ads/MainMenuAd1/main.png"), std::string::npos);
+  manager->LogOut();
+  EXPECT_EQ(renderer.material.GetRuntimeTexture("_MainTex")->name, defaultPicture->name);
 }
 
 }  // namespace

@@ -123,6 +123,14 @@ TEST_F(AccountLayerTest, TheFullScreenAdOpensItsSponsorPageInTheWebViewAndLeaves
   EXPECT_FALSE(ads().FullScreenAdIsActive());
   EXPECT_TRUE(Get<engine::CanvasGroup>("OverlayDarkener").blocksRaycasts);
 
+  // A badge pop-up over a full-screen ad brings the ad's own closer.
+  ads().ShowFullScreenAd("FullScreenAd1");
+  Get<Quorvell::Venmark::UI::SimplePanel>("BadgePopup").Show();
+  Frame();
+  EXPECT_TRUE(Find("FullScreenAd/WindowCloser").activeSelf());
+  window.HideAd();
+  EXPECT_FALSE(Find("FullScreenAd/WindowCloser").activeSelf());
+
   ads().ShowFullScreenAd("NoSuchAd");
   EXPECT_TRUE(log.Contains("No full-screen ad found for: NoSuchAd"));
 }
