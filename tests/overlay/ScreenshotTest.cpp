@@ -1,5 +1,7 @@
 // Pictures of the overlay at 16:9 and 4:3 in both languages, for a person to look at; each also
 // checks that no label fell back to the missing-text answer.
+#include <ostream>
+
 #include "engine/ui/Text.h"
 #include "src/account/EventManagerBase.h"
 #include "src/overlay/ui/ErrorPanel.h"
@@ -17,6 +19,8 @@ struct Look {
   int height;
   Language language;
 };
+
+void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
 
 const Look looks[] = {{"Wide_English", 1280, 720, Language::ENGLISH},
                       {"Wide_Spanish", 1280, 720, Language::SPANISH},

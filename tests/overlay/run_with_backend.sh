@@ -4,13 +4,14 @@
 # The script may hold several launches of the game on the same data folder, separated by a line
 # "# --- next launch"; lines "# fault: PATH:KIND" start that launch's backend with --fault.
 # Ann (ann@example.com, password "correct horse") has an account. Afterwards no log may show the
-# password or an unmasked token, and the settings file may hold no token.
+# password, the API key or an unmasked token, and the settings file may hold no token.
 set -euo pipefail
 game=$1 backend=$2 work=$3 script=$4
 password='correct horse'
 rm -rf "$work"
 mkdir -p "$work/data"
-BT_API_KEY=$(head -c 300 /dev/urandom | tr -dc 'A-Za-z0-9' | head -c 40)
+# cut reads all its input, so no stage of the pipe dies of a closed pipe.
+BT_API_KEY=$(head -c 600 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9' | cut -c1-40)
 export BT_API_KEY
 local=$(grep -c '^# local backend' "$script" || true)
 database="$work/accounts.db"
@@ -53,6 +54,7 @@ JSON
 done
 
 if grep -F -- "$password" "$work"/launch*.log; then echo "the password is in a log"; exit 1; fi
+if grep -F -- "$BT_API_KEY" "$work"/launch*.log; then echo "the API key is in a log"; exit 1; fi
 if grep -E '"(accessToken|refreshToken|password)" *: *"[^*"]' "$work"/launch*.log; then echo "a secret is in a log"; exit 1; fi
 if grep -E 'accessToken|refreshToken' "$work/data/settings.json"; then echo "a token is in the settings"; exit 1; fi
 echo "$(basename "$script"): all launches passed"
