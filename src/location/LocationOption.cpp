@@ -6,6 +6,28 @@
 #include "engine/core/Log.h"
 #include "engine/location/Location.h"
 #include "engine/services/Services.h"
+#include "src/location/LocationOption.h"
+
+namespace Quorvell::Net {
+
+void UseFixedLocation(const std::string& given) {
+  std::string text = given;
+  const char* origin = "--location";
+  if (text.empty()) {
+    text = engine::Settings().GetString("location");
+    origin = "the \"location\" setting";
+  }
+  if (text.empty()) return;
+  std::string error;
+  if (const auto position = engine::Location::ParsePosition(text, error)) {
+    engine::Location::SetProvider(std::make_unique<engine::FixedLocation>(*position));
+    engine::Log::Info("Location fixed at " + text + " by " + origin);
+  } else {
+    engine::Log::Error(std::string(origin) + ": " + error + "; the device's location service is used");
+  }
+}
+
+}  // namespace Quorvell::Net
 
 namespace {
 
@@ -22,23 +44,7 @@ void AddOptions(CLI::App& cli) {
           "LAT,LNG"));
 }
 
-/// The fixed position in force, if one is given; a bad setting is reported and ignored.
-void ChooseProvider(app::Application&) {
-  std::string text = given;
-  const char* origin = "--location";
-  if (text.empty()) {
-    text = engine::Settings().GetString("location");
-    origin = "the \"location\" setting";
-  }
-  if (text.empty()) return;
-  std::string error;
-  if (const auto position = engine::Location::ParsePosition(text, error)) {
-    engine::Location::SetProvider(std::make_unique<engine::FixedLocation>(*position));
-    engine::Log::Info("Location fixed at " + text + " by " + origin);
-  } else {
-    engine::Log::Error(std::string(origin) + ": " + error + "; the device's location service is used");
-  }
-}
+void ChooseProvider(app::Application&) { Quorvell::Net::UseFixedLocation(given); }
 
 const bool registered = app::RegisterAppMode({"location", AddOptions, [] { return false; }, nullptr});
 const bool hooked = app::AddSetupHook(ChooseProvider);

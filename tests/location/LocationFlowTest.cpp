@@ -4,6 +4,7 @@
 
 #include "engine/location/GeoClueLocation.h"
 #include "src/account/CurrentVenner.h"
+#include "src/location/LocationOption.h"
 #include "tests/location/LocationFixture.h"
 
 namespace bt::testing {
@@ -79,6 +80,31 @@ TEST_F(LocationTest, ASecondLookupUsesItsOwnCoordinates) {
   ASSERT_TRUE(RunUntil([&] { return zip->zipCodeFromLocationServices == "78701"; }));
   zip->GetAddress(41.8858f, -87.6181f);
   ASSERT_TRUE(RunUntil([&] { return zip->zipCodeFromLocationServices == "60601"; }));
+}
+
+TEST_F(LocationTest, TheLocationSettingFixesThePositionAndTheCommandLineWins) {
+  GrantPermission();
+  engine::Settings().SetString("location", "41.8858,-87.6181");
+  Quorvell::Net::UseFixedLocation("");
+  service->Initialize();
+  ASSERT_TRUE(RunUntil([&] { return ZipFound(); }));
+  EXPECT_EQ(zip->zipCodeFromLocationServices, "60601");
+  EXPECT_TRUE(log.Contains("Location fixed at 41.8858,-87.6181 by the \"location\" setting"));
+
+  Quorvell::Net::UseFixedLocation("47.6038,-122.3301");
+  service->Initialize();
+  ASSERT_TRUE(RunUntil([&] { return zip->zipCodeFromLocationServices == "98104"; }));
+}
+
+TEST_F(LocationTest, ABadLocationSettingIsNamedAndLeavesTheProviderAlone) {
+  PlaceAt(30.27f, -97.74f);
+  engine::Settings().SetString("location", "Austin");
+  Quorvell::Net::UseFixedLocation("");
+  EXPECT_TRUE(log.Contains("the \"location\" setting: expected LAT,LNG"));
+  GrantPermission();
+  service->Initialize();
+  ASSERT_TRUE(RunUntil([&] { return ZipFound(); }));
+  EXPECT_EQ(zip->zipCodeFromLocationServices, "78701");
 }
 
 /// A numeric format that writes decimal commas, as a German locale does.
