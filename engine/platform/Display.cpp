@@ -1,4 +1,5 @@
 #include "engine/platform/Display.h"
+#include "engine/platform/X11Window.h"
 
 #include <SDL.h>
 
@@ -177,6 +178,8 @@ void Display::Close() {
 }
 
 bool Display::isOpen() const { return native_ != nullptr; }
+
+unsigned long Display::nativeWindowId() const { return native_ ? X11WindowOf(native_->window) : 0; }
 
 std::optional<Rect> Display::windowBounds() const {
   if (!native_ || !native_->window) return std::nullopt;

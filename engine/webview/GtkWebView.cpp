@@ -10,6 +10,9 @@
 #include "engine/core/World.h"
 #include "engine/http/HttpSettings.h"
 
+// Last: X11's macros would clash with the engine's names.
+#include <gdk/gdkx.h>
+
 namespace engine {
 
 struct GtkWebView::Native {
@@ -47,8 +50,8 @@ void TrustPinnedCertificate(WebKitWebContext* context) {
 
 }  // namespace
 
-GtkWebView::GtkWebView(World& world, std::function<std::optional<Rect>()> hostBounds)
-    : world_(world), hostBounds_(std::move(hostBounds)), native_(std::make_unique<Native>()) {
+GtkWebView::GtkWebView(World& world, std::function<std::optional<Rect>()> hostBounds, unsigned long hostWindowId)
+    : world_(world), hostBounds_(std::move(hostBounds)), hostWindowId_(hostWindowId), native_(std::make_unique<Native>()) {
   if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("web view: GTK cannot open the display");
   WebKitWebContext* context = webkit_web_context_get_default();
   // The web process runs sandboxed. WebKit's own WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS switch
@@ -90,6 +93,12 @@ GtkWebView::GtkWebView(World& world, std::function<std::optional<Rect>()> hostBo
   gtk_window_set_decorated(GTK_WINDOW(native_->window), FALSE);
   gtk_window_set_skip_taskbar_hint(GTK_WINDOW(native_->window), TRUE);
   gtk_window_set_keep_above(GTK_WINDOW(native_->window), TRUE);
+  // Mapping is asynchronous: the view goes above the host once it is really on the screen.
+  g_signal_connect(native_->window, "map-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     static_cast<GtkWebView*>(self)->KeepAboveHost();
+                     return FALSE;
+                   }),
+                   this);
   gtk_container_add(GTK_CONTAINER(native_->window), GTK_WIDGET(native_->view));
   gtk_widget_show(GTK_WIDGET(native_->view));
   system_ = world_.AddSystem(FramePhase::FrameStart, [this] { Pump(); });
@@ -112,6 +121,7 @@ void GtkWebView::SetVisible(bool visible) {
   if (visible) {
     Place();
     gtk_widget_show(native_->window);
+    KeepAboveHost();
   } else {
     gtk_widget_hide(native_->window);
   }
@@ -124,6 +134,20 @@ void GtkWebView::GoBack() { webkit_web_view_go_back(native_->view); }
 void GtkWebView::SetMargins(WebViewMargins margins) {
   margins_ = margins;
   Place();
+}
+
+void GtkWebView::KeepAboveHost() {
+  GdkWindow* own = gtk_widget_get_window(native_->window);
+  if (!own) return;
+  // A window manager keeps a transient window above its parent; without one, raising does.
+  GdkDisplay* display = gdk_window_get_display(own);
+  if (hostWindowId_ && GDK_IS_X11_DISPLAY(display)) {
+    if (GdkWindow* host = gdk_x11_window_foreign_new_for_display(display, hostWindowId_)) {
+      gdk_window_set_transient_for(own, host);
+      g_object_unref(host);
+    }
+  }
+  gdk_window_raise(own);
 }
 
 void GtkWebView::Place() {

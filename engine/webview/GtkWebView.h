@@ -16,8 +16,9 @@ namespace engine {
 /// The WebKitGTK view. Throws std::runtime_error when GTK cannot open the display.
 class GtkWebView final : public WebView {
  public:
-  /// `hostBounds` tells where the host window is on the desktop each frame.
-  GtkWebView(World& world, std::function<std::optional<Rect>()> hostBounds);
+  /// `hostBounds` tells where the host window is on the desktop each frame; `hostWindowId` is
+  /// its X11 id (0 for none), which the view is kept above.
+  GtkWebView(World& world, std::function<std::optional<Rect>()> hostBounds, unsigned long hostWindowId = 0);
   ~GtkWebView() override;
 
   void Load(const std::string& url) override;
@@ -36,9 +37,12 @@ class GtkWebView final : public WebView {
  private:
   struct Native;
   void Place();
+  /// Stacks the view above the host window.
+  void KeepAboveHost();
 
   World& world_;
   std::function<std::optional<Rect>()> hostBounds_;
+  unsigned long hostWindowId_ = 0;
   std::unique_ptr<Native> native_;
   int system_ = 0;
   bool visible_ = false;

@@ -14,7 +14,7 @@ std::unique_ptr<WebView> CreateWebView(World& world) {
   Display* display = world.FindService<Display>();
   if (!display || display->headless() || !display->isOpen()) return std::make_unique<HeadlessWebView>(world);
   try {
-    return std::make_unique<GtkWebView>(world, [display] { return display->windowBounds(); });
+    return std::make_unique<GtkWebView>(world, [display] { return display->windowBounds(); }, display->nativeWindowId());
   } catch (const std::runtime_error& e) {
     Log::Error(std::string(e.what()) + "; pages load without being shown");
     return std::make_unique<HeadlessWebView>(world);
