@@ -100,7 +100,7 @@ TEST_P(TradeWorkMoves, TheSiteMovesWhileTheMeterRunsAndStandsStillAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, TradeWorkMoves,
-                         ::testing::Values("CraneLift", "CofferdamGame", "CranePlaceGame", "ExcavatorMinigame", "LaserLevelGame",
+                         ::testing::Values("ConcretePour", "CraneLift", "CofferdamGame", "CranePlaceGame", "ExcavatorMinigame", "LaserLevelGame",
                                            "PPEHardhatGame", "WoodFramingGame", "HammerTimeScript", "HandSignalingGame"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -131,6 +131,15 @@ def tower_crane(d, x, y):
     d.rectangle((x - 10, y + 10, x + 50, y + 70), fill=(70, 110, 170, 255))
 
 
+def concrete_slug():
+    """A slug of concrete on the chute, apart from the site: it slides down with the meter."""
+    img, d = canvas(90, 44)
+    d.ellipse((0, 6, 89, 43), fill=CONCRETE_DARK + (255,))
+    d.ellipse((6, 0, 84, 34), fill=CONCRETE + (255,))
+    d.ellipse((20, 6, 50, 18), fill=(214, 214, 206, 255))
+    save(img, "ConcretePour_Slug")
+
+
 def background_crane_lift():
     img, d = gradient(W, H, (70, 132, 204), (180, 214, 240))
     clouds(d, 11)
@@ -384,6 +393,7 @@ def main():
     meter_parts()
     crane_beam()
     flange_bolt()
+    concrete_slug()
     round_button("Button_Pour", YELLOW, icon_bucket)
     round_button("Button_Hoist", ORANGE, icon_hook)
     round_button("Button_Wrench", (96, 170, 230), icon_wrench)

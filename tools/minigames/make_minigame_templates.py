@@ -172,11 +172,17 @@ def hold_hint(root, pos):
 
 def concrete_pour():
     fields = base_fields("Laborers", "Foundation", "None", False, "ConcretePour_Win", "ConcretePour_Fail", 6, 3, 0.8)
-    return meter_game("ConcretePour", fields, "ConcretePour_Background",
-                      "#5ca0de", 1.4, "PingPong",
-                      [("PourButton", 0, "Button_Pour", (380, -215), "Minigames/Keys/Space")],
-                      meterMovementType="PingPong", meterCorrectTarget=0.62, meterCorrectnessRange=0.18,
-                      metersToComplete=1, startOnPress=False)
+    t = meter_game("ConcretePour", fields, "ConcretePour_Background",
+                   "#5ca0de", 1.4, "PingPong",
+                   [("PourButton", 0, "Button_Pour", (380, -215), "Minigames/Keys/Space")],
+                   meterMovementType="PingPong", meterCorrectTarget=0.62, meterCorrectnessRange=0.18,
+                   metersToComplete=1, startOnPress=False)
+    # The concrete slides down the chute with the needle.
+    slug = follower("Slug", "ConcretePour_Slug", "ConcretePour", 390, 352, order=1)
+    slug["components"][1]["to"] = [round((600 - 640) / 100, 3), round((360 - 420) / 100, 3), 0]
+    slug["components"][1]["fromAngle"] = slug["components"][1]["toAngle"] = -15
+    t["children"].append(slug)
+    return t
 
 
 def follower(name, sprite, root, px, py, lift_px=0, turn=0, order=1):
