@@ -172,6 +172,8 @@ def rebar():
         names = ["%sKnot%d" % (tie, k + 1) for k in range(len(spots))]
         # Shown by the game once their tie is drawn; each hides itself on its first frame.
         made = chain(name, names, spots, "Rebar_Knot", (80, 80), number_labels=True)
+        for _, b in made:
+            b["children"].append(base.key_label("Minigames/Keys/Space", (150, 30), (0, -22), 20))
         lists[tie] = [p + "#OrderedButtonBase" for p, _ in made]
         buttons += made
     keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
