@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "src/autoplay/MeterBot.h"
+#include "src/autoplay/StepBot.h"
 #include "src/autoplay/TapBot.h"
 #include "src/autoplay/QuizBot.h"
 #include "src/autoplay/SweepBot.h"
@@ -25,6 +26,8 @@ std::string PlanName(Plan plan) {
 
 std::unique_ptr<MinigameBot> MinigameBot::For(MiniGameBase& minigame, engine::RandomGenerator& random, float skill,
                                               Finger& finger) {
+  if (auto* stepping = dynamic_cast<SteppingMeterGame*>(&minigame))
+    return std::make_unique<StepBot>(*stepping, random, finger, skill);
   if (auto* meter = dynamic_cast<MeterBasedMinigame*>(&minigame))
     return std::make_unique<MeterBot>(*meter, random, finger, skill);
   if (auto* erase = dynamic_cast<EraseMiniGame*>(&minigame)) {

@@ -50,6 +50,16 @@ class MinigameFixture : public ::testing::Test {
     return *kind;
   }
 
+  /// The template "Minigames/<name>" with `edit` applied to its JSON before it is made.
+  template <class Kind, class Edit>
+  Kind& LoadEdited(const std::string& name, Edit edit) {
+    auto source = *world.Service<engine::Resources>().LoadTemplate("Minigames/" + name);
+    edit(source.root);
+    auto* kind = engine::Instantiate(world, source).GetComponent<Kind>();
+    EXPECT_NE(kind, nullptr) << name << " has no minigame component of the wanted kind";
+    return *kind;
+  }
+
   /// Activates and starts a loaded minigame, then lets its start delay pass.
   void Begin(MiniGameBase& minigame) {
     Step(2 * kFrame);  // creation frames, as between the manager's load and its start
