@@ -40,6 +40,8 @@ bench: build
 
 # The pictures and minigame templates are drawn by scripts; their output is committed.
 art: deps
+	/usr/bin/python3 tools/art/make_trade_puzzle_art.py
+	/usr/bin/python3 tools/minigames/trade_puzzle_templates.py
 	/usr/bin/python3 tools/art/make_game_art.py
 	/usr/bin/python3 tools/art/make_overlay_art.py
 	/usr/bin/python3 tools/art/make_game_scene.py

@@ -57,7 +57,9 @@ std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesyst
           r.y + r.height > static_cast<float>(sheet->texture->height()))
         c.Fail("slice '" + sprite.name + "' lies outside the " + std::to_string(sheet->texture->width()) + "x" +
                std::to_string(sheet->texture->height()) + " picture");
-      sheet->slices.emplace(sprite.name, std::move(sprite));
+      const std::string name = sprite.name;
+      if (!sheet->slices.emplace(name, std::move(sprite)).second) c.Fail("a second slice named '" + name + "'");
+      sheet->order.push_back(name);
     }
     return sheet;
   } catch (const SceneError& e) {
@@ -98,6 +100,14 @@ std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path) {
   if (slice == sheet->slices.end())
     throw AssetError("sprite sheet '" + std::string(path.substr(0, hash)) + "' has no slice '" + std::string(path.substr(hash + 1)) + "'");
   return std::shared_ptr<const Sprite>(sheet, &slice->second);
+}
+
+std::vector<std::shared_ptr<const Sprite>> LoadAllSprites(World& world, std::string_view path) {
+  auto sheet = world.Service<Resources>().Load<SpriteSheet>(path);
+  std::vector<std::shared_ptr<const Sprite>> sprites;
+  sprites.reserve(sheet->order.size());
+  for (const std::string& name : sheet->order) sprites.emplace_back(sheet, &sheet->slices.find(name)->second);
+  return sprites;
 }
 
 std::shared_ptr<const void> LoadOrReport(const std::function<std::shared_ptr<const void>()>& load, const std::string& path) {

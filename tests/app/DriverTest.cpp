@@ -134,8 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"key Space sideways", 1, "key action must be down, up or tap"},
         ErrorCase{"type", 1, "usage: type PATH TEXT"},
         ErrorCase{"screenshot /no/such/folder/shot.png", 1, "/no/such/folder/shot.png"},
-        ErrorCase{"timescale -2", 1, "the time scale cannot be negative"}),
+        ErrorCase{"timescale -2", 1, "the time scale cannot be negative"},
+        ErrorCase{"tap-child /Canvas/SafeArea/Panel", 1, "usage: tap-child PATH COMPONENT.FIELD OP VALUE"},
+        ErrorCase{"tap-child /Canvas/SafeArea/Panel Text.text == nobody", 1,
+                  "no child of /Canvas/SafeArea/Panel has Text.text == nobody"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(DriverTest, TapChildTapsTheFirstActiveChildThatMatches) {
+  EXPECT_EQ(Run("tap-child /Canvas/SafeArea/Panel Button.interactable == true\nexpect /Controller SampleController.clicks == 1\n"), 0)
+      << (driver->failure() ? driver->failure()->message : "");
+}
 
 TEST_F(DriverTest, WorldObjectsAreTappedThroughTheirColliders) {
   EXPECT_EQ(Run("tap /Crate\nexpect /Crate SampleCrate.taps == 1\ntap /Crate\nexpect /Crate SampleCrate.taps == 2\n"), 0)
