@@ -285,16 +285,20 @@ def nodes(node):
 
 def add_overlay(scene):
     """Adds the overlay and its only links to the game: scene wiring on the game's buttons, and the
-    end scene's fade-in reporting that a run ended."""
+    end scene's fade-in reporting that a run ended. The same fade is reversed by every restart,
+    return to the menu and new bridge, so only its forward finish counts."""
     for root in list(scene["objects"]):
         for node in nodes(root):
-            for c in node.get("components", []):
+            for c in list(node.get("components", [])):
                 if c["type"] == "Button":
                     methods = {call["method"] for call in c.get("onClick", [])}
                     if methods & HIDES_BUTTON:
                         c["onClick"].append(g.call(UIM, "HideMainButton"))
                     if methods & SHOWS_BUTTON:
                         c["onClick"].append(g.call(UIM, "ShowMainButton"))
-                if node["name"] == "EndUI" and c["type"] == "TweenAlpha":
-                    c.setdefault("onFinished", []).append(g.call(UIM, "MinigameRunCompleted"))
+            if node["name"] == "EndUI":
+                fade = next(c for c in node["components"] if c["type"] == "TweenAlpha")
+                fade.setdefault("onFinished", []).append(g.call("EndScene/EndUI", "TweenFinished"))
+                node["components"].append({"type": "OnTweenFinishedForward",
+                                           "events": [g.call(UIM, "MinigameRunCompleted")]})
     scene["objects"].append(overlay())
