@@ -16,8 +16,10 @@ struct CommandRun {
   std::string output;
 };
 
-CommandRun Backend(const std::string& arguments) {
-  const std::string command = std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1";
+/// Runs the command with `arguments`; `stdinLine`, when given, is its standard input.
+CommandRun Backend(const std::string& arguments, const char* stdinLine = nullptr) {
+  const std::string feed = stdinLine ? "printf '%s\\n' '" + std::string(stdinLine) + "' | " : "";
+  const std::string command = feed + std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[512];
@@ -64,6 +66,20 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
   EXPECT_EQ(noKey.exitCode, 2);
   EXPECT_NE(noKey.output.find("--api-key"), std::string::npos);
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+TEST(CommandLine, AddUserMakesTheMissingDataFolderForItsOwnerOnly) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}())) / "backend";
+  const auto db = folder / "accounts.db";
+  const CommandRun added =
+      Backend("--db " + db.string() + " add-user ann@example.com - --first Ann --last Lee --zip 78701", "hunter2");
+  ASSERT_EQ(added.exitCode, 0) << added.output;
+  // Piped in, the password is read without a prompt.
+  EXPECT_EQ(added.output.find("Password"), std::string::npos) << added.output;
+  const auto perms = std::filesystem::status(folder).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace
