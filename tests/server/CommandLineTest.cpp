@@ -82,4 +82,27 @@ TEST(CommandLine, AddUserMakesTheMissingDataFolderForItsOwnerOnly) {
   std::filesystem::remove_all(folder.parent_path());
 }
 
+TEST(CommandLine, AddUserRefusesAnEmptyPasswordAndAnAddressThatIsNoEmail) {
+  struct Case {
+    const char* arguments;
+    const char* stdinLine;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"ann@example.com - --first Ann --last Lee --zip 1", "", "the password is empty"},
+      {"ann@example.com '' --first Ann --last Lee --zip 1", nullptr, "the password is empty"},
+      {"notanemail pw --first Ann --last Lee --zip 1", nullptr, "\"notanemail\" is not an e-mail address"},
+      {"ann@localhost pw --first Ann --last Lee --zip 1", nullptr, "\"ann@localhost\" is not an e-mail address"},
+      {"'ann lee@example.com' pw --first Ann --last Lee --zip 1", nullptr, "is not an e-mail address"},
+  };
+  const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Backend("--db " + db.string() + " add-user " + c.arguments, c.stdinLine);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(db));
+}
+
 }  // namespace
