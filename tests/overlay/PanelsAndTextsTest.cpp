@@ -64,6 +64,10 @@ TEST_F(OverlayTest, TheLanguagePickedInTheMenuIsKeptOnTheNextLaunches) {
     EXPECT_EQ(QVMLocalizationManager::instance->GameLanguage(), language);
     EXPECT_EQ(engine::Settings().GetInt("Language", -1), static_cast<int>(language));
     EXPECT_EQ(Label("SignInPanel/Title"), title);
+    // The menu marks the language shown, and only that one.
+    Frame();
+    EXPECT_EQ(Find("MainMenuPanel/SpanishButton/Selected").activeSelf(), language == Language::SPANISH);
+    EXPECT_EQ(Find("MainMenuPanel/EnglishButton/Selected").activeSelf(), language == Language::ENGLISH);
   }
 }
 
