@@ -55,9 +55,9 @@ int Serve(bt::server::BackendOptions options, const std::vector<std::string>& fa
 /// The password of add-user's "-": from a terminal with a prompt on stderr and the echo off, else
 /// the first line of standard input.
 std::string ReadPassword() {
-  const bool terminal = isatty(STDIN_FILENO) != 0;
   termios saved{};
-  if (terminal && tcgetattr(STDIN_FILENO, &saved) == 0) {
+  const bool terminal = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (terminal) {
     termios quiet = saved;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     std::cerr << "Password: " << std::flush;
