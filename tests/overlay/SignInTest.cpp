@@ -140,6 +140,8 @@ TEST_F(OverlayTest, ReturnOrEscapeClosesTheErrorBoxWithoutASecondLoginAndTheNext
 
     SignInAnn();
     EXPECT_EQ(log.Count("Login Request"), 2);
+    // The next launch starts as a guest again.
+    ui().SignOutButton_OnTap();
   }
 }
 
