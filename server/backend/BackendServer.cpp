@@ -59,7 +59,6 @@ BackendServer::BackendServer(BackendOptions options) : options_(std::move(option
   if (options_.keyFile.empty()) options_.keyFile = stem.string() + "-key.pem";
   faults_ = options_.faults;
   InitSecrets();
-  if (options_.database.has_parent_path()) std::filesystem::create_directories(options_.database.parent_path());
   store_ = std::make_unique<AccountStore>(options_.database, options_.lifetimes);
   service_ = std::make_unique<AccountService>(*store_, options_.clock, "");
   EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile);
