@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/http/HttpSettings.h"
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/http/PeerPolicy.h"
 #include "engine/services/DataFiles.h"
 #include "src/net/AWSWrapper.h"

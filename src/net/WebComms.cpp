@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "src/account/CurrentVenner.h"
 #include "src/account/GameIdentifiers.h"
 #include "src/net/APIErrorMessages.h"
@@ -160,6 +160,8 @@ void WebComms::OnAPICallFinishedCallback(const AWSResponseModel& response) {
   const nlohmann::json data = answer.contains("data") ? answer["data"] : nlohmann::json();
   engine::Log::Info("OnAPICallFinishedCallback for: " + response.apiHash + "  SC: " + std::to_string(status) +
                     " result: " + engine::MaskSecrets(response.apiResponse));
+  if (!read.document && !response.apiResponse.empty())
+    engine::Log::Warning("OnAPICallFinishedCallback for: " + response.apiHash + ": the answer is not JSON: " + read.error);
   const bool failed = status != 200;
   const std::string hash = response.apiHash;
 

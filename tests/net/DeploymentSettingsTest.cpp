@@ -64,8 +64,10 @@ TEST(DeploymentSettings, AMissingOrMalformedSettingIsNamed) {
     EXPECT_NE(error.find(std::string("game.json: setting ") + c.reason), std::string::npos) << error;
   }
   std::string error;
-  EXPECT_FALSE(DeploymentSettings::Parse("{\"apiKey\": ", "game.json", error));
-  EXPECT_NE(error.find("game.json: not a JSON object"), std::string::npos) << error;
+  for (const char* text : {"{\"apiKey\": ", "{\"maxBodyBytes\": 1e400}"}) {
+    EXPECT_FALSE(DeploymentSettings::Parse(text, "game.json", error)) << text;
+    EXPECT_NE(error.find("game.json: not a JSON object"), std::string::npos) << error;
+  }
   EXPECT_FALSE(DeploymentSettings::Load("/no/such/game.json", error));
   EXPECT_NE(error.find("/no/such/game.json"), std::string::npos);
 }

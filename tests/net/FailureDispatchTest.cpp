@@ -92,13 +92,22 @@ TEST_F(FailureDispatchTest, AnAnswerKnownAtOnceStillReachesItsCall) {
   EXPECT_EQ(Login(), (OverlayCall{"Login", true, -1, 0}));
 }
 
-TEST_F(FailureDispatchTest, AnOverDeepAnswerReadsAsCodeZero) {
+TEST_F(FailureDispatchTest, AnAnswerTheReaderRefusesReadsAsCodeZeroAndIsLogged) {
+  const std::pair<const char*, std::string> answers[] = {
+      {"over-deep", R"({"code":10500,"data":)" + std::string(100, '[') + std::string(100, ']') + "}"},
+      {"number too large for a double", R"({"code":1e500})"},
+      {"huge number inside the data", R"({"code":10500,"data":{"accessToken":"a","expireDate":-1e999}})"},
+  };
   WebComms::Init();
-  WebComms::authHash = "deepAnswer";
-  const std::string deep = R"({"code":10500,"data":)" + std::string(100, '[') + std::string(100, ']') + "}";
-  WebComms::OnAPICallFinishedCallback({false, "deepAnswer", std::map<std::string, std::string>{{"STATUS", "HTTP/1.1 200 OK"}}, deep, false});
-  EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Login", false, 200, 0}}));
-  EXPECT_TRUE(WebComms::accessToken.empty());
+  for (const auto& [what, body] : answers) {
+    overlay.calls.clear();
+    engine::LogCapture log;
+    WebComms::authHash = "oddAnswer";
+    WebComms::OnAPICallFinishedCallback({false, "oddAnswer", std::map<std::string, std::string>{{"STATUS", "HTTP/1.1 200 OK"}}, body, false});
+    EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Login", false, 200, 0}})) << what;
+    EXPECT_TRUE(WebComms::accessToken.empty()) << what;
+    EXPECT_TRUE(log.Contains("OnAPICallFinishedCallback for: oddAnswer: the answer is not JSON")) << what;
+  }
 }
 
 TEST_F(FailureDispatchTest, AnAnswerForAReplacedHashIsIgnored) {

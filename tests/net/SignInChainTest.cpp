@@ -1,5 +1,5 @@
 // The whole sign-in chain and the other calls through WebComms against the real backend.
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "tests/net/NetFixture.h"
 
 namespace bt::testing {

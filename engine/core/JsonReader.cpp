@@ -1,10 +1,10 @@
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
 
-/// Byte offset at which nesting first exceeds the limit, or npos. Brackets inside strings do not count.
-size_t FindTooDeep(std::string_view text) {
+/// Byte offset at which nesting first exceeds `maxDepth`, or npos. Brackets inside strings do not count.
+size_t FindTooDeep(std::string_view text, int maxDepth) {
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -15,7 +15,7 @@ size_t FindTooDeep(std::string_view text) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return i;
+      if (++depth > maxDepth) return i;
     } else if (c == ']' || c == '}') {
       --depth;
     }
@@ -25,15 +25,16 @@ size_t FindTooDeep(std::string_view text) {
 
 }  // namespace
 
-JsonReadResult ReadJson(std::string_view text) {
-  if (const size_t at = FindTooDeep(text); at != std::string_view::npos) {
-    return {std::nullopt, "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(at)};
+JsonReadResult ReadJson(std::string_view text, int maxDepth) {
+  if (const size_t at = FindTooDeep(text, maxDepth); at != std::string_view::npos) {
+    return {std::nullopt, "JSON nested deeper than " + std::to_string(maxDepth) + " levels at byte " + std::to_string(at)};
   }
   try {
     return {nlohmann::json::parse(text), {}};
-  } catch (const nlohmann::json::parse_error& error) {
-    // The library quotes the text it last read; answers and cache lines may hold secrets, so the
-    // reason stops before that quote.
+  } catch (const nlohmann::json::exception& error) {
+    // Every library error, not only syntax: a number too large for a double ("1e500") is another
+    // kind. The library quotes the text it last read; answers and cache lines may hold secrets,
+    // so the reason stops before that quote.
     std::string reason = error.what();
     if (const size_t quote = reason.find("; last read:"); quote != std::string::npos) reason.erase(quote);
     return {std::nullopt, reason};
