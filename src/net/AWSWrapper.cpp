@@ -99,8 +99,8 @@ engine::Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel req
   request.shadowHash = hash;
   const std::string url = request.basicGETOverrideURL.empty() ? rootUrl + request.apiUrl + request.apiParameters
                                                               : request.basicGETOverrideURL;
-  Log("AWSWrapper: API call started with hash " + hash + " to " + url);
-  if (request.apiMethod == "GET") engine::Log::Info("Basic Get at: " + url);
+  Log("AWSWrapper: API call started with hash " + hash + " to " + engine::MaskAddress(url));
+  if (request.apiMethod == "GET") engine::Log::Info("Basic Get at: " + engine::MaskAddress(url));
   const engine::HttpHandle transfer = Send(request, url);
 
   bool timedOut = false;
