@@ -26,6 +26,9 @@ class WebCommsEventSender final : public Venmark::GameEventSender {
   void SendGameData(const std::string& gameData) override { WebComms::SendGameData(gameData); }
 };
 WebCommsEventSender eventSender;
+// Installed for the whole run rather than by Init: the event calls do Init themselves, so an event
+// sent before Init or after UnInit still reaches the backend.
+[[maybe_unused]] const bool eventSenderInstalled = (EventManagerBase::sender = &eventSender, true);
 
 void EnsureInit() {
   if (!WebComms::initialized) WebComms::Init();
@@ -49,7 +52,6 @@ void WebComms::Init() {
   subscription_ = AWSWrapper::onApiCallFinished.Add(&WebComms::OnAPICallFinishedCallback);
   adHashStringMap.clear();
   APIErrorMessages::Init();
-  EventManagerBase::sender = &eventSender;
 }
 
 void WebComms::UnInit() {
@@ -57,7 +59,6 @@ void WebComms::UnInit() {
   _headers.clear();
   AWSWrapper::onApiCallFinished.Remove(subscription_);
   APIErrorMessages::UnInit();
-  if (EventManagerBase::sender == &eventSender) EventManagerBase::sender = nullptr;
 }
 
 bool WebComms::LoggedIn() { return !accessToken.empty() && !CurrentVenner::vnid.empty(); }
