@@ -11,6 +11,9 @@
 #include "src/game/GamePanel.h"
 #include "tests/game/GameFixture.h"
 
+// Found by argument-dependent lookup, so it stands in the enum's own (global) namespace.
+void PrintTo(FailTypes kind, std::ostream* out) { *out << engine::WriteValue(kind).get<std::string>(); }
+
 namespace {
 
 void GiveThreeStars(ScorePanelController& score, std::initializer_list<Jobs> jobs) {
@@ -72,7 +75,8 @@ TEST_P(FailureKinds, EachFailureShowsTheFailPictureAndCostsAStrike) {
 
 INSTANTIATE_TEST_SUITE_P(Game, FailureKinds,
                          ::testing::Values(FailTypes::TIMEOUT, FailTypes::WRONG_BUTTON, FailTypes::WRONG_TIME_EARLY,
-                                           FailTypes::WRONG_TIME_LATE));
+                                           FailTypes::WRONG_TIME_LATE),
+                         [](const auto& info) { return engine::WriteValue(info.param).template get<std::string>(); });
 
 TEST_F(GameFixture, ASpeedUpFollowsEveryGamesPerSpeedUpResults) {
   StartRun();
