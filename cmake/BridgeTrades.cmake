@@ -26,6 +26,9 @@ endfunction()
 
 # bt_test(NAME DIR dir [DEPS ...]): one GoogleTest program of every .cpp in DIR, registered with CTest.
 function(bt_test name)
+  if(NOT BT_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   add_executable(${name} ${sources})
@@ -37,6 +40,9 @@ endfunction()
 
 # bt_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark program.
 function(bt_bench name)
+  if(NOT BT_BUILD_BENCH)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
