@@ -78,8 +78,9 @@ int Run(app::Application& application) {
   std::signal(SIGTERM, [](int) { interrupted = true; });
   mode.options.stopRequested = [] { return interrupted.load(); };
   mode.options.skills = mode.skills;
+  // Only a report needs the records of every run; kept without one they grow with each run.
   std::vector<autoplay::RunRecord> runs;
-  mode.options.onRun = [&runs](const autoplay::RunRecord& run) { runs.push_back(run); };
+  if (!mode.reportFolder.empty()) mode.options.onRun = [&runs](const autoplay::RunRecord& run) { runs.push_back(run); };
   int code = autoplay::RunAutoplay(application.world(), mode.options, std::cout);
   // The runs that were played are reported even when a later one stalled or was stopped.
   if (!mode.reportFolder.empty()) {
