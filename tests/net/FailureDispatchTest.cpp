@@ -50,7 +50,9 @@ TEST_F(FailureDispatchTest, EachFailureReachesTheLoginHandlerAsItShould) {
     engine::LogCapture log;
     EXPECT_EQ(LoginThrough(c.fault), c.expected) << static_cast<int>(c.fault.kind);
     EXPECT_TRUE(WebComms::accessToken.empty());
-    if (c.reason) EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
+    if (c.reason) {
+      EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
+    }
     EXPECT_FALSE(log.Contains("secret-pw"));
     EXPECT_FALSE(log.Contains(kTestApiKey));
   }
