@@ -8,6 +8,7 @@
 
 #include "app/AppModes.h"
 #include "app/Application.h"
+#include "app/LocalBackend.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -111,6 +112,7 @@ int RunCommandLine(int argc, const char* const* argv) {
   for (const AppMode& mode : AppModes())
     if (mode.prepareServices && mode.selected()) mode.prepareServices(services);
   engine::ConfigureServices(services);
+  const auto localBackend = StartLocalBackend();
 
   std::vector<std::string> script;
   if (!options.script.empty()) {

@@ -32,11 +32,11 @@ JsonReadResult ReadJson(std::string_view text, int maxDepth) {
   try {
     return {nlohmann::json::parse(text), {}};
   } catch (const nlohmann::json::exception& error) {
-    // Every library error, not only syntax: a number too large for a double ("1e500") is another
-    // kind. The library quotes the text it last read; answers and cache lines may hold secrets,
-    // so the reason stops before that quote.
+    // Syntax errors and numbers too large to hold. The library quotes the text it last read;
+    // answers and cache lines may hold secrets, so the reason stops before that quote.
     std::string reason = error.what();
-    if (const size_t quote = reason.find("; last read:"); quote != std::string::npos) reason.erase(quote);
+    for (const char* quoteStart : {"; last read:", " parsing '"})
+      if (const size_t quote = reason.find(quoteStart); quote != std::string::npos) reason.erase(quote);
     return {std::nullopt, reason};
   }
 }
