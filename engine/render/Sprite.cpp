@@ -1,9 +1,11 @@
 #include "engine/render/Sprite.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Resources.h"
@@ -26,12 +28,10 @@ std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesyst
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError("cannot read " + file.string());
   ReadContext c{file.string(), {}, {}, {}, nullptr};
-  Json json;
-  try {
-    json = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw AssetError(file.string() + ": not valid JSON: " + e.what());
-  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  JsonReadResult read = ReadJson(text, kMaxFileJsonDepth);
+  if (!read.document) throw AssetError(file.string() + ": not valid JSON: " + read.error);
+  const Json json = std::move(*read.document);
   try {
     if (!json.is_object()) c.Fail("a sprite sheet is an object with a list \"slices\"");
     auto sheet = std::make_shared<SpriteSheet>();

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"tap Canvas/SafeArea", 1, "object paths start with '/'"},
         ErrorCase{"dump /Nope", 1, "no object at /Nope"},
         ErrorCase{"expect /Controller SampleController.clicks == 5", 1, "expected /Controller SampleController.clicks == 5, found 0"},
+        ErrorCase{"expect /Controller SampleController.clicks == 1e500", 1, "SampleController.clicks == \"1e500\", found 0"},
         ErrorCase{"expect /Controller Nope.x == 1", 1, "/Controller has no component Nope"},
         ErrorCase{"expect /Controller SampleController.nope == 1", 1, "has no field 'nope'"},
         ErrorCase{"expect /Controller SampleController.clicks ~ 1", 1, "unknown operator '~'"},

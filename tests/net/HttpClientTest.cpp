@@ -5,7 +5,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpSettings.h"
 #include "engine/http/ImageData.h"
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/http/PeerPolicy.h"
 #include "server/backend/Certificate.h"
 #include "tests/net/EchoServer.h"

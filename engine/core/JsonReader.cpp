@@ -1,10 +1,10 @@
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
 
-/// Byte offset at which nesting first exceeds the limit, or npos. Brackets inside strings do not count.
-size_t FindTooDeep(std::string_view text) {
+/// Byte offset at which nesting first exceeds `maxDepth`, or npos. Brackets inside strings do not count.
+size_t FindTooDeep(std::string_view text, int maxDepth) {
   int depth = 0;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -15,7 +15,7 @@ size_t FindTooDeep(std::string_view text) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxJsonDepth) return i;
+      if (++depth > maxDepth) return i;
     } else if (c == ']' || c == '}') {
       --depth;
     }
@@ -25,9 +25,9 @@ size_t FindTooDeep(std::string_view text) {
 
 }  // namespace
 
-JsonReadResult ReadJson(std::string_view text) {
-  if (const size_t at = FindTooDeep(text); at != std::string_view::npos) {
-    return {std::nullopt, "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at byte " + std::to_string(at)};
+JsonReadResult ReadJson(std::string_view text, int maxDepth) {
+  if (const size_t at = FindTooDeep(text, maxDepth); at != std::string_view::npos) {
+    return {std::nullopt, "JSON nested deeper than " + std::to_string(maxDepth) + " levels at byte " + std::to_string(at)};
   }
   try {
     return {nlohmann::json::parse(text), {}};
