@@ -107,9 +107,9 @@ Answer AccountService::RefreshToken(const json& body) {
   const auto refresh = Text(body, "refreshToken");
   if (!access || !refresh) return Coded(codes::kRefreshMissing, "Missing required arguments: accessToken, refreshToken");
   return Guarded(codes::kRefreshDatabase, [&] {
-    TokenPair fresh;
-    switch (store_.Refresh(*access, *refresh, clock_(), fresh)) {
-      case RefreshOutcome::Rotated: return Coded(codes::kRefresh, "Token refresh successful", TokenData(fresh));
+    TokenPair extended;
+    switch (store_.Refresh(*access, *refresh, clock_(), extended)) {
+      case RefreshOutcome::Extended: return Coded(codes::kRefresh, "Token refresh successful", TokenData(extended));
       case RefreshOutcome::WrongAccessToken: return Coded(codes::kRefreshWrongAccess, "Invalid access token");
       case RefreshOutcome::Expired: return Coded(codes::kRefreshBadToken, "Invalid refresh token: expired");
       case RefreshOutcome::UnknownRefreshToken: break;

@@ -27,7 +27,7 @@ class AccountService {
 
   /// Checks the password; issues a token pair (10500).
   Answer Login(const nlohmann::json& body);
-  /// Replaces a valid token pair by a new one (10900).
+  /// Extends the lifetime of a valid token pair, which stays the same (10900).
   Answer RefreshToken(const nlohmann::json& body);
   /// The token's player (10600).
   Answer GetProfile(const nlohmann::json& body);

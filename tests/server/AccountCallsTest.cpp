@@ -70,18 +70,36 @@ TEST_F(AccountCallsTest, ProfileNeedsALiveAccessToken) {
   EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}}).code(), 10603);
 }
 
-TEST_F(AccountCallsTest, RefreshRotatesTheTokenPair) {
+TEST_F(AccountCallsTest, RefreshKeepsTheTokenPairAndExtendsItOnEveryLaterStart) {
   const json first = LogIn("ann@example.com", "pa\"ss\\word");
-  const Reply refreshed = Post("/venners/refreshtoken", {{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}});
-  ASSERT_EQ(refreshed.code(), 10900) << refreshed.text;
-  const json second = refreshed.data();
-  EXPECT_NE(second["accessToken"], first["accessToken"]);
-  EXPECT_NE(second["refreshToken"], first["refreshToken"]);
-  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", second["accessToken"]}}).code(), 10600);
-  // The old pair is spent.
-  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", first["accessToken"]}}).code(), 10603);
-  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}}).code(),
-            10904);
+  const json pair{{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}};
+  // One start every 20 days: each refresh renews the same pair, well past the first 30 days.
+  for (int start = 1; start <= 3; ++start) {
+    backend.now += 20 * 24 * 3600;
+    const Reply refreshed = Post("/venners/refreshtoken", pair);
+    ASSERT_EQ(refreshed.code(), 10900) << "start " << start << ": " << refreshed.text;
+    EXPECT_EQ(refreshed.data()["accessToken"], first["accessToken"]);
+    EXPECT_EQ(refreshed.data()["refreshToken"], first["refreshToken"]);
+    EXPECT_EQ(refreshed.data()["expireDate"], bt::server::IsoTime(backend.now + 3600));
+    EXPECT_EQ(refreshed.data()["refreshTokenExpireDate"], bt::server::IsoTime(backend.now + 30 * 24 * 3600));
+    backend.now += 3000;
+    EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", first["accessToken"]}}).code(), 10600) << "start " << start;
+  }
+}
+
+TEST_F(AccountCallsTest, ExpiredSessionsArePrunedAndLiveOnesKept) {
+  const json refreshed = LogIn("ann@example.com", "pa\"ss\\word");
+  for (int i = 0; i < 5; ++i) LogIn("ann@example.com", "pa\"ss\\word");
+  backend.now += 20 * 24 * 3600;
+  ASSERT_EQ(Post("/venners/refreshtoken", {{"accessToken", refreshed["accessToken"]}, {"refreshToken", refreshed["refreshToken"]}}).code(),
+            10900);
+  backend.now += 11 * 24 * 3600;
+  LogIn("ann@example.com", "pa\"ss\\word");
+  // The five never refreshed are gone; the refreshed one and the new one remain.
+  EXPECT_EQ(backend.server().store().SessionCount(), 2);
+  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", refreshed["accessToken"]}}).code(), 10603);  // access expired
+  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", refreshed["accessToken"]}, {"refreshToken", refreshed["refreshToken"]}}).code(),
+            10900);
 }
 
 TEST_F(AccountCallsTest, RefreshRefusesWrongMismatchedAndExpiredTokens) {
