@@ -1,5 +1,7 @@
 #include "server/backend/Database.h"
 
+#include "server/backend/OwnerOnlyFile.h"
+
 namespace bt::server {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -42,6 +44,8 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stat
 double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
 
 Database::Database(const std::filesystem::path& file) {
+  // SQLite gives its journal files the database file's mode.
+  EnsureOwnerOnlyFile(file);
   if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
     const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);

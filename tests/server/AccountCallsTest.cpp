@@ -138,5 +138,15 @@ TEST_F(AccountCallsTest, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {
   EXPECT_EQ(everything.find(tokens["refreshToken"].get<std::string>()), std::string::npos);
 }
 
+TEST_F(AccountCallsTest, TheDatabaseAndTheKeyAreReadableByTheirOwnerAlone) {
+  LogIn("ann@example.com", "pa\"ss\\word");
+  namespace fs = std::filesystem;
+  for (const char* name : {"accounts.db", "accounts.db-wal", "accounts-key.pem"}) {
+    const fs::path file = backend.folder() / name;
+    ASSERT_TRUE(fs::exists(file)) << name;
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << name;
+  }
+}
+
 }  // namespace
 }  // namespace bt::testing
