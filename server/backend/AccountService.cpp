@@ -97,8 +97,15 @@ Answer AccountService::Login(const json& body) {
   return Guarded(codes::kLoginDatabase, [&] {
     const auto player = store_.FindPlayerByEmail(*email);
     if (!player) return Coded(codes::kLoginUnknownEmail, "Invalid email address");
-    if (!VerifyPassword(player->passwordHash, *password)) return Coded(codes::kLoginWrongPassword, "Invalid password");
-    return Coded(codes::kLogin, "Log in Successful", TokenData(store_.IssueTokens(player->id, clock_())));
+    const std::int64_t now = clock_();
+    // Only players' addresses are counted, so the throttle grows no larger than the players table.
+    if (throttle_.Refuses(player->email, now)) return Coded(codes::kLoginWrongPassword, "Invalid password");
+    if (!VerifyPassword(player->passwordHash, *password)) {
+      throttle_.Failed(player->email, now);
+      return Coded(codes::kLoginWrongPassword, "Invalid password");
+    }
+    throttle_.Succeeded(player->email);
+    return Coded(codes::kLogin, "Log in Successful", TokenData(store_.IssueTokens(player->id, now)));
   });
 }
 

@@ -58,6 +58,33 @@ TEST_F(AccountCallsTest, EveryCallRefusesAMissingOrWrongApiKeyWith401) {
   }
 }
 
+TEST_F(AccountCallsTest, RepeatedWrongPasswordsRefuseTheAddressForGrowingDelays) {
+  backend.AddPlayer("bob@example.com", "bobs-pw");
+  struct Attempt {
+    int second;  // since the first attempt
+    const char* email;
+    const char* password;
+    int code;
+  };
+  const char* right = "pa\"ss\\word";
+  const Attempt attempts[] = {
+      {0, "ann@example.com", "wrong", 10504}, {0, "ann@example.com", "wrong", 10504},
+      {0, "ANN@example.com", "wrong", 10504},  // third failure: refused for 1 s
+      {0, "ann@example.com", right, 10504},    // refused, answered as the failed login it is
+      {0, "bob@example.com", "bobs-pw", 10500},  // other addresses are not held up
+      {1, "ann@example.com", "wrong", 10504},  // fourth failure: refused for 2 s
+      {2, "ann@example.com", right, 10504},    {3, "ann@example.com", right, 10500},
+      {3, "ann@example.com", "wrong", 10504},  // a success starts the count afresh
+      {3, "ann@example.com", "wrong", 10504},  {3, "ann@example.com", right, 10500},
+  };
+  const std::int64_t start = backend.now;
+  for (const Attempt& attempt : attempts) {
+    backend.now = start + attempt.second;
+    const Reply reply = Post("/venners/login", {{"email", attempt.email}, {"password", attempt.password}});
+    EXPECT_EQ(reply.code(), attempt.code) << "at " << attempt.second << " s, " << attempt.email << " / " << attempt.password;
+  }
+}
+
 TEST_F(AccountCallsTest, ProfileNeedsALiveAccessToken) {
   const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
   const Reply profile = Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}});
