@@ -6,6 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "server/backend/Calls.h"
 #include "server/backend/Certificate.h"
 #include "server/backend/ConnectionDrop.h"
 #include "server/backend/Pictures.h"
@@ -16,30 +17,6 @@ namespace {
 
 using nlohmann::json;
 using Handled = httplib::Server::HandlerResponse;
-
-/// One call under "/venners/": its path, the first code of its block, and what it runs.
-struct Call {
-  const char* path;
-  int block;
-  Answer (AccountService::*run)(const json&);
-};
-
-constexpr Call kCalls[] = {
-    {"/venners/login", 10500, &AccountService::Login},
-    {"/venners/refreshtoken", 10900, &AccountService::RefreshToken},
-    {"/venners/getprofile", 10600, &AccountService::GetProfile},
-    {"/venners/registergame", 10700, &AccountService::RegisterGame},
-    {"/venners/event", 10800, &AccountService::Event},
-    {"/venners/sendcertificateemail", 12200, &AccountService::SendCertificateEmail},
-    {"/venners/getad", 12300, &AccountService::GetAd},
-};
-
-const Call* CallOf(const std::string& path) {
-  for (const Call& call : kCalls) {
-    if (path == call.path) return &call;
-  }
-  return nullptr;
-}
 
 void Reply(httplib::Response& response, int status, const json& body) {
   response.status = status;
@@ -175,14 +152,10 @@ void BackendServer::Route() {
     };
   };
 
-  for (const Call& call : kCalls) {
-    http.Post(call.path, faultable([this, call](const httplib::Request& request, httplib::Response& response) {
+  for (const Call& call : Calls()) {
+    http.Post(call.path, faultable([this, &call](const httplib::Request& request, httplib::Response& response) {
       if (!ApiKeyAccepted(request)) return Reply(response, 401, {{"message", "Unauthorized: missing or wrong x-api-key"}});
-      const json body = json::parse(request.body, nullptr, false);
-      const Answer answer = body.is_discarded()
-                                ? Answer{call.block + 1, "Missing required arguments: the body is not valid JSON"}
-                                : (service_.get()->*call.run)(body);
-      response.set_content(answer.Text(), "application/json");
+      response.set_content(AnswerCall(*service_, call, request.body).Text(), "application/json");
     }));
   }
 
