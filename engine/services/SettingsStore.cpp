@@ -88,8 +88,9 @@ void SettingsStore::Changed() {
 
 bool SettingsStore::Save() {
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, value] : values_)
-    std::visit([&](const auto& v) { document[key] = v; }, value);
+  // No structured binding here: clang 14 cannot capture one in a lambda.
+  for (const auto& entry : values_)
+    std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
   if (!WriteAllText(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) return false;
   dirty_ = false;
   return true;
