@@ -52,7 +52,8 @@ fuzz: deps
 	@for t in $$(find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort); do \
 	  name=$${t##*/fuzz_}; work=$(FUZZ_BUILD)/fuzz-corpus/$$name; mkdir -p $$work; \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/LeakSuppressions.txt \
+	    "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
 	    -artifact_prefix=$(FUZZ_BUILD)/fuzz-artifacts/$$name- $$work fuzz/corpus/$$name 2>$(FUZZ_BUILD)/fuzz-$$name.log \
 	    || { tail -n 60 $(FUZZ_BUILD)/fuzz-$$name.log; exit 1; }; \
 	  grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz-$$name.log || true; \
