@@ -39,7 +39,7 @@ bench: build
 	@for b in $$(find $(BUILD)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; "$$b" --benchmark_min_time=0.2 || exit 1; done
 
 # Fuzzing: clang 14 builds only the fuzz targets and the libraries they load (-O0 with line tables:
-# 40 % less compile time than -O1, and the same stack traces); each target then runs
+# about 40 % less compile time than -O1, and the same stack traces); each target then runs
 # FUZZ_SECONDS on a scratch copy of its seed corpus. A crash fails the run and leaves its input in
 # $(FUZZ_BUILD)/fuzz-artifacts.
 FUZZ_BUILD ?= build-fuzz
@@ -54,7 +54,7 @@ fuzz: deps
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
 	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/LeakSuppressions.txt \
 	    "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_BUILD)/fuzz-artifacts/$$name- $$work fuzz/corpus/$$name 2>$(FUZZ_BUILD)/fuzz-$$name.log \
+	    -artifact_prefix=$(FUZZ_BUILD)/fuzz-artifacts/$$name- $$work fuzz/corpus/$$name >$(FUZZ_BUILD)/fuzz-$$name.log 2>&1 \
 	    || { tail -n 60 $(FUZZ_BUILD)/fuzz-$$name.log; exit 1; }; \
 	  grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz-$$name.log || true; \
 	done
