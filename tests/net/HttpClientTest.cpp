@@ -131,6 +131,13 @@ TEST(JsonReader, RefusesNestingDeeperThan64Levels) {
   EXPECT_FALSE(engine::ReadJson("{\"a\": ").document);
 }
 
+TEST(JsonReader, ANumberTooLargeToHoldIsAReasonNotACrash) {
+  const engine::JsonReadResult huge = engine::ReadJson(R"({"code": 5555555555555000000e00000082530, "t": "secret"})");
+  EXPECT_FALSE(huge.document);
+  EXPECT_NE(huge.error.find("number overflow"), std::string::npos) << huge.error;
+  EXPECT_EQ(huge.error.find("5555"), std::string::npos) << huge.error;
+}
+
 /// `bytes` as `count` little-endian bytes of `value`, appended.
 void PutLittleEndian(std::string& bytes, std::uint32_t value, int count) {
   for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);

@@ -457,7 +457,11 @@ def fix_image_kind(node):
 
 
 if __name__ == "__main__":
+    from overlay_scene import add_overlay
+    from ads_scene import add_ads
     data = scene()
+    add_overlay(data)
+    add_ads(data)
     fix_image_kind(data)
     path = os.path.join(ROOT, "Scenes", "Game.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
