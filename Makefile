@@ -70,8 +70,12 @@ art: deps
 	/usr/bin/python3 tools/art/make_overlay_art.py
 	/usr/bin/python3 tools/art/make_game_scene.py
 	/usr/bin/python3 tools/art/make_minigame_art.py
+	/usr/bin/python3 tools/art/make_trade_meter_art.py
+	/usr/bin/python3 tools/art/make_trade_stage_art.py
 	/usr/bin/python3 tools/art/make_ad_art.py
 	/usr/bin/python3 tools/minigames/make_minigame_templates.py
+	/usr/bin/python3 tools/minigames/trade_meter_templates.py
+	/usr/bin/python3 tools/minigames/trade_stage_templates.py
 	/usr/bin/python3 tools/sample/make_art.py
 
 clean:
