@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "server/backend/OwnerOnlyFile.h"
+
 namespace bt::server {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -62,6 +64,8 @@ void CreateFolderFor(const std::filesystem::path& file) {
 
 Database::Database(const std::filesystem::path& file) {
   CreateFolderFor(file);
+  // SQLite gives its journal files the database file's mode.
+  EnsureOwnerOnlyFile(file);
   if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
     const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);

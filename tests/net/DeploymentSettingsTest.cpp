@@ -109,9 +109,11 @@ TEST_F(EmbeddedBackendTest, WithoutABackendAddressTheGameServesItselfOverAPinned
   EXPECT_TRUE(settings->backendAddress.starts_with("https://127.0.0.1:"));
   EXPECT_EQ(settings->pinnedCertificate, (services.folder() / "backend" / "backend-cert.pem").string());
   EXPECT_EQ(settings->apiKey.size(), 40u);
+  EXPECT_EQ(settings->geocodeKey.size(), 40u);
+  EXPECT_NE(settings->geocodeKey, settings->apiKey);
 
   SecretsSeen().insert("embedded-pw");
-  embedded.server()->store().AddPlayer("eve@example.com", "embedded-pw", "Eve", "Stone", "10007");
+  embedded.server()->AddPlayer("eve@example.com", "embedded-pw", "Eve", "Stone", "10007");
   Quorvell::Net::WebComms::BasicLogin("eve@example.com", "embedded-pw");
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(Quorvell::Net::WebComms::loginCode, 10500);

@@ -109,7 +109,7 @@ TEST_F(SignInChainTest, RefreshWithGoodTokensGoesStraightToTheProfile) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(WebComms::eventCode == 10900 || WebComms::eventCode == 10800, true);
   EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Profile", false, 200, 10600}}));
-  EXPECT_NE(WebComms::accessToken, oldAccess);  // the rotated pair is kept
+  EXPECT_EQ(WebComms::accessToken, oldAccess);  // the backend extends the pair, which stays in use
 }
 
 TEST_F(SignInChainTest, RefreshWithWrongOrExpiredTokensIsReportedToTheOverlay) {
