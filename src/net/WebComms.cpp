@@ -226,8 +226,7 @@ void WebComms::OnAPICallFinishedCallback(const AWSResponseModel& response) {
     } else {
       eventCode = code;
       if (code == 10900) {
-        // The backend rotates the pair on refresh: keep the new tokens, the old ones no longer work.
-        if (data.is_object() && !Member(data, "accessToken").empty()) StoreTokens(data);
+        // Only the code is read: the backend extends the pair in use, which stays as it was.
         GetProfile();
       } else {
         LogError(code);

@@ -112,6 +112,22 @@ TEST_F(SignInChainTest, RefreshWithGoodTokensGoesStraightToTheProfile) {
   EXPECT_EQ(WebComms::accessToken, oldAccess);  // the backend extends the pair, which stays in use
 }
 
+// The refresh answer's other members are not read: a pair in it must not replace the pair in use.
+TEST_F(SignInChainTest, ARefreshAnswerCarryingAnotherPairLeavesTheTokensAsTheyWere) {
+  ASSERT_TRUE(LoggedInThroughTheChain());
+  const std::string access = WebComms::accessToken, refresh = WebComms::refreshToken;
+  CurrentVenner::ClearVenner();
+  WebComms::getProfileCode = 0;
+  WebComms::refreshHash = "refreshAns";
+  const Quorvell::Net::AWSResponseModel answer(
+      false, "refreshAns", std::map<std::string, std::string>{{"STATUS", "HTTP/1.1 200 OK"}},
+      R"({"code":10900,"data":{"accessToken":"other-access","refreshToken":"other-refresh"}})", false);
+  WebComms::OnAPICallFinishedCallback(answer);
+  EXPECT_EQ(WebComms::accessToken, access);
+  EXPECT_EQ(WebComms::refreshToken, refresh);
+  ASSERT_TRUE(RunUntil([] { return WebComms::getProfileCode == 10600 && WebComms::LoggedIn(); }));
+}
+
 TEST_F(SignInChainTest, RefreshWithWrongOrExpiredTokensIsReportedToTheOverlay) {
   ASSERT_TRUE(LoggedInThroughTheChain());
   const std::string goodRefresh = WebComms::refreshToken;
