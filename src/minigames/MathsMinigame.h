@@ -51,6 +51,8 @@ class MathsMinigame : public OrderedTapsMinigame {
   void StartMinigame() override;
   /// An answer: a right one wins, a wrong one fails; later answers are refused.
   void ButtonHit(MathButton& hitMathButton);
+  // The ordered-tap handling stays reachable beside the answer overload.
+  using OrderedTapsMinigame::ButtonHit;
 
   [[nodiscard]] const MathQuestion* currentQuestion() const {
     return currentQuestionIndex_ < 0 ? nullptr : &questions[static_cast<std::size_t>(currentQuestionIndex_)];
