@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
+#include <fstream>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/PngHeader.h"
 
 namespace engine {
 namespace {
@@ -28,12 +33,42 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
   return texture;
 }
 
+/// The size a PNG file's header states, or nothing when the file does not start as a PNG does.
+std::optional<PictureSize> PngFileSize(const std::filesystem::path& file) {
+  std::array<std::uint8_t, kPngHeaderBytes> head{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  return PngHeaderSize(head);
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> ReadImageFile(const std::filesystem::path& file) {
   auto texture = FromSurface(IMG_Load(file.string().c_str()), file.string());
   texture->name = file.stem().string();
   return texture;
+}
+
+std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file) {
+  if (const auto size = PngFileSize(file)) {
+    // Only the size is read now; the pixels follow on their first read, which for a picture
+    // nobody draws is never.
+    auto texture = std::make_shared<Texture>();
+    texture->DeferPixels(size->width, size->height, [file, width = size->width, height = size->height] {
+      try {
+        const auto decoded = FromSurface(IMG_Load(file.string().c_str()), file.string());
+        if (decoded->width() != width || decoded->height() != height)
+          throw AssetError("picture " + file.string() + " decodes to a size other than its header's");
+        return decoded->pixels();
+      } catch (const AssetError& e) {
+        Log::Error(e.what());
+        return std::vector<std::uint8_t>{};
+      }
+    });
+    texture->name = file.stem().string();
+    return texture;
+  }
+  return ReadImageFile(file);
 }
 
 std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& what) {
