@@ -115,7 +115,8 @@ void World::ActivateComponent(Component& c) {
     c.onEnableCalled_ = true;
     c.updateSlot_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&c);
-    if (!c.started_) QueueStart(c);
+    if (c.started_) hookListsStale_ = true;  // enabled again: back into the hooks' lists
+    else QueueStart(c);
     c.OnEnable();
   }
 }
@@ -128,6 +129,7 @@ void World::DeactivateComponent(Component& c) {
     c.updateSlot_ = -1;
     ++updateHoles_;
   }
+  DropFromHookLists(c);
   c.OnDisable();
 }
 
@@ -278,6 +280,7 @@ void World::Step(float unscaledSeconds) {
     Component* c = startQueue_[i].Get();
     if (c && !c->started_ && c->onEnableCalled_ && !c->destroying_) {
       c->started_ = true;
+      hookListsStale_ = true;
       c->Start();
     }
   }
@@ -293,11 +296,48 @@ void World::Step(float unscaledSeconds) {
   EndFrame();
 }
 
+namespace {
+constexpr std::size_t HookIndex(std::uint8_t hookBit) {
+  return hookBit == TypeInfo::FixedUpdateHook ? 0 : hookBit == TypeInfo::UpdateHook ? 1 : 2;
+}
+constexpr std::uint8_t hookBits[] = {TypeInfo::FixedUpdateHook, TypeInfo::UpdateHook, TypeInfo::LateUpdateHook};
+}  // namespace
+
 void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
-  const std::size_t count = updateList_.size();
+  if (hookListsStale_) RebuildHookLists();
+  const std::vector<Component*>& list = hookLists_[HookIndex(hookBit)];
+  // Components started or enabled during the loop wait for the next one, as in updateList_.
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updateList_[i];
-    if (c && c->started_ && !c->destroying_ && !(c->type_->unusedHooks & hookBit)) (c->*hook)();
+    Component* c = list[i];
+    if (!c || c->destroying_) continue;
+    if (c->type_->unusedHooks & hookBit) {
+      hookListsStale_ = true;  // the type turned out not to use the hook: drop it next time
+      continue;
+    }
+    (c->*hook)();
+  }
+}
+
+void World::RebuildHookLists() {
+  hookListsStale_ = false;
+  for (auto& list : hookLists_) list.clear();
+  for (Component* c : updateList_) {
+    if (!c) continue;
+    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+      const bool runs = c->started_ && !c->destroying_ && !(c->type_->unusedHooks & hookBits[h]);
+      c->hookSlots_[h] = runs ? static_cast<int>(hookLists_[h].size()) : -1;
+      if (runs) hookLists_[h].push_back(c);
+    }
+  }
+}
+
+void World::DropFromHookLists(Component& c) {
+  for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+    int& slot = c.hookSlots_[h];
+    if (slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() && hookLists_[h][static_cast<std::size_t>(slot)] == &c)
+      hookLists_[h][static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
   }
 }
 
@@ -357,6 +397,7 @@ void World::EndFrame() {
     }
     updateList_.resize(kept);
     updateHoles_ = 0;
+    hookListsStale_ = true;
   }
 }
 

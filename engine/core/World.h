@@ -15,6 +15,7 @@
 //  10. end of frame: objects and components destroyed during the frame go (OnDisable, OnDestroy),
 //      then a requested scene load happens
 // Objects created during a frame get Awake and OnEnable at once and Start at step 4 of the next.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -203,6 +204,8 @@ class World {
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
   void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
+  void RebuildHookLists();
+  void DropFromHookLists(Component& component);
   void EndFrame();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
@@ -212,6 +215,11 @@ class World {
   World* previous_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> updateList_;  // holes are null, closed at the end of the frame
+  // For each frame hook, the started components of updateList_ (in its order) whose type may
+  // override the hook, so a hook's loop touches only those. Rebuilt before a hook runs when a
+  // component has started or left since; one leaving mid-frame leaves a null hole.
+  std::array<std::vector<Component*>, 3> hookLists_;
+  bool hookListsStale_ = true;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<RoutineSlot>> routines_;
