@@ -8,7 +8,7 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core \
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libsodium-dev \
   libcli11-dev libcpp-httplib-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
-  xvfb xauth curl
+  xvfb xauth curl chromium
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -32,7 +32,7 @@ void BM_AutoplayRun(benchmark::State& state) {
   int run = 0;
   double minigames = 0;
   for (auto _ : state) {
-    const autoplay::RunRecord record = pilot.PlayRun(++run, nullptr);
+    const autoplay::RunRecord record = pilot.PlayRun(++run, bot.skill, nullptr);
     if (record.endReason != "game over" && record.endReason != "bridge complete") {
       state.SkipWithError(("run ended: " + record.endReason).c_str());
       break;

@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "src/game/GameManager.h"
 #include "engine/toolkit/TweenTransform.h"
 #include "src/scoring/ScoreDisplayElement.h"
@@ -73,9 +74,9 @@ void Autopilot::Frame() {
   world_.Step(kFrameSeconds);
 }
 
-void Autopilot::TapStartButton(int run) {
+void Autopilot::TapStartButton() {
   if (engine::Time().time < nextStartTap_) return;
-  engine::Button* button = run > 1 ? TappableButton(world_, "RestartButton_OnClick") : nullptr;
+  engine::Button* button = runsPlayed_ > 0 ? TappableButton(world_, "RestartButton_OnClick") : nullptr;
   if (!button) button = TappableButton(world_, "StartButton_OnClick");
   if (!button) return;
   finger_.Tap(button->gameObject());
@@ -105,6 +106,8 @@ void Autopilot::Finish(Pending& pending, RunRecord& record, const std::function<
   if (!changed && !pending.record.won) pending.record.job = JobOfLastStrike(score);
   pending.record.strikes = score.currentStrike;
   pending.record.totalScore = score.totalScore;
+  for (int j = 0; j < 5; ++j)
+    pending.record.starLevels[static_cast<std::size_t>(j)] = score.ScoreOf(static_cast<Jobs>(j)).currentStarLevel;
   record.minigames.push_back(pending.record);
   if (onMinigame) onMinigame(pending.record);
 }
@@ -119,7 +122,7 @@ void Autopilot::Observe(RunRecord& record, const std::function<void(const Miniga
   }
   if (current && current != botFor_.Get() && current->gameActive) {
     botFor_ = current;
-    bot_ = MinigameBot::For(*current, random_, options_.skill, finger_);
+    bot_ = MinigameBot::For(*current, random_, skill_, finger_);
     started_ = true;
   }
   if (current && current == botFor_.Get() && current->resultReported() && recorded_.Get() != current) {
@@ -130,6 +133,11 @@ void Autopilot::Observe(RunRecord& record, const std::function<void(const Miniga
     p.record.plan = bot_ ? PlanName(bot_->plan()) : "none";
     p.record.won = current->success;
     p.record.resultType = LatestResultType();
+    p.record.difficulty = Rounded(manager.currentDifficultyLevel, 4);
+    p.record.timeLimit = Rounded(manager.currentGameTimeLimit(), 3);
+    // The countdown bar runs from full to empty and stood still when the result came.
+    if (const engine::Slider* bar = manager.gameTimerSlider.Get())
+      p.record.timeShare = Rounded(1 - bar->normalizedValue(), 3);
     p.rawBefore = RawScores(Score());
     pending_ = std::move(p);
     bot_.reset();
@@ -147,10 +155,12 @@ bool Autopilot::RunOver() const {
          manager.endSceneObject->ActiveInHierarchy() && endSceneSetUp;
 }
 
-RunRecord Autopilot::PlayRun(int run, const std::function<void(const MinigameRecord&)>& onMinigame) {
+RunRecord Autopilot::PlayRun(int run, float skill, const std::function<void(const MinigameRecord&)>& onMinigame) {
   RunRecord record;
   record.run = run;
   record.seed = options_.seed;
+  record.skill = Rounded(skill, 4);
+  skill_ = skill;
   started_ = false;
   pending_.reset();
   recorded_.Reset();
@@ -167,7 +177,7 @@ RunRecord Autopilot::PlayRun(int run, const std::function<void(const MinigameRec
                                   : "stalled: no start button to tap";
       break;
     }
-    if (!started_) TapStartButton(run);
+    if (!started_) TapStartButton();
     Frame();
     Observe(record, onMinigame);
   }
@@ -178,6 +188,7 @@ RunRecord Autopilot::PlayRun(int run, const std::function<void(const MinigameRec
   record.bridgesCompleted = score.fullBridgeCount;
   if (record.endReason.empty()) record.endReason = score.gameIsOver ? "game over" : "bridge complete";
   record.gameSeconds = engine::Time().time - begin;
+  ++runsPlayed_;
   return record;
 }
 

@@ -30,8 +30,9 @@ class Autopilot {
 
   Autopilot(engine::World& world, const AutoplayOptions& options);
 
-  /// Plays run number `run` (from 1) to its end scene; `onMinigame` hears of each finished minigame.
-  RunRecord PlayRun(int run, const std::function<void(const MinigameRecord&)>& onMinigame);
+  /// Plays run number `run` (from 1) at `skill` to its end scene; `onMinigame` hears of each
+  /// finished minigame. The first run in the world starts from the start button, later ones restart.
+  RunRecord PlayRun(int run, float skill, const std::function<void(const MinigameRecord&)>& onMinigame);
 
  private:
   struct Pending {
@@ -41,7 +42,7 @@ class Autopilot {
   };
 
   void Frame();
-  void TapStartButton(int run);
+  void TapStartButton();
   void Observe(RunRecord& record, const std::function<void(const MinigameRecord&)>& onMinigame);
   void Finish(Pending& pending, RunRecord& record, const std::function<void(const MinigameRecord&)>& onMinigame);
   [[nodiscard]] std::string LatestResultType();
@@ -49,6 +50,8 @@ class Autopilot {
 
   engine::World& world_;
   AutoplayOptions options_;
+  float skill_ = 0;
+  int runsPlayed_ = 0;
   engine::RandomGenerator random_;
   Finger finger_;
   engine::LogCapture log_;

@@ -52,8 +52,22 @@ TEST(Process, AHeadlessScriptRunsTheSampleAndItsExitCodeTellsTheOutcome) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(Process, AReportThatCannotBeWrittenSaysWhereAndFails) {
+  const Outcome run = Launch("SDL_VIDEODRIVER=dummy", "--headless --autoplay --runs 1 --skill 1 --report /dev/null/report");
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("/dev/null/report: cannot make the report folder"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("run 1: bridge complete"), std::string::npos) << "the runs are still told: " << run.output;
+}
+
+TEST(Process, ASkillGivenTwiceIsRefused) {
+  const Outcome run = Launch("SDL_VIDEODRIVER=dummy", "--headless --autoplay --skill 0.5,0.9,0.5");
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_NE(run.output.find("--skill 0.5 is given twice"), std::string::npos) << run.output;
+}
+
 TEST(Process, BadCommandLinesExitWithTwo) {
-  for (const char* arguments : {"--no-such-option", "--size 10by10", "--speed never"}) {
+  for (const char* arguments : {"--no-such-option", "--size 10by10", "--speed never", "--report out",
+                                "--headless --autoplay --skill 0.5,2", "--headless --autoplay --skill 0.5,x"}) {
     const Outcome run = Launch("", arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments << ": " << run.output;
     EXPECT_NE(run.output.find("--help"), std::string::npos) << run.output;

@@ -1,4 +1,5 @@
 // The "--autoplay" mode of the bridgetrades command.
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -10,22 +11,34 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "src/autoplay/Autoplay.h"
+#include "src/autoplay/RunReport.h"
+#include "src/autoplay/report/ReportPage.h"
 
 namespace {
 
 struct ModeSettings {
   bool selected = false;
   autoplay::AutoplayOptions options;
+  std::vector<float> skills;
+  std::filesystem::path reportFolder;
   std::filesystem::path scratchFolder;
 };
 ModeSettings mode;
 std::atomic<bool> interrupted{false};
 
 void AddOptions(CLI::App& cli) {
-  cli.add_flag("--autoplay", mode.selected, "Let a bot play whole runs (with --headless) and report them");
-  cli.add_option("--runs", mode.options.runs, "Autoplay: runs to play (default 1)")->check(CLI::PositiveNumber);
-  cli.add_option("--skill", mode.options.skill, "Autoplay: chance of winning each minigame, 0 to 1 (default 0.9)")
+  CLI::Option* autoplayFlag =
+      cli.add_flag("--autoplay", mode.selected, "Let a bot play whole runs (with --headless) and report them");
+  cli.add_option("--runs", mode.options.runs, "Autoplay: runs to play at each skill (default 1)")->check(CLI::PositiveNumber);
+  cli.add_option("--skill", mode.skills,
+                 "Autoplay: chance of winning each minigame, 0 to 1 (default 0.9); several, comma-separated, play "
+                 "the runs at each")
+      ->delimiter(',')
       ->check(CLI::Range(0.0, 1.0));
+  cli.add_option("--report", mode.reportFolder,
+                 "Autoplay: write the balancing report (report.html and a CSV per table) into this folder")
+      ->type_name("DIR")
+      ->needs(autoplayFlag);
   cli.add_flag("--json", mode.options.json, "Autoplay: one JSON object per run instead of text lines");
 }
 
@@ -55,11 +68,29 @@ int Run(app::Application& application) {
     std::cerr << "bridgetrades: --autoplay needs --headless\n";
     return 2;
   }
+  for (std::size_t i = 0; i < mode.skills.size(); ++i)
+    if (std::find(mode.skills.begin(), mode.skills.begin() + static_cast<std::ptrdiff_t>(i), mode.skills[i]) !=
+        mode.skills.begin() + static_cast<std::ptrdiff_t>(i)) {
+      std::cerr << "bridgetrades: --skill " << mode.skills[i] << " is given twice\n";
+      return 2;
+    }
   // The bot steps the world itself, so it listens for an interrupt itself.
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
   mode.options.stopRequested = [] { return interrupted.load(); };
-  const int code = autoplay::RunAutoplay(application.world(), mode.options, std::cout);
+  mode.options.skills = mode.skills;
+  std::vector<autoplay::RunRecord> runs;
+  mode.options.onRun = [&runs](const autoplay::RunRecord& run) { runs.push_back(run); };
+  int code = autoplay::RunAutoplay(application.world(), mode.options, std::cout);
+  // The runs that were played are reported even when a later one stalled or was stopped.
+  if (!mode.reportFolder.empty()) {
+    try {
+      autoplay::report::WriteReport(mode.reportFolder, autoplay::report::MakeReport(runs));
+    } catch (const std::exception& e) {
+      std::cerr << "bridgetrades: " << e.what() << "\n";
+      if (code == 0) code = 1;
+    }
+  }
   if (!mode.scratchFolder.empty()) {
     std::error_code ignored;  // a folder left in the temporary area is no harm
     std::filesystem::remove_all(mode.scratchFolder, ignored);
