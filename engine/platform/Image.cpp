@@ -15,21 +15,25 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what) {
+/// The RGBA pixels of a decoded surface, converted straight into the texture's layout; frees
+/// `loaded`.
+std::vector<std::uint8_t> PixelsOf(SDL_Surface* loaded, const std::string& what) {
   if (!loaded) throw AssetError("cannot decode picture " + what + ": " + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(loaded->w) * static_cast<std::size_t>(loaded->h) * 4);
+  SDL_LockSurface(loaded);
+  const int converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                          SDL_PIXELFORMAT_RGBA32, pixels.data(), loaded->w * 4);
+  SDL_UnlockSurface(loaded);
   SDL_FreeSurface(loaded);
-  if (!rgba) throw AssetError("cannot convert picture " + what + ": " + SDL_GetError());
-  auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-  auto& pixels = texture->mutablePixels();
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4],
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  texture->Apply();
+  if (converted != 0) throw AssetError("cannot convert picture " + what + ": " + SDL_GetError());
+  return pixels;
+}
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what) {
+  const int width = loaded ? loaded->w : 0, height = loaded ? loaded->h : 0;
+  auto pixels = PixelsOf(loaded, what);
+  auto texture = std::make_shared<Texture>();
+  texture->Assign(width, height, std::move(pixels));
   return texture;
 }
 
@@ -56,10 +60,12 @@ std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file
     auto texture = std::make_shared<Texture>();
     texture->DeferPixels(size->width, size->height, [file, width = size->width, height = size->height] {
       try {
-        const auto decoded = FromSurface(IMG_Load(file.string().c_str()), file.string());
-        if (decoded->width() != width || decoded->height() != height)
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (loaded && (loaded->w != width || loaded->h != height)) {
+          SDL_FreeSurface(loaded);
           throw AssetError("picture " + file.string() + " decodes to a size other than its header's");
-        return decoded->pixels();
+        }
+        return PixelsOf(loaded, file.string());
       } catch (const AssetError& e) {
         Log::Error(e.what());
         return std::vector<std::uint8_t>{};

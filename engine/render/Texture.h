@@ -34,6 +34,12 @@ class Texture {
   }
   /// Whether the pixels are in memory (false while a deferred decode has not run).
   [[nodiscard]] bool decoded() const { return !decode_; }
+  /// Makes this a `width` x `height` picture of `pixels` (width * height * 4 bytes, r g b a).
+  void Assign(int width, int height, std::vector<std::uint8_t> pixels) {
+    DeferPixels(width, height, nullptr);
+    pixels_ = std::move(pixels);
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+  }
   /// Makes this a `width` x `height` picture whose pixels `decode` makes on their first read;
   /// `decode` must return exactly width * height * 4 bytes and must not throw.
   void DeferPixels(int width, int height, std::function<std::vector<std::uint8_t>()> decode) {
