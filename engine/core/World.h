@@ -178,8 +178,16 @@ class World {
     Component* owner = nullptr;
     std::string name;
     std::uint32_t generation = 0;
+    std::uint64_t serial = 0;  // bumped at each new wait: queue entries of older ones are void
     bool alive = false;
     bool executing = false;
+    bool polled = false;       // its wait is checked every frame (in polledRoutines_)
+  };
+  /// A routine waiting until a clock reading, in a queue ordered by that reading.
+  struct TimedWait {
+    double until;
+    std::uint32_t index;
+    std::uint64_t serial;
   };
   struct System {
     int id;
@@ -198,6 +206,8 @@ class World {
   void StopRoutines(const Component& owner, std::string_view name, bool all);
   void ResumeRoutine(std::uint32_t index);
   void ResumeRoutines(bool physicsStep);
+  void ScheduleRoutine(std::uint32_t index);
+  void TakeDue(std::vector<TimedWait>& queue, double now);
   [[nodiscard]] bool WaitSatisfied(const WaitRequest& wait, bool physicsStep) const;
   void FreeRoutine(std::uint32_t index);
 
@@ -224,6 +234,12 @@ class World {
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<RoutineSlot>> routines_;
   std::vector<std::uint32_t> freeRoutines_;
+  // Waiting routines: those waiting on a clock in queues by due time (earliest first), the rest
+  // (frames, physics steps, conditions, other routines) checked every frame.
+  std::vector<TimedWait> scaledWaits_;
+  std::vector<TimedWait> realWaits_;
+  std::vector<std::uint32_t> polledRoutines_;
+  std::vector<std::uint32_t> dueRoutines_;  // this pass's candidates, kept for its storage
   std::vector<AsyncSource*> asyncSources_;
   std::vector<System> systems_;
   std::vector<std::unique_ptr<ServiceBase>> services_;
