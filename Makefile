@@ -49,6 +49,7 @@ bench: build
 # The pictures and minigame templates are drawn by scripts; their output is committed.
 art: deps
 	/usr/bin/python3 tools/art/make_game_art.py
+	/usr/bin/python3 tools/art/make_overlay_art.py
 	/usr/bin/python3 tools/art/make_game_scene.py
 	/usr/bin/python3 tools/art/make_minigame_art.py
 	/usr/bin/python3 tools/minigames/make_minigame_templates.py

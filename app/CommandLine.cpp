@@ -8,6 +8,7 @@
 
 #include "app/AppModes.h"
 #include "app/Application.h"
+#include "app/LocalBackend.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -109,6 +110,7 @@ int RunCommandLine(int argc, const char* const* argv) {
   if (!options.dataDir.empty()) services.dataFolder = options.dataDir;
   services.seed = options.seed;
   engine::ConfigureServices(services);
+  const auto localBackend = StartLocalBackend();
 
   std::vector<std::string> script;
   if (!options.script.empty()) {

@@ -31,11 +31,12 @@ JsonReadResult ReadJson(std::string_view text) {
   }
   try {
     return {nlohmann::json::parse(text), {}};
-  } catch (const nlohmann::json::parse_error& error) {
-    // The library quotes the text it last read; answers and cache lines may hold secrets, so the
-    // reason stops before that quote.
+  } catch (const nlohmann::json::exception& error) {
+    // Syntax errors and numbers too large to hold. The library quotes the text it last read;
+    // answers and cache lines may hold secrets, so the reason stops before that quote.
     std::string reason = error.what();
-    if (const size_t quote = reason.find("; last read:"); quote != std::string::npos) reason.erase(quote);
+    for (const char* quoteStart : {"; last read:", " parsing '"})
+      if (const size_t quote = reason.find(quoteStart); quote != std::string::npos) reason.erase(quote);
     return {std::nullopt, reason};
   }
 }

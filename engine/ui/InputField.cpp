@@ -48,8 +48,10 @@ void InputField::SetText(std::string newText) {
 }
 
 std::string InputField::displayText() const {
-  if (contentType == ContentType::Password) return std::string(CodePoints(text), '*');
-  return text;
+  if (contentType != ContentType::Password) return text;
+  std::string dots;
+  for (std::size_t i = CodePoints(text); i > 0; --i) dots += "\u2022";
+  return dots;
 }
 
 void InputField::ActivateInputField() {

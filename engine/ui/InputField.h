@@ -11,7 +11,7 @@ namespace engine {
 enum class ContentType { Standard, Password, Email, Number };
 
 /// A one-line text entry: a tap focuses it, typed text and Backspace edit it, Return or a tap
-/// elsewhere ends the edit (onEndEdit). Passwords show as '*'.
+/// elsewhere ends the edit (onEndEdit). Passwords show as dots (U+2022).
 class InputField : public Component, public PointerHandler {
  public:
   std::string text;
@@ -30,7 +30,7 @@ class InputField : public Component, public PointerHandler {
   void DeactivateInputField();
   /// Replaces the text (limits and content type applied); fires onValueChanged when it changes.
   void SetText(std::string newText);
-  /// What the text component shows: the text, or '*' per character for passwords.
+  /// What the text component shows: the text, or a dot per character for passwords.
   [[nodiscard]] std::string displayText() const;
 
   void OnPointerClick(const PointerEvent& event) override;

@@ -58,7 +58,7 @@ expect /Canvas/SafeArea/Panel/NameField InputField.text == Ada
 expect /Controller SampleController.playerName == Ada
 type /Canvas/SafeArea/Panel/PasswordField hunter2
 frames 1
-expect /Canvas/SafeArea/Panel/PasswordField/Text Text.text == *******
+expect /Canvas/SafeArea/Panel/PasswordField/Text Text.text == •••••••
 drag /Canvas/SafeArea/Panel/Slider 150 0
 expect /Canvas/SafeArea/Panel/Slider Slider.value > 0.7
 expect /Canvas/SafeArea/Panel/SliderValue Text.text contains Slider: 7

@@ -127,6 +127,13 @@ TEST(JsonReader, RefusesNestingDeeperThan64Levels) {
   EXPECT_FALSE(engine::ReadJson("{\"a\": ").document);
 }
 
+TEST(JsonReader, ANumberTooLargeToHoldIsAReasonNotACrash) {
+  const engine::JsonReadResult huge = engine::ReadJson(R"({"code": 5555555555555000000e00000082530, "t": "secret"})");
+  EXPECT_FALSE(huge.document);
+  EXPECT_NE(huge.error.find("number overflow"), std::string::npos) << huge.error;
+  EXPECT_EQ(huge.error.find("5555"), std::string::npos) << huge.error;
+}
+
 TEST(ImageData, NonPicturesGiveAReason) {
   EXPECT_FALSE(engine::DecodeImage("").image);
   const engine::DecodedImage garbage = engine::DecodeImage("<html>not a picture</html>");

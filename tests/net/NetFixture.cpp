@@ -23,6 +23,8 @@ class SecretFreeLog final : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const secretFreeLog = ::testing::AddGlobalTestEnvironment(new SecretFreeLog);
 
+}  // namespace
+
 void ResetBackendClient() {
   using Quorvell::Net::AWSWrapper;
   using Quorvell::Net::WebComms;
@@ -50,8 +52,6 @@ void ResetBackendClient() {
   Quorvell::Venmark::EventManagerBase::UIManagerShouldShowBadges = false;
   Quorvell::Venmark::BadgeController::loadingBadges = false;
 }
-
-}  // namespace
 
 std::set<std::string>& SecretsSeen() {
   static std::set<std::string> secrets;

@@ -25,6 +25,9 @@ namespace bt::testing {
 /// Every password and token a test used; no line of the run's log may contain one.
 std::set<std::string>& SecretsSeen();
 
+/// Puts the static backend client, player and badge state back as a fresh start finds them.
+void ResetBackendClient();
+
 /// One call the backend client made to the overlay.
 struct OverlayCall {
   std::string name;

@@ -184,7 +184,7 @@ TEST_F(InputFieldTest, ContentTypesAndLimitsShapeWhatIsKeptAndShown) {
     std::string kept;
     std::string shown;
   };
-  for (const Case& c : {Case{ContentType::Password, 0, "s3cr\xC3\xA9t", "s3cr\xC3\xA9t", "******"},
+  for (const Case& c : {Case{ContentType::Password, 0, "s3cr\xC3\xA9t", "s3cr\xC3\xA9t", "\u2022\u2022\u2022\u2022\u2022\u2022"},
                         Case{ContentType::Number, 0, "12a.5-x", "12.5-", "12.5-"},
                         Case{ContentType::Email, 0, "a b@c.d", "ab@c.d", "ab@c.d"},
                         Case{ContentType::Standard, 3, "abcdef", "abc", "abc"},

@@ -457,7 +457,9 @@ def fix_image_kind(node):
 
 
 if __name__ == "__main__":
+    from overlay_scene import add_overlay
     data = scene()
+    add_overlay(data)
     fix_image_kind(data)
     path = os.path.join(ROOT, "Scenes", "Game.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)

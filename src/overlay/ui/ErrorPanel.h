@@ -1,0 +1,35 @@
+#pragma once
+// The error box over the sign-in form.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
+namespace Quorvell::Venmark {
+class TweenAlpha_VM;
+}
+
+namespace Quorvell::Venmark::UI {
+
+/// Shows a message word for word until it is dismissed.
+class ErrorPanel : public engine::Component {
+ public:
+  engine::Ref<engine::Text> errorLabel;
+
+  void Show(const std::string& errorMessage);
+  void Hide();
+
+ protected:
+  void Start() override;
+
+ private:
+  void LookUp();
+  TweenAlpha_VM* showTween = nullptr;
+  engine::CanvasGroup* canvasGroup = nullptr;
+};
+
+}  // namespace Quorvell::Venmark::UI

@@ -1,0 +1,218 @@
+// Signing in from the overlay against a real backend: the greeting, the failures in the words of
+// the answer table, sign-out, and the automatic sign-in of the next launch.
+#include <fstream>
+#include <iterator>
+
+#include "engine/services/CredentialStore.h"
+#include "engine/services/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "server/backend/Fault.h"
+#include "src/account/CurrentVenner.h"
+#include "src/overlay/ui/VenmarkButton.h"
+#include "tests/overlay/OverlayFixture.h"
+
+namespace bt::testing {
+namespace {
+
+using bt::server::Fault;
+using Quorvell::Net::AWSWrapper;
+using Quorvell::Net::WebComms;
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool TokensStored() {
+  return engine::Credentials().Get("accessToken").value_or("") != "" ||
+         engine::Credentials().Get("refreshToken").value_or("") != "";
+}
+
+TEST_F(OverlayTest, AManualSignInGreetsThePlayerWithNameAndInitialsAndKeepsTheTokensEncrypted) {
+  Run(1);
+  ui().MainButton_OnTap();
+  EXPECT_TRUE(Showing("SignInPanel"));
+  SignInAnn();
+  Run(0.5f);
+  EXPECT_EQ(Label("Banner/Main"), "Welcome");
+  EXPECT_EQ(Label("Banner/Sub"), "Ann Lee");
+  EXPECT_EQ(Label("MainButton/Initials/Text"), "AL");
+  EXPECT_TRUE(Showing("MainMenuPanel"));
+  EXPECT_FALSE(Showing("SignInPanel"));
+  EXPECT_EQ(engine::Settings().GetString("VM_Email"), "ann@example.com");
+
+  const std::string access = engine::Credentials().Get("accessToken").value_or("");
+  ASSERT_FALSE(access.empty());
+  EXPECT_EQ(access, WebComms::accessToken);
+  const std::string onDisk = FileText(engine::Credentials().file()) + FileText(engine::Settings().file());
+  EXPECT_EQ(onDisk.find(access), std::string::npos);
+  EXPECT_EQ(onDisk.find(WebComms::refreshToken), std::string::npos);
+}
+
+TEST_F(OverlayTest, TabMovesFromTheEmailToThePasswordAndReturnSignsIn) {
+  Run(1);
+  ui().MainButton_OnTap();
+  Run(0.5f);
+  auto& email = Get<engine::InputField>("SignInPanel/EmailField");
+  auto& password = Get<engine::InputField>("SignInPanel/PasswordField");
+  auto& input = world().Service<engine::Input>();
+  email.ActivateInputField();
+  input.InjectText("ann@example.com");
+  Frame();
+  input.InjectKey(engine::Key::Tab, true);
+  Frame();
+  input.InjectKey(engine::Key::Tab, false);
+  EXPECT_FALSE(email.isFocused());
+  EXPECT_TRUE(password.isFocused());
+  input.InjectText("ann-secret-pw");
+  Frame();
+  EXPECT_EQ(email.text, "ann@example.com");
+  EXPECT_EQ(password.text, "ann-secret-pw");
+  input.InjectKey(engine::Key::Return, true);
+  Frame();
+  input.InjectKey(engine::Key::Return, false);
+  EXPECT_TRUE(WebComms::loggingIn);
+  ASSERT_TRUE(RunUntil([] { return WebComms::LoggedIn() && !WebComms::loggingIn; }));
+}
+
+TEST_F(OverlayTest, EachFailedSignInShowsItsMessageAndLeavesNoToken) {
+  struct Case {
+    const char* name;
+    std::optional<Fault> fault;
+    const char* password;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"wrong password", std::nullopt, "not-her-password", "Login Error: "},
+      {"server error", Fault{"/venners/login", Fault::Kind::Status, 0, 503}, "ann-secret-pw", "Login error: 503"},
+      {"dropped", Fault{"/venners/login", Fault::Kind::Drop}, "ann-secret-pw", "Timeout"},
+      {"profile refused", Fault{"/venners/getprofile", Fault::Kind::Status, 0, 500}, "ann-secret-pw",
+       "Couldn't get Profile. (Error code: 500)"},
+      {"profile timed out", Fault{"/venners/getprofile", Fault::Kind::Delay, 3}, "ann-secret-pw", "Timeout"},
+  };
+  SecretsSeen().insert("not-her-password");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Launch();
+    if (c.fault) backend.server().SetFault(*c.fault);
+    AWSWrapper::timeOut = 1;
+    SignIn("ann@example.com", c.password);
+    const std::string shown = ErrorShown();
+    EXPECT_TRUE(shown.starts_with(c.message)) << shown;
+    EXPECT_FALSE(WebComms::LoggedIn());
+    EXPECT_TRUE(WebComms::accessToken.empty() && WebComms::refreshToken.empty());
+    EXPECT_FALSE(WebComms::loggingIn);
+    EXPECT_FALSE(TokensStored());
+    // The guest start-up runs again: the main button comes back.
+    EXPECT_TRUE(RunUntil([&] { return Get<Quorvell::Venmark::UI::VenmarkButton>("MainButton").isVisible(); }, 3));
+    backend.server().ClearFaults();
+  }
+}
+
+TEST_F(OverlayTest, TheNextLaunchSignsInByItselfUntilThePlayerSignsOut) {
+  SignInAnn();
+  Relaunch();
+  EXPECT_TRUE(ui().isAutoLoginActive());
+  ASSERT_TRUE(RunUntil([] { return WebComms::LoggedIn() && !WebComms::loggingIn; }));
+  Run(1.5f);
+  EXPECT_EQ(Label("Banner/Main"), "Welcome");
+  EXPECT_EQ(Label("Banner/Sub"), "Ann Lee");
+  EXPECT_EQ(Label("MainButton/Initials/Text"), "AL");
+
+  // The refresh gave a new pair; a third launch signs in with it.
+  Relaunch();
+  ASSERT_TRUE(RunUntil([] { return WebComms::LoggedIn() && !WebComms::loggingIn; }));
+
+  ui().MainButton_OnTap();
+  ui().SignOutButton_OnTap();
+  EXPECT_FALSE(WebComms::LoggedIn());
+  EXPECT_TRUE(Showing("SignInPanel"));
+  EXPECT_FALSE(TokensStored());
+  Relaunch();
+  EXPECT_FALSE(ui().isAutoLoginActive());
+  Run(2);
+  EXPECT_FALSE(WebComms::LoggedIn());
+}
+
+TEST_F(OverlayTest, ARefreshThatTimesOutEndsAsCouldNotLogIn) {
+  SignInAnn();
+  Relaunch([&] {
+    backend.server().SetFault({"/venners/refreshtoken", Fault::Kind::Delay, 3});
+    AWSWrapper::timeOut = 1;
+  });
+  EXPECT_EQ(ErrorShown(), "Couldn't log in. (Error code: -1)");
+  EXPECT_FALSE(TokensStored());
+  EXPECT_FALSE(WebComms::loggingIn);
+}
+
+TEST_F(OverlayTest, OnlyOneStoredTokenIsNoAutomaticSignIn) {
+  engine::Credentials().Set("accessToken", "lonely-access-token");
+  Relaunch();
+  EXPECT_FALSE(ui().isAutoLoginActive());
+  EXPECT_TRUE(ui().isStartUpRunning());
+}
+
+TEST_F(OverlayTest, TokensLeftInThePlainSettingsMoveIntoTheProtectedStore) {
+  SignInAnn();
+  const std::string access = *engine::Credentials().Get("accessToken");
+  const std::string refresh = *engine::Credentials().Get("refreshToken");
+  engine::Credentials().Delete("accessToken");
+  engine::Credentials().Delete("refreshToken");
+  engine::Settings().SetString("accessToken", access);
+  engine::Settings().SetString("refreshToken", refresh);
+  Relaunch();
+  EXPECT_TRUE(ui().isAutoLoginActive());
+  EXPECT_FALSE(engine::Settings().HasKey("accessToken"));
+  EXPECT_FALSE(engine::Settings().HasKey("refreshToken"));
+  ASSERT_TRUE(RunUntil([] { return WebComms::LoggedIn() && !WebComms::loggingIn; }));
+}
+
+TEST_F(OverlayTest, OutsideTheMainSceneThereIsNoSignInAndNoStartUp) {
+  SignInAnn();
+  Relaunch([&] { ui().inMainScene = false; });
+  EXPECT_FALSE(ui().isAutoLoginActive());
+  EXPECT_FALSE(ui().isStartUpRunning());
+  Run(2);
+  EXPECT_FALSE(Get<Quorvell::Venmark::UI::VenmarkButton>("MainButton").isVisible());
+  EXPECT_FALSE(Get<engine::Button>("MainButton").interactable);
+}
+
+TEST_F(OverlayTest, ShowMainButtonWhileASignInIsInFlightDoesNothing) {
+  Run(1);
+  ui().HideMainButton();
+  SignIn("ann@example.com", "ann-secret-pw");
+  ASSERT_TRUE(WebComms::loggingIn);
+  ui().ShowMainButton();
+  EXPECT_TRUE(ui().isMainButtonSuppressed());
+  EXPECT_FALSE(Get<Quorvell::Venmark::UI::VenmarkButton>("MainButton").isVisible());
+  ASSERT_TRUE(RunUntil([] { return WebComms::LoggedIn() && !WebComms::loggingIn; }));
+}
+
+TEST_F(OverlayTest, HideMainButtonDuringTheStartUpKeepsButtonAndBannerAwayUntilShown) {
+  ui().HideMainButton();
+  Run(5);
+  EXPECT_FALSE(Showing("Banner"));
+  EXPECT_FALSE(Get<Quorvell::Venmark::UI::VenmarkButton>("MainButton").isVisible());
+  ui().ShowMainButton();
+  Frame();
+  EXPECT_TRUE(Get<Quorvell::Venmark::UI::VenmarkButton>("MainButton").isVisible());
+  EXPECT_TRUE(Get<engine::Button>("MainButton").interactable);
+}
+
+TEST_F(OverlayTest, ASecondOverlayDestroysItsOwnRootAndLeavesTheFirstAlone) {
+  Run(1);
+  ui().MainButton_OnTap();
+  auto& first = ui();
+  engine::GameObject& root = world().CreateObject("SecondOverlay");
+  engine::GameObject& middle = world().CreateObject("Services", &root.transform);
+  engine::GameObject& leaf = world().CreateObject("UIManager", &middle.transform);
+  leaf.AddComponent<Quorvell::Venmark::VenmarkUIManager>();
+  Frame();
+  EXPECT_EQ(world().FindObject("SecondOverlay"), nullptr);
+  EXPECT_EQ(&ui(), &first);
+  EXPECT_EQ(WebComms::overlay, &first);
+  EXPECT_TRUE(Showing("SignInPanel"));
+}
+
+}  // namespace
+}  // namespace bt::testing
