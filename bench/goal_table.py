@@ -95,9 +95,34 @@ def main():
     add("cold start to first drawn frame", f"{wall:.0f} ms", "<= 60 ms", wall <= 60)
     add("cold start peak memory", f"{peak:.0f} MB", "<= 48 MB", peak <= 48)
 
-    widths = [max(len(r[i]) for r in table + [("what", "figure", "goal", "")]) for i in range(4)]
+    print_table(("goal", "figure", "target", ""), table)
+
+    others = []
+
+    def other(what, name, figure):
+        if name in rows:
+            others.append((what, figure(rows[name])))
+
+    other("frame, 1,000 routines waiting seconds, about 69 resuming", "BM_Frame_1000CyclingRoutines",
+          lambda r: f"{r['real_time']:.1f} us, {r['allocs/frame']:g} allocations")
+    other("instantiating a 200-object template", "BM_Instantiate_200ObjectTemplate",
+          lambda r: f"{r['real_time']:.0f} us, {r['allocs/instantiate']:,.0f} allocations")
+    other("sample scene frame 1280x720, drawn", "BM_SampleFrame", lambda r: f"{ms(r):.2f} ms")
+    other("the same with 200 more UI elements", "BM_SampleFrameWith200Widgets", lambda r: f"{ms(r):.2f} ms")
+    for arg, what in (("1", "login, profile, registration, badge event"), ("0", "profile, registration, badge event")):
+        other(f"sign-in chain through the request queue: {what}", f"SignInChainThroughTheQueue/{arg}/min_time:2.000/real_time",
+              lambda r: f"{ms(r):.1f} ms")
+        other(f"the same with plain libcurl", f"SignInChainWithPlainCurl/{arg}/min_time:2.000/real_time",
+              lambda r: f"{ms(r):.1f} ms")
+    for runs in (200, 2000):
+        other(f"balancing report of {runs:,} runs", f"MakeReport/{runs}", lambda r: f"{ms(r):.1f} ms")
+    print_table(("other benchmark", "figure"), others)
+
+
+def print_table(header, table):
+    widths = [max(len(r[i]) for r in list(table) + [header]) for i in range(len(header))]
     print()
-    print("| " + " | ".join(h.ljust(w) for h, w in zip(("what", "figure", "goal", ""), widths)) + " |")
+    print("| " + " | ".join(h.ljust(w) for h, w in zip(header, widths)) + " |")
     print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
     for r in table:
         print("| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |")
