@@ -25,6 +25,11 @@ def medians(results_dir):
     return rows
 
 
+def ns(seconds):
+    """A per-item counter (Google Benchmark reports inverted rates in seconds) in nanoseconds."""
+    return seconds * 1e9
+
+
 def ms(row):
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[row["time_unit"]]
     return row["real_time"] * scale
@@ -41,7 +46,8 @@ def cold_start(build):
         for _ in range(5):
             begin = time.perf_counter()
             child = subprocess.Popen([str(binary), "--headless", "--speed", "1000", "--data-dir", folder + "/data",
-                                      "--script", str(script)], env=env, stdout=subprocess.DEVNULL)
+                                      "--script", str(script)], env=env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
             _, status, usage = os.wait4(child.pid, 0)
             walls.append(time.perf_counter() - begin)
             peaks.append(usage.ru_maxrss / 1024)
@@ -72,8 +78,8 @@ def main():
     run = ms(row("BM_AutoplayRun"))
     add("one autoplay run, skill 0.9", f"{run:.1f} ms", "<= 25 ms", run <= 25.0)
 
-    whole = row("StepWithTweens/10000")["ns_per_tween"]
-    plain = row("PlainArray/10000")["ns_per_tween"]
+    whole = ns(row("StepWithTweens/10000")["ns_per_tween"])
+    plain = ns(row("PlainArray/10000")["ns_per_tween"])
     add("tween frame per tween, 10k mixed", f"{whole:.1f} ns", "<= 10 ns", whole <= 10.0)
     add("plain array, same easing (the limit)", f"{plain:.1f} ns", "-", None)
     add("tween frame / plain array", f"{whole / plain:.2f}x", "-", None)
@@ -83,13 +89,13 @@ def main():
     for what, name, counter in (("tweens", "StepWithTweens", "ns_per_tween"),
                                 ("components", "BM_Frame_UpdateComponents", "ns_per_item"),
                                 ("waiting routines", "BM_Frame_WaitingRoutines", "ns_per_item")):
-        small, large = row(f"{name}/10000")[counter], row(f"{name}/100000")[counter]
-        add(f"per-item cost 10k -> 100k, {what}", f"{small:.1f} -> {large:.1f} ns ({large / small:.2f}x)", "<= 1.3x",
+        small, large = ns(row(f"{name}/10000")[counter]), ns(row(f"{name}/100000")[counter])
+        add(f"per-item cost 10k -> 100k, {what}", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
             large / small <= 1.3)
 
     for what, name in (("drawn", "BM_GameFrame/1280/720"), ("not drawn", "BM_GameFrameUndrawn/1280/720")):
         allocs = row(name)["allocs_per_frame"]
-        add(f"allocations per game frame, {what}", f"{allocs:.1f}", "0", allocs == 0)
+        add(f"allocations per game frame, {what}", f"{allocs:.2f}", "0", allocs == 0)
 
     wall, peak = cold_start(build)
     add("cold start to first drawn frame", f"{wall:.0f} ms", "<= 60 ms", wall <= 60)
@@ -104,7 +110,7 @@ def main():
             others.append((what, figure(rows[name])))
 
     other("frame, 1,000 routines waiting seconds, about 69 resuming", "BM_Frame_1000CyclingRoutines",
-          lambda r: f"{r['real_time']:.1f} us, {r['allocs/frame']:g} allocations")
+          lambda r: f"{r['real_time']:.1f} us, {r['allocs/frame']:.2f} allocations")
     other("instantiating a 200-object template", "BM_Instantiate_200ObjectTemplate",
           lambda r: f"{r['real_time']:.0f} us, {r['allocs/instantiate']:,.0f} allocations")
     other("sample scene frame 1280x720, drawn", "BM_SampleFrame", lambda r: f"{ms(r):.2f} ms")
