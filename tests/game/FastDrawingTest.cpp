@@ -56,8 +56,7 @@ FrameDifference Compare(const engine::Texture& a, const engine::Texture& b) {
 class FastDrawing : public GameFixture, public ::testing::WithParamInterface<Size> {
  protected:
   void SetUp() override {
-    displaySize = DisplaySize{GetParam().width, GetParam().height};
-    frameSeconds = 1.0f / 20;  // every frame is drawn: fewer, longer frames keep the test quick
+    DrawEveryFrame(GetParam().width, GetParam().height);
     GameFixture::SetUp();
   }
   /// The current frame drawn both ways; the fast way twice, since a scaled copy is made on the
