@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core \
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libsodium-dev \
-  libcli11-dev libcpp-httplib-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
+  libcli11-dev libcpp-httplib-dev libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
   xvfb xauth curl chromium
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -52,7 +52,12 @@ art: deps
 	/usr/bin/python3 tools/art/make_overlay_art.py
 	/usr/bin/python3 tools/art/make_game_scene.py
 	/usr/bin/python3 tools/art/make_minigame_art.py
+	/usr/bin/python3 tools/art/make_trade_meter_art.py
+	/usr/bin/python3 tools/art/make_trade_stage_art.py
+	/usr/bin/python3 tools/art/make_ad_art.py
 	/usr/bin/python3 tools/minigames/make_minigame_templates.py
+	/usr/bin/python3 tools/minigames/trade_meter_templates.py
+	/usr/bin/python3 tools/minigames/trade_stage_templates.py
 	/usr/bin/python3 tools/sample/make_art.py
 
 clean:

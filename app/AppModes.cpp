@@ -6,8 +6,13 @@ std::vector<AppMode>& Modes() {
   static std::vector<AppMode> modes;
   return modes;
 }
-std::vector<std::function<void(Application&)>>& Hooks() {
-  static std::vector<std::function<void(Application&)>> hooks;
+using Hooks = std::vector<std::function<void(Application&)>>;
+Hooks& Setup() {
+  static Hooks hooks;
+  return hooks;
+}
+Hooks& SceneReady() {
+  static Hooks hooks;
   return hooks;
 }
 }  // namespace
@@ -20,10 +25,17 @@ bool RegisterAppMode(AppMode mode) {
 const std::vector<AppMode>& AppModes() { return Modes(); }
 
 bool AddSetupHook(std::function<void(Application&)> hook) {
-  Hooks().push_back(std::move(hook));
+  Setup().push_back(std::move(hook));
   return true;
 }
 
-const std::vector<std::function<void(Application&)>>& SetupHooks() { return Hooks(); }
+const std::vector<std::function<void(Application&)>>& SetupHooks() { return Setup(); }
+
+bool AddSceneHook(std::function<void(Application&)> hook) {
+  SceneReady().push_back(std::move(hook));
+  return true;
+}
+
+const std::vector<std::function<void(Application&)>>& SceneHooks() { return SceneReady(); }
 
 }  // namespace app

@@ -9,7 +9,9 @@
 //       [] { return autoplay; },
 //       [](app::Application& application) { return RunBots(application); }});
 //
-// Setup hooks run for every mode once the world and display exist and before the scene loads.
+// Setup hooks run for every mode once the world and display exist and before the scene loads;
+// scene hooks run once the main scene is loaded, before its first frame. A mode without `selected`
+// only adds options that shape every launch.
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,5 +39,10 @@ bool RegisterAppMode(AppMode mode);
 /// Adds a step run for every launch after the world and display are made, before the scene loads.
 bool AddSetupHook(std::function<void(Application&)> hook);
 [[nodiscard]] const std::vector<std::function<void(Application&)>>& SetupHooks();
+
+/// Adds a step run for every launch once the main scene is loaded, before its first frame; it may
+/// throw std::runtime_error to stop the launch with its message.
+bool AddSceneHook(std::function<void(Application&)> hook);
+[[nodiscard]] const std::vector<std::function<void(Application&)>>& SceneHooks();
 
 }  // namespace app

@@ -71,6 +71,7 @@ void Application::Start() {
   } catch (const std::exception& e) {
     throw std::runtime_error("cannot load scene '" + scene + "': " + e.what());
   }
+  for (const auto& hook : SceneHooks()) hook(*this);
   lastFrame_ = WallSeconds();
 }
 

@@ -537,11 +537,12 @@ bool World::HasPendingAsyncWork() const {
 
 void World::WaitForAsyncWork(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
+  // Every pending source gets its call, even once the limit is spent: a source that finishes its work
+  // regardless of the limit (local files) must not be skipped because a slow download used it up.
   for (AsyncSource* source : asyncSources_) {
     if (!source->Pending()) continue;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return;
-    source->WaitForProgress(left);
+    source->WaitForProgress(std::max(left, std::chrono::milliseconds(0)));
   }
 }
 

@@ -74,6 +74,9 @@ bool Device::OpenURL(std::string_view url) {
     return false;
   }
   State().opened.emplace_back(url);
+  // Only the site: the rest of an address may carry a token.
+  const std::size_t path = url.find('/', url.find("//") == std::string_view::npos ? 0 : url.find("//") + 2);
+  Log::Info("Opening in the browser: " + std::string(url.substr(0, path)) + (State().headless ? " (headless: not run)" : ""));
   if (State().headless) return true;
   // The address goes to the browser as one argument, never through a shell.
   const std::string address(url);

@@ -1,4 +1,5 @@
 #include "engine/platform/Display.h"
+#include "engine/platform/X11Window.h"
 
 #include <SDL.h>
 
@@ -237,6 +238,16 @@ void Display::Close() {
 }
 
 bool Display::isOpen() const { return native_ != nullptr; }
+
+unsigned long Display::nativeWindowId() const { return native_ ? X11WindowOf(native_->window) : 0; }
+
+std::optional<Rect> Display::windowBounds() const {
+  if (!native_ || !native_->window) return std::nullopt;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(native_->window, &x, &y);
+  SDL_GetWindowSize(native_->window, &w, &h);
+  return Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+}
 
 void Display::Clear(Color color) {
   if (!native_) return;

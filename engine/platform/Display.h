@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ class Display {
   [[nodiscard]] bool headless() const { return options_.headless; }
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
+  /// Window mode: where the window's drawing area is on the desktop (pixels, top-left origin).
+  [[nodiscard]] std::optional<Rect> windowBounds() const;
+  /// Window mode on X11: the window's X id, for views that must stay above it; 0 otherwise.
+  [[nodiscard]] unsigned long nativeWindowId() const;
 
   /// Clears the whole frame (at the start of drawing).
   void Clear(Color color);

@@ -20,6 +20,9 @@ class Text : public Graphic {
   bool bold = false;
 
   void Draw(UIDrawContext& context) const override;
+  /// Whether the text, set as Draw sets it, runs out of its rectangle (wider or taller), on the
+  /// screen as it is now; false for empty text or an object with no place on a canvas.
+  [[nodiscard]] bool Overflows() const;
 
  private:
   mutable std::shared_ptr<const Texture> held_;  // the last picture drawn, alive until drawn again

@@ -48,6 +48,7 @@ ENGINE_COMPONENT_DERIVED(Image, Graphic) {
 ENGINE_COMPONENT_DERIVED(RawImage, Graphic) {
   type.Field("texture", &RawImage::texture);
   type.Field("uvRect", &RawImage::uvRect);
+  type.Field("cropToFill", &RawImage::cropToFill);
 }
 
 ENGINE_COMPONENT_DERIVED(Text, Graphic) {

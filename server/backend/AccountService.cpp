@@ -224,7 +224,8 @@ Answer AccountService::GetAd(const json& body) {
     return Coded(codes::kAd, "Ad data",
                  {{"adid", ad->adid},
                   {"Text", ad->text},
-                  {"SponsorURL", ad->sponsorUrl},
+                  // A sponsor page of the backend's own site is stored by its path.
+                  {"SponsorURL", ad->sponsorUrl.starts_with("/") ? publicAddress_ + ad->sponsorUrl : ad->sponsorUrl},
                   {"URL", pictures + "/main.png"},
                   {"URL2", pictures + "/zoom.png"}});
   });

@@ -30,9 +30,9 @@ CREATE TABLE IF NOT EXISTS places(
   zip TEXT PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL, street TEXT NOT NULL, city TEXT NOT NULL,
   state TEXT NOT NULL);
 INSERT OR IGNORE INTO ads VALUES
-  ('MainMenuAd1', 'Steel beams cut to length, delivered to your site.', 'https://example.com/sponsors/steelworks'),
-  ('MainMenuAd2', 'Hard hats, vests and boots for the whole crew.', 'https://example.com/sponsors/safetygear'),
-  ('FullScreenAd1', 'Learn a trade: apprenticeships open near you.', 'https://example.com/sponsors/apprenticeships');
+  ('MainMenuAd1', 'Steel beams cut to length, delivered to your site.', '/sponsors/steelworks'),
+  ('MainMenuAd2', 'Hard hats, vests and boots for the whole crew.', '/sponsors/safetygear'),
+  ('FullScreenAd1', 'Learn a trade: apprenticeships open near you.', '/sponsors/apprenticeships');
 INSERT OR IGNORE INTO places VALUES
   ('78701', 30.2711, -97.7437, '100 Congress Ave', 'Austin', 'TX'),
   ('10007', 40.7128, -74.0060, '1 Centre St', 'New York', 'NY'),

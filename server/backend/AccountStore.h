@@ -77,6 +77,8 @@ class AccountStore {
                    const std::string& lastName, const std::string& zipCode);
   [[nodiscard]] std::optional<Player> FindPlayerByEmail(const std::string& email);
   [[nodiscard]] std::optional<Player> FindPlayer(std::int64_t id);
+  /// Replaces the player's password; the player's sessions end.
+  void SetPassword(std::int64_t playerId, const std::string& password);
 
   /// Starts a session for the player.
   TokenPair IssueTokens(std::int64_t playerId, std::int64_t now);
@@ -88,6 +90,8 @@ class AccountStore {
   /// Registers the player for the game; false when already registered.
   bool RegisterGame(std::int64_t playerId, const std::string& game, std::int64_t now);
   [[nodiscard]] bool IsRegistered(std::int64_t playerId, const std::string& game);
+  /// The badge tiers the player holds for the game, in the order they were awarded.
+  [[nodiscard]] std::vector<std::string> Awards(std::int64_t playerId, const std::string& game);
   /// Awards a badge tier; false when the player already has it for this game.
   bool Award(std::int64_t playerId, const std::string& game, const std::string& tier, std::int64_t now);
   void RecordEvent(std::int64_t playerId, const std::string& game, const std::string& name, const std::string& data, std::int64_t now);
@@ -98,6 +102,8 @@ class AccountStore {
   /// Adds or replaces a sponsor ad.
   void PutAd(const Ad& ad);
   [[nodiscard]] std::optional<Ad> FindAd(const std::string& adid);
+  /// The ad whose sponsor link is the backend's own page at `path`.
+  [[nodiscard]] std::optional<Ad> FindAdBySponsorPath(const std::string& path);
   [[nodiscard]] std::vector<Place> Places();
 
  private:

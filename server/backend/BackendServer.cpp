@@ -9,6 +9,7 @@
 #include "server/backend/Certificate.h"
 #include "server/backend/ConnectionDrop.h"
 #include "server/backend/Pictures.h"
+#include "server/backend/ProfileSite.h"
 #include "server/backend/Secrets.h"
 
 namespace bt::server {
@@ -196,6 +197,7 @@ void BackendServer::Route() {
   http.Get("/maps/api/geocode/json", faultable([this](const httplib::Request& request, httplib::Response& response) {
     Reply(response, 200, service_->Geocode(request.get_param_value("latlng"), request.get_param_value("key"), options_.geocodeKey));
   }));
+  ServeProfileSite(http, *store_, options_.clock);
 
   http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
     if (!response.body.empty()) return Handled::Unhandled;

@@ -58,7 +58,8 @@ void MeterBot::AimAtCurrentMeter() {
       break;
     }
     case Plan::Late:
-      aimLow_ = std::min(zone.high + kMargin, 0.9f);
+      // Past the zone; near the top of a one-way meter the meter runs out late by itself.
+      aimLow_ = zone.high + kMargin;
       aimHigh_ = std::min(aimLow_ + kFailBand, 1.0f);
       break;
     default:

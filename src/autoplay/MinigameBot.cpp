@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "src/autoplay/MeterBot.h"
+#include "src/autoplay/StepBot.h"
 #include "src/autoplay/TapBot.h"
 
 namespace autoplay {
@@ -20,6 +21,8 @@ std::string PlanName(Plan plan) {
 
 std::unique_ptr<MinigameBot> MinigameBot::For(MiniGameBase& minigame, engine::RandomGenerator& random, float skill,
                                               Finger& finger) {
+  if (auto* stepping = dynamic_cast<SteppingMeterGame*>(&minigame))
+    return std::make_unique<StepBot>(*stepping, random, finger, skill);
   if (auto* meter = dynamic_cast<MeterBasedMinigame*>(&minigame))
     return std::make_unique<MeterBot>(*meter, random, finger, skill);
   if (auto* taps = dynamic_cast<OrderedTapsMinigame*>(&minigame))

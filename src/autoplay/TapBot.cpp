@@ -25,7 +25,7 @@ void TapBot::Prepare(bool meanToWin) {
   std::vector<engine::GameObject*> required, traps, leaveAlone;
   for (const auto& ref : m.buttons) {
     OrderedButtonBase* b = ref.Get();
-    if (!b) continue;
+    if (!b || b->hit) continue;  // counted from the start: nothing to tap
     if (b->failOnPress) traps.push_back(&b->gameObject());
     else if (b->failOnSubmit) leaveAlone.push_back(&b->gameObject());
     else required.push_back(&b->gameObject());
@@ -35,7 +35,10 @@ void TapBot::Prepare(bool meanToWin) {
       std::swap(required[i - 1], required[static_cast<std::size_t>(random_.Range(0, static_cast<int>(i)))]);
   engine::GameObject* end = m.endsWithButton ? FindEndButton() : nullptr;
   const bool outOfOrder = m.orderType == ButtonOrderType::AllAvailable_Order && required.size() >= 2;
-  const bool wrongButton = !traps.empty() || outOfOrder || (end && (!leaveAlone.empty() || !required.empty()));
+  // Stopping part-way fails a game that wants the next tap soon.
+  const bool slowFails = m.failsWhenSlow() && required.size() >= 2;
+  const bool wrongButton =
+      !traps.empty() || outOfOrder || (end && (!leaveAlone.empty() || !required.empty())) || slowFails;
   plan_ = meanToWin ? Plan::Win : PickFailure(false, false, wrongButton);
 
   std::vector<engine::GameObject*> taps;
@@ -53,6 +56,8 @@ void TapBot::Prepare(bool meanToWin) {
         taps.assign(required.begin(), required.end());
         const std::size_t k = std::min(before, required.size() - 2);
         taps.erase(taps.begin() + static_cast<std::ptrdiff_t>(k));  // skips one: the next tap comes too soon
+      } else if (slowFails) {
+        taps.assign(required.begin(), required.begin() + 1 + static_cast<std::ptrdiff_t>(SomeButDrawn(required.size() - 1)));
       } else if (!leaveAlone.empty()) {
         taps = leaveAlone;
         taps.insert(taps.end(), required.begin(), required.end());
@@ -63,7 +68,9 @@ void TapBot::Prepare(bool meanToWin) {
       break;
     }
     default:
-      taps.assign(required.begin(), required.begin() + static_cast<std::ptrdiff_t>(SomeButDrawn(required.size())));
+      // A slow game fails on its own after any tap, so the time runs out only untouched.
+      if (!m.failsWhenSlow())
+        taps.assign(required.begin(), required.begin() + static_cast<std::ptrdiff_t>(SomeButDrawn(required.size())));
   }
   for (auto* t : taps) taps_.emplace_back(t);
   wait_ = random_.Range(0.15f, 0.35f);
@@ -71,7 +78,8 @@ void TapBot::Prepare(bool meanToWin) {
 
 void TapBot::Play(float deltaTime) {
   wait_ -= deltaTime;
-  if (wait_ > 0 || next_ >= taps_.size()) return;
+  // A tap while a stage of the work plays would be lost.
+  if (wait_ > 0 || next_ >= taps_.size() || minigame_.inStage()) return;
   engine::GameObject* target = taps_[next_].Get();
   if (!target) {
     ++next_;

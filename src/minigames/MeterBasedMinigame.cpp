@@ -82,6 +82,10 @@ void MeterBasedMinigame::PlayMeter() {
   meterRunning_ = true;
 }
 
+void MeterBasedMinigame::SetMeterDuration(float seconds) {
+  if (meterTween && seconds > 0) meterTween->duration = seconds;
+}
+
 void MeterBasedMinigame::PauseMeter() {
   if (meterTween) engine::UITweenerExtensions::Pause(*meterTween);
   meterRunning_ = false;

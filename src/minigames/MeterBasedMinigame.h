@@ -67,10 +67,13 @@ class MeterBasedMinigame : public MiniGameBase {
   void PlayMeter();
   /// Pauses the meter where it stands.
   void PauseMeter();
+  /// Seconds of one meter run; a length of 0 or less (a missing clip) keeps the template's.
+  void SetMeterDuration(float seconds);
+  /// Puts the zone picture over the current target.
+  void SetCorrectZoneSprite();
 
  private:
   engine::Routine startMeter();
-  void SetCorrectZoneSprite();
   void TurnOffButtons();
   void SetButtonUsable(int index, bool usable);
   [[nodiscard]] bool ValidButton(int index) const;

@@ -30,6 +30,10 @@ class OrderedTapsMinigame : public MiniGameBase {
   void EndButton_OnTap();
 
   [[nodiscard]] bool allButtonsHit() const { return allButtonsHit_; }
+  /// Whether a stage of the work is playing, so that a tap now would be ignored.
+  [[nodiscard]] virtual bool inStage() const { return false; }
+  /// Whether waiting too long between taps fails the game (a wrong-button failure).
+  [[nodiscard]] virtual bool failsWhenSlow() const { return false; }
 
  protected:
   engine::Routine showButtonsAfterDelay();

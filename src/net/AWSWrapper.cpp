@@ -1,5 +1,7 @@
 #include "src/net/AWSWrapper.h"
 
+#include <random>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -38,8 +40,12 @@ void AWSWrapper::CreateInstance() {
 
 std::string AWSWrapper::GenerateApiCallHashString() {
   static constexpr std::string_view kCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  // Its own generator: drawing from the run's seeded one would make the minigames of a seeded
+  // run depend on how many requests the ads and the overlay happened to send.
+  static std::mt19937 generator{std::random_device{}()};
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(kCharacters.size()) - 1);
   std::string hash;
-  for (int i = 0; i < apiCallHashLength; ++i) hash += kCharacters[static_cast<size_t>(engine::Random().Range(0, 62))];
+  for (int i = 0; i < apiCallHashLength; ++i) hash += kCharacters[static_cast<size_t>(pick(generator))];
   return hash;
 }
 

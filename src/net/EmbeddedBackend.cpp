@@ -34,6 +34,10 @@ EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings) {
   settings.apiKey = options.apiKey;
   if (settings.geocodeAddress.empty()) settings.geocodeAddress = server_->address();
   settings.geocodeKey = options.geocodeKey;
+  // The backend serves the profile site, its home and its games pages too.
+  if (settings.profileSite.empty()) settings.profileSite = server_->address();
+  if (settings.homePage.empty()) settings.homePage = server_->address() + "/";
+  if (settings.gamesPage.empty()) settings.gamesPage = server_->address() + "/games";
   settings.pinnedCertificate = server_->certificateFile().string();
   engine::Log::Info("Account backend running at " + server_->address());
 }

@@ -67,7 +67,8 @@ TEST(Process, ASkillGivenTwiceIsRefused) {
 
 TEST(Process, BadCommandLinesExitWithTwo) {
   for (const char* arguments : {"--no-such-option", "--size 10by10", "--speed never", "--report out",
-                                "--headless --autoplay --skill 0.5,2", "--headless --autoplay --skill 0.5,x"}) {
+                                "--headless --autoplay --skill 0.5,2", "--headless --autoplay --skill 0.5,x",
+                                "--minigame NoSuchGame", "--minigame ../Scenes/Game"}) {
     const Outcome run = Launch("", arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments << ": " << run.output;
     EXPECT_NE(run.output.find("--help"), std::string::npos) << run.output;

@@ -95,3 +95,29 @@ TEST_F(ResourcesTest, TextsAreCachedReleasedAndListed) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Outstanding work that spends whatever time it is offered and records how often it was asked.
+struct SlowSource final : engine::AsyncSource {
+  int calls = 0;
+  void Poll() override {}
+  [[nodiscard]] bool Pending() const override { return true; }
+  void WaitForProgress(std::chrono::milliseconds) override { ++calls; }
+};
+
+// A download that eats the frame's wait must not leave a local template load uncollected: that made
+// the frame a template arrives on depend on the machine's load.
+TEST(AsyncWorkTest, EveryPendingSourceIsWaitedOnEvenWithTheLimitSpent) {
+  engine::World world;
+  SlowSource download, later;
+  world.AddAsyncSource(download);
+  world.AddAsyncSource(later);
+  world.WaitForAsyncWork(std::chrono::milliseconds(0));
+  EXPECT_EQ(download.calls, 1);
+  EXPECT_EQ(later.calls, 1);
+  world.RemoveAsyncSource(download);
+  world.RemoveAsyncSource(later);
+}
+
+}  // namespace

@@ -93,9 +93,11 @@ class GameFixture : public ::testing::Test {
   }
   /// Waits until the current minigame takes input again after a result.
   bool WaitForNextMinigame(MiniGameBase* previous) {
+    // Held by reference, since the next instance may be made where the destroyed one was.
+    const engine::Ref<MiniGameBase> before(previous);
     return RunUntil([&] {
       MiniGameBase* m = minigame();
-      return m && m != previous && m->gameActive && !m->dontAllowInteraction;
+      return m && m != before.Get() && m->gameActive && !m->dontAllowInteraction;
     });
   }
   void Win() { minigame()->WinMinigame(SuccessTypes::COMPLETED); }

@@ -1,20 +1,53 @@
 // The autoplay bot: it wins each minigame when it means to and fails the way it planned otherwise,
 // acting only through injected touches and keys; whole runs repeat exactly for a seed.
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "src/autoplay/Autoplay.h"
 #include "src/autoplay/MinigameBot.h"
+#include "src/game/GameManager.h"
 #include "tests/minigames/MinigameFixture.h"
 
 namespace {
 
-const char* const kMinigames[] = {"ConcretePour", "CraneLift", "FlangeBolts", "RivetRow", "SurveyStakes", "DeckInspection"};
+/// The lowest difficulty the game scene lets a run reach.
+float DifficultyFloor() {
+  std::ifstream scene(engine::Resources::DefaultRoot() / "Scenes" / "Game.json");
+  const auto json = nlohmann::json::parse(scene);
+  for (const auto& object : json.at("objects"))
+    for (const auto& component : object.value("components", nlohmann::json::array()))
+      if (component.value("type", "") == "GameManager") return component.at("minimumDifficultyLevel").get<float>();
+  ADD_FAILURE() << "the game scene has no GameManager";
+  return 1;
+}
 
-class BotPlays : public MinigameFixture, public ::testing::WithParamInterface<const char*> {
+/// A template and the difficulty D it is played at.
+struct BotCase {
+  std::string minigame;
+  bool atFloor;
+};
+
+std::vector<BotCase> EveryTemplateAtBothEnds() {
+  std::vector<BotCase> cases;
+  for (const auto& name : AllTemplateNames()) {
+    cases.push_back({name, false});
+    cases.push_back({name, true});
+  }
+  return cases;
+}
+
+class BotPlays : public MinigameFixture, public ::testing::WithParamInterface<BotCase> {
  protected:
+  BotPlays() {
+    // The manager only gives D here; each minigame is gone before it would score the result.
+    manager = &world.CreateObject("Manager").AddComponent<GameManager>();
+    manager->currentDifficultyLevel = GetParam().atFloor ? DifficultyFloor() : 1;
+  }
   std::string Dump() {
     std::string all;
     for (const auto& line : log.Lines()) all += line.text + "\n";
@@ -29,22 +62,30 @@ class BotPlays : public MinigameFixture, public ::testing::WithParamInterface<co
     Step(2 * kFrame);
     m.ActivateGame();
     m.StartMinigame();
+    // The manager's countdown, here a plain limit.
+    const float limit = std::max(manager->currentDifficultyLevel * m.baseTimeLimit, m.minTimeLimit);
     for (float t = 0; t < 20 && !m.resultReported(); t += kFrame) {
       bot->Act(kFrame);
       world.Step(kFrame);
-      // The manager's countdown, here a plain limit.
-      if (t > m.delayToStartTimer + m.baseTimeLimit && !m.resultReported()) m.TellMeTimeIsUp();
+      if (t > m.delayToStartTimer + limit && !m.resultReported()) m.TellMeTimeIsUp();
     }
     EXPECT_TRUE(m.resultReported());
     return bot->plan();
   }
+  [[nodiscard]] std::string Where(std::uint64_t seed) const {
+    return GetParam().minigame + " at D = " + std::to_string(manager->currentDifficultyLevel) + ", seed " +
+           std::to_string(seed);
+  }
+
+  GameManager* manager;
 };
 
 TEST_P(BotPlays, WinsWhenItMeansTo) {
   for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-    auto& m = Load<MiniGameBase>(GetParam());
+    log.Clear();
+    auto& m = Load<MiniGameBase>(GetParam().minigame);
     EXPECT_EQ(PlayWithBot(m, 1, seed), autoplay::Plan::Win);
-    EXPECT_TRUE(m.success) << GetParam() << " seed " << seed;
+    EXPECT_TRUE(m.success) << Where(seed) << "\n" << Dump();
     engine::Destroy(m.gameObject());
     Step(kFrame);
   }
@@ -53,22 +94,22 @@ TEST_P(BotPlays, WinsWhenItMeansTo) {
 TEST_P(BotPlays, FailsTheWayItPlanned) {
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     log.Clear();
-    auto& m = Load<MiniGameBase>(GetParam());
+    auto& m = Load<MiniGameBase>(GetParam().minigame);
     const autoplay::Plan plan = PlayWithBot(m, 0, seed);
-    EXPECT_FALSE(m.success) << GetParam() << " seed " << seed;
+    EXPECT_FALSE(m.success) << Where(seed);
     const char* expected = plan == autoplay::Plan::Early         ? "WRONG_TIME_EARLY"
                            : plan == autoplay::Plan::Late        ? "WRONG_TIME_LATE"
                            : plan == autoplay::Plan::WrongButton ? "WRONG_BUTTON"
                                                                  : "TIMEOUT";
     EXPECT_TRUE(log.Contains(std::string("Failed game with: ") + expected))
-        << GetParam() << " seed " << seed << " plan " << autoplay::PlanName(plan) << "\n" << Dump();
+        << Where(seed) << " plan " << autoplay::PlanName(plan) << "\n" << Dump();
     engine::Destroy(m.gameObject());
     Step(kFrame);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Minigames, BotPlays, ::testing::ValuesIn(kMinigames),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Minigames, BotPlays, ::testing::ValuesIn(EveryTemplateAtBothEnds()),
+                         [](const auto& info) { return info.param.minigame + (info.param.atFloor ? "_AtFloor" : "_AtStart"); });
 
 }  // namespace
 
@@ -131,6 +172,21 @@ TEST(Autoplay, HighSkillBuildsBridges) {
   int bridges = 0;
   for (const auto& run : Runs(PlayRuns(7, 0.9f, 6, true))) bridges += run["bridgesCompleted"].get<int>();
   EXPECT_GE(bridges, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Autoplay, APerfectBotWinsEveryMinigameOfTheRunAndPlaysThemAll) {
+  std::set<std::string> played;
+  for (const auto& run : Runs(PlayRuns(4, 1, 12, true)))
+    for (const auto& m : run["minigames"]) {
+      EXPECT_EQ(m["result"], "won") << m.dump();
+      played.insert(m["name"].get<std::string>());
+    }
+  const auto all = AllTemplateNames();
+  EXPECT_EQ(played, std::set<std::string>(all.begin(), all.end())) << "the scene's list holds every template";
 }
 
 }  // namespace

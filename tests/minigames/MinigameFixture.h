@@ -3,7 +3,10 @@
 // them with; time is stepped by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +20,15 @@
 #include "engine/services/Services.h"
 #include "engine/ui/UILayout.h"
 #include "src/minigames/MiniGameBase.h"
+
+/// Every minigame template under the assets' "Minigames/" folder, by name, sorted.
+inline std::vector<std::string> AllTemplateNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::DefaultRoot() / "Minigames"))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class MinigameFixture : public ::testing::Test {
  protected:
@@ -34,6 +46,16 @@ class MinigameFixture : public ::testing::Test {
     auto source = world.Service<engine::Resources>().LoadTemplate("Minigames/" + name);
     engine::GameObject& root = engine::Instantiate(world, *source);
     auto* kind = root.GetComponent<Kind>();
+    EXPECT_NE(kind, nullptr) << name << " has no minigame component of the wanted kind";
+    return *kind;
+  }
+
+  /// The template "Minigames/<name>" with `edit` applied to its JSON before it is made.
+  template <class Kind, class Edit>
+  Kind& LoadEdited(const std::string& name, Edit edit) {
+    auto source = *world.Service<engine::Resources>().LoadTemplate("Minigames/" + name);
+    edit(source.root);
+    auto* kind = engine::Instantiate(world, source).GetComponent<Kind>();
     EXPECT_NE(kind, nullptr) << name << " has no minigame component of the wanted kind";
     return *kind;
   }

@@ -41,10 +41,12 @@ class Screenshot : public MinigameFixture, public ::testing::WithParamInterface<
     });
     return PlayingMinigame();
   }
-  MiniGameBase& PlayingMinigame(const MiniGameBase* previous = nullptr) {
+  MiniGameBase& PlayingMinigame(MiniGameBase* previous = nullptr) {
+    // Held by reference, since the next instance may be made where the destroyed one was.
+    const engine::Ref<MiniGameBase> before(previous);
     StepUntil([&] {
       MiniGameBase* m = manager->currentMinigame.Get();
-      return m && m != previous && m->gameActive && !m->dontAllowInteraction;
+      return m && m != before.Get() && m->gameActive && !m->dontAllowInteraction;
     }, 20);
     Step(0.5f);  // the panels have slid away
     return *manager->currentMinigame;

@@ -6,7 +6,7 @@
 
 namespace {
 
-class MinigameTexts : public MinigameFixture, public ::testing::WithParamInterface<const char*> {
+class MinigameTexts : public MinigameFixture, public ::testing::WithParamInterface<std::string> {
  protected:
   ~MinigameTexts() override { Localizer::SelectLanguage("en"); }
 };
@@ -44,9 +44,7 @@ TEST_F(MinigameFixture, SpanishInstructionsShow) {
   Localizer::SelectLanguage("en");
 }
 
-INSTANTIATE_TEST_SUITE_P(Minigames, MinigameTexts,
-                         ::testing::Values("ConcretePour", "CraneLift", "FlangeBolts", "RivetRow", "SurveyStakes",
-                                           "DeckInspection"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Minigames, MinigameTexts, ::testing::ValuesIn(AllTemplateNames()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -95,7 +95,9 @@ TEST_F(OverlayTest, EachFailedSignInShowsItsMessageAndLeavesNoToken) {
     SCOPED_TRACE(c.name);
     Launch();
     if (c.fault) backend.server().SetFault(*c.fault);
-    AWSWrapper::timeOut = 1;
+    // A short time-out only where one is awaited: the ads' requests share the queue, and on a
+    // busy machine one second can pass before a refused answer arrives.
+    AWSWrapper::timeOut = c.message == "Timeout" ? 1 : 30;
     SignIn("ann@example.com", c.password);
     const std::string shown = ErrorShown();
     EXPECT_TRUE(shown.starts_with(c.message)) << shown;

@@ -14,7 +14,10 @@ from make_game_art import PIECE_BOXES  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 GM = "Game"
-MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection"]
+MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBolts", "DeckInspection",
+             "CofferdamGame", "CranePlaceGame", "ExcavatorMinigame", "LaserLevelGame", "PPEHardhatGame",
+             "WoodFramingGame", "HammerTimeScript", "HandSignalingGame", "LinePaintingGame", "WeldingGame",
+             "RebarSolo", "BarrelPlacingGame", "HarnessHeroGame"]
 JOBS = ["BridgeRoad", "Pipe", "Road", "Foundation", "Truss"]
 WHITE, NAVY, SHADOW = "#ffffff", "#1c283c", "#00000099"
 
@@ -107,7 +110,9 @@ def panel(name, children, image_path="", picture_rect=FULL, rotate=False, menu=F
     if rotate:
         comps.insert(1, {"type": "TweenRotation", "enabled": False, "from": [0, 0, 0], "to": [0, 0, -25],
                          "duration": duration, "ignoreTimeScale": True})
-    picture = obj("Picture", [{"type": "RawImage", "enabled": False, "raycastTarget": False}], rect=picture_rect)
+    # A full-screen picture is cropped, not stretched, on a screen of another shape (4:3).
+    picture = obj("Picture", [{"type": "RawImage", "enabled": False, "raycastTarget": False,
+                               "cropToFill": picture_rect is FULL}], rect=picture_rect)
     kids = [picture] + list(children) if picture_first else list(children) + [picture]
     return obj(name, comps, kids, rect=FULL, position=[0, top, 0])
 
@@ -196,7 +201,8 @@ def score_element(job, index):
                       "starColorTween": f"{base}/Bar/FlashStar#TweenAlpha",
                       "failExplosion": f"{base}/Bar/Explosion#UISpriteAnimation"}], [
         obj("Icon", [image(f"Images/Jobs/{job}"), tween_scale([1, 1, 1], [1.2, 1.2, 1], 0.3)], rect=rect((60, 60), (40, 0), (0, 0.5))),
-        obj("Name", label(f"Jobs/{job}", 20, NAVY, "MiddleLeft"), rect=rect((130, 30), (140, 0), (0, 0.5))),
+        # 18 points: "Bridge road" stays on one line beside its bar.
+        obj("Name", label(f"Jobs/{job}", 18, NAVY, "MiddleLeft"), rect=rect((130, 30), (140, 0), (0, 0.5))),
         obj("Bar", [{"type": "Slider", "interactable": False, "value": 0, "fillRect": f"{base}/Bar/Fill"},
                     {"type": "TweenSlider", "enabled": False, "from": 0, "to": 0, "duration": 0.6, "ignoreTimeScale": False,
                      "method": "EaseOut"}], [
@@ -385,7 +391,8 @@ def end_scene():
                        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1},
                        {"type": "CanvasGroup", "alpha": 0}, tween_alpha(0, 1, 0.6)], [
         obj("Icons", [], [end_icon(j, i) for i, j in enumerate(JOBS)], rect=FULL),
-        end_layer("GameOverButtons", "Notice/GameOver", "#ffd0c8", "GameOverTotal", WHITE, [
+        # A strong red over its shadow, to read on the sky.
+        end_layer("GameOverButtons", "Notice/GameOver", "#e0342a", "GameOverTotal", WHITE, [
             ("RestartButton", "End_Orange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
             ("MenuButton", "End_Blue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),
         end_layer("FullBridgeButtons", "Notice/BridgeCreated", "#d8ffd8", "CompleteTotal", "#9dffb0", [
@@ -458,8 +465,10 @@ def fix_image_kind(node):
 
 if __name__ == "__main__":
     from overlay_scene import add_overlay
+    from ads_scene import add_ads
     data = scene()
     add_overlay(data)
+    add_ads(data)
     fix_image_kind(data)
     path = os.path.join(ROOT, "Scenes", "Game.json")
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -135,6 +135,15 @@ def tower_crane(d, x, y):
     d.rectangle((x - 10, y + 10, x + 50, y + 70), fill=(70, 110, 170, 255))
 
 
+def concrete_slug():
+    """A slug of concrete on the chute, apart from the site: it slides down with the meter."""
+    img, d = canvas(90, 44)
+    d.ellipse((0, 6, 89, 43), fill=CONCRETE_DARK + (255,))
+    d.ellipse((6, 0, 84, 34), fill=CONCRETE + (255,))
+    d.ellipse((20, 6, 50, 18), fill=(214, 214, 206, 255))
+    save(img, "ConcretePour_Slug")
+
+
 def background_crane_lift():
     img, d = gradient(W, H, (70, 132, 204), (180, 214, 240))
     clouds(d, 11)
@@ -145,9 +154,15 @@ def background_crane_lift():
         d.rectangle((px, 420, px + 70, 600), fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=3)
     d.rectangle((100, 400, 560, 430), fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=3)
     tower_crane(d, 1060, 120)
-    d.line([(700, 86), (700, 300)], fill=(40, 40, 40, 255), width=3)  # hoist rope
-    d.rectangle((580, 300, 820, 330), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)  # beam
     return img
+
+
+def crane_beam():
+    """The hoisted beam on its rope, apart from the site: the meter lifts it."""
+    img, d = canvas(240, 260)
+    d.line([(120, 0), (120, 230)], fill=(40, 40, 40, 255), width=3)
+    d.rectangle((0, 230, 239, 259), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
+    save(img, "CraneLift_Beam")
 
 
 def background_flange_bolts():
@@ -159,9 +174,15 @@ def background_flange_bolts():
     d.rectangle((0, 250, W, 470), fill=(92, 140, 110, 255), outline=(40, 80, 56, 255), width=4)  # pipe
     d.rectangle((0, 262, W, 290), fill=(136, 186, 150, 255))
     d.rounded_rectangle((520, 190, 760, 530), 24, fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=6)  # flange
-    for cy in (250, 360, 470):
-        bolt_head(d, 640, cy, 34)
     return img
+
+
+def flange_bolt():
+    """A bolt head apart from the flange: the meter turns it."""
+    img, d = canvas(80, 80)
+    bolt_head(d, 40, 40, 34)
+    d.line([(40, 14), (40, 30)], fill=STEEL_DARK + (255,), width=4)  # a mark that shows the turn
+    save(img, "FlangeBolts_Bolt")
 
 
 def background_rivet_row():
@@ -251,18 +272,6 @@ def icon_wrench(d):
     d.ellipse((108, 34, 156, 82), fill=(50, 54, 60, 255))
     d.polygon([(126, 40), (150, 40), (138, 62)], fill=YELLOW + (255,))
     d.ellipse((44, 118, 76, 150), fill=(50, 54, 60, 255))
-
-
-def hold_hint():
-    img, d = canvas(360, 150)
-    d.rounded_rectangle((0, 0, 359, 149), 28, fill=(20, 24, 32, 220), outline=(255, 255, 255, 255), width=4)
-    # a finger pressing down on a button, with press rings
-    d.ellipse((36, 92, 136, 128), fill=RED + (255,))
-    for r in (62, 78):
-        d.arc((86 - r, 110 - r // 2, 86 + r, 110 + r // 2), 200, 340, fill=(255, 255, 255, 160), width=3)
-    d.rounded_rectangle((72, 20, 100, 100), 14, fill=(250, 214, 180, 255), outline=(150, 100, 70, 255), width=3)
-    d.text((150, 46), "HOLD", font=font(52), fill=(255, 255, 255, 255))
-    save(img, "Hint_Hold")
 
 
 def tap_sprites():
@@ -386,10 +395,12 @@ def main():
     save(background_survey_stakes(), "SurveyStakes_Background")
     save(background_deck_inspection(), "DeckInspection_Background")
     meter_parts()
+    crane_beam()
+    flange_bolt()
+    concrete_slug()
     round_button("Button_Pour", YELLOW, icon_bucket)
     round_button("Button_Hoist", ORANGE, icon_hook)
     round_button("Button_Wrench", (96, 170, 230), icon_wrench)
-    hold_hint()
     tap_sprites()
     for name, scene in (("ConcretePour", scene_pour), ("CraneLift", scene_crane), ("FlangeBolts", scene_flange),
                         ("RivetRow", scene_rivets), ("SurveyStakes", scene_stakes), ("DeckInspection", scene_deck)):

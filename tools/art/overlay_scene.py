@@ -222,7 +222,11 @@ def manager():
               "locationPermissionWindow": "LocationPermissionWindow",
               "locationServicesOffWindow": "LocationServicesOffWindow", "signInPromptPopup": "SignInPrompt",
               "gameLockedWarningPopup": "LockedWarning"}
-    return g.obj("Services", [], [g.obj("UIManager", [
+    # The overlay root outlives scene loads and a later copy destroys itself before its first frame,
+    # so this reports the app's opening once per run of the program.
+    opened = {"type": "OnStreamingLevelLoaded", "levels": ["Scenes/Game"],
+              "events": [g.call(UIM, "SendAppOpenedEvent")]}
+    return g.obj("Services", [opened], [g.obj("UIManager", [
         {"type": "QVMLocalizationManager", "canvas": ROOT},
         {"type": "VenmarkUIManager", "inMainScene": True, "delayBeforeShowingMainButton": 0.6,
          "delayBeforeShowingBanner": 0.4, "delayBeforeHidingBanner": 3.5,

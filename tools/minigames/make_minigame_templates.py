@@ -61,6 +61,7 @@ STRINGS_EN = {
     "Minigames/Keys/Space": "SPACE",
     "Minigames/Keys/HoldSpace": "HOLD SPACE",
     "Minigames/Keys/Return": "RETURN",
+    "Minigames/Keys/HoldHint": "HOLD!",
 }
 
 
@@ -85,7 +86,8 @@ def frame(name, kind, background, children, keys, camera_colour):
                             {"type": "CanvasFollowsCamera", "camera": root + "/Camera#Camera"}],
              "children": [
                  {"name": "Stage", "rect": rect((0.5, 0.5), (1280, 720)), "children": children},
-                 label("Instruction", "Minigames/%s/Hint" % name, 30, (0, -118)),
+                 # Room for two lines, in either language.
+                 label("Instruction", "Minigames/%s/Hint" % name, 28, (0, -104), box=(940, 88)),
              ]},
         ],
     }
@@ -133,7 +135,8 @@ def meter_button(root, name, number, sprite, pos, key, size=170):
              "onReleased": [{"target": path, "method": "Released"}]},
             {"type": "MeterButton", "buttonNumber": number},
         ],
-        "children": [key_label(key, (200 if key in STRINGS_EN else 70, 34), (0, -20), 22)],
+        # Worded keys get room for the longest language ("MANTÉN ESPACIO").
+        "children": [key_label(key, (250 if key in STRINGS_EN else 70, 34), (0, -20), 22)],
     }
 
 
@@ -152,41 +155,66 @@ def meter_game(name, fields, background, camera_colour, duration, style, buttons
     return frame(name, kind, background, children, keys, camera_colour)
 
 
-def hold_hint(root, pos):
+def key_hint(root, pos, key):
+    """A hint that fades in and out (a TweenAlpha on its canvas group): the key to use, as text in
+    the player's language."""
     path = root + "/Canvas/Stage/HoldHint"
-    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (360, 150), pos),
+    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (320, 70), pos),
                   "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
-                                 image(IMG + "Hint_Hold"),
+                                 image("", "#1a202ad0"), text(STRINGS_EN[key], 30, "#ffd23c"), localized(key),
                                  {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
                                   "ignoreTimeScale": False}]}
 
 
+def hold_hint(root, pos):
+    return key_hint(root, pos, "Minigames/Keys/HoldHint")
+
+
 def concrete_pour():
     fields = base_fields("Laborers", "Foundation", "None", False, "ConcretePour_Win", "ConcretePour_Fail", 6, 3, 0.8)
-    return meter_game("ConcretePour", fields, "ConcretePour_Background",
-                      "#5ca0de", 1.4, "PingPong",
-                      [("PourButton", 0, "Button_Pour", (380, -215), "Minigames/Keys/Space")],
-                      meterMovementType="PingPong", meterCorrectTarget=0.62, meterCorrectnessRange=0.18,
-                      metersToComplete=1, startOnPress=False)
+    t = meter_game("ConcretePour", fields, "ConcretePour_Background",
+                   "#5ca0de", 1.4, "PingPong",
+                   [("PourButton", 0, "Button_Pour", (380, -215), "Minigames/Keys/Space")],
+                   meterMovementType="PingPong", meterCorrectTarget=0.62, meterCorrectnessRange=0.18,
+                   metersToComplete=1, startOnPress=False)
+    # The concrete slides down the chute with the needle.
+    slug = follower("Slug", "ConcretePour_Slug", "ConcretePour", 390, 352, order=1)
+    slug["components"][1]["to"] = [round((600 - 640) / 100, 3), round((360 - 420) / 100, 3), 0]
+    slug["components"][1]["fromAngle"] = slug["components"][1]["toAngle"] = -15
+    t["children"].append(slug)
+    return t
+
+
+def follower(name, sprite, root, px, py, lift_px=0, turn=0, order=1):
+    """A part of the site that the meter moves: up by `lift_px` pixels and round by `turn` degrees
+    over the meter's run."""
+    at = [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
+    return {"name": name, "position": at,
+            "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": order},
+                           {"type": "MeterFollower", "slider": root + "/Canvas/Stage/Meter#Slider", "from": at,
+                            "to": [at[0], round(at[1] + lift_px / 100, 3), 0], "fromAngle": 0, "toAngle": turn}]}
 
 
 def crane_lift():
     root = "CraneLift"
-    hint_path, hint = hold_hint(root, (-290, 150))  # clear of the crane's load
+    hint_path, hint = hold_hint(root, (-290, 90))  # clear of the crane's load and the instruction
     fields = base_fields("Operators", "Truss", "BridgeRoad", False, "CraneLift_Win", "CraneLift_Fail", 7, 3.5, 0.8)
-    return meter_game(root, fields, "CraneLift_Background",
-                      "#4684cc", 1.8, "PingPong",
-                      [("HoistButton", 0, "Button_Hoist", (380, -215), "Minigames/Keys/HoldSpace")],
-                      extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
-                      meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
-                      metersToComplete=1, startOnPress=True)
+    t = meter_game(root, fields, "CraneLift_Background",
+                   "#4684cc", 1.8, "PingPong",
+                   [("HoistButton", 0, "Button_Hoist", (380, -215), "Minigames/Keys/HoldSpace")],
+                   extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
+                   meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
+                   metersToComplete=1, startOnPress=True)
+    # The beam rises while the player hoists.
+    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, 200, lift_px=150))
+    return t
 
 
 def flange_bolts():
     root = "FlangeBolts"
     hint_path, hint = hold_hint(root, (300, 135))
     fields = base_fields("General", "Pipe", "None", True, "FlangeBolts_Win", "FlangeBolts_Fail", 9, 4.5, 0.8)
-    return meter_game(root, fields, "FlangeBolts_Background",
+    t = meter_game(root, fields, "FlangeBolts_Background",
                       "#2c5484", 1.5, "Once",
                       [("Wrench1", 0, "Button_Wrench", (-190, 110), "1", 110),
                        ("Wrench2", 1, "Button_Wrench", (190, 0), "2", 110),
@@ -194,6 +222,10 @@ def flange_bolts():
                       extra=[hint], holdHintTween=hint_path + "#TweenAlpha",
                       meterMovementType="Once", meterCorrectTarget=0.55, meterCorrectnessRange=0.22,
                       metersToComplete=3, startOnPress=True, interactionDeadZone=0.1)
+    # The bolts turn as a wrench's meter runs.
+    t["children"] += [follower("Bolt%d" % (k + 1), "FlangeBolts_Bolt", root, 640, cy, turn=-60)
+                      for k, cy in enumerate((250, 360, 470))]
+    return t
 
 
 # ---- ordered-tap games --------------------------------------------------------------------------
@@ -227,6 +259,10 @@ def rivet_row():
     buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", (-30, -180), (110, 110),
                                  kind="OrderedButtonBase", failOnPress=True, buttonNumber=6))
     keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
+    # Each rivet shows the number key that drives it.
+    for i, (_, b) in enumerate(buttons):
+        b["children"].append({"name": "Number", "rect": rect((0.5, 0.5), (110, 110)),
+                              "components": [text(str(i + 1), 40, "#1a1a1a")]})
     fields = base_fields("Engineers", "Truss", "None", True, "RivetRow_Win", "RivetRow_Fail", 6, 3, 0.7)
     return taps_game(root, fields, "RivetRow_Background", "#5ca0de",
                      "AllAvialable_NoOrder", buttons, keys)
@@ -274,11 +310,16 @@ def deck_inspection():
                      "AllAvailable_Order", buttons, keys, end_button=done)
 
 
-def main():
-    for template in (concrete_pour(), crane_lift(), flange_bolts(), rivet_row(), survey_stakes(), deck_inspection()):
-        with open(os.path.join(OUT, template["name"] + ".json"), "w") as f:
+def write(templates, out):
+    """Writes each template as <out>/<its name>.json."""
+    for template in templates:
+        with open(os.path.join(out, template["name"] + ".json"), "w") as f:
             json.dump(template, f, indent=1)
             f.write("\n")
+
+
+def main():
+    write((concrete_pour(), crane_lift(), flange_bolts(), rivet_row(), survey_stakes(), deck_inspection()), OUT)
 
 
 if __name__ == "__main__":

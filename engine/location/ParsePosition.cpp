@@ -1,0 +1,36 @@
+// Reading a position given as text (--location, the "location" setting).
+#include <charconv>
+#include <cmath>
+
+#include "engine/location/Location.h"
+
+namespace engine {
+namespace {
+
+/// One coordinate in the C locale's form, whatever the process's locale is.
+std::optional<float> ReadDegrees(std::string_view text, float limit) {
+  float value = 0;
+  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (problem != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || std::fabs(value) > limit)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<GeoPosition> Location::ParsePosition(std::string_view text, std::string& error) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
+    error = "expected LAT,LNG in degrees such as 30.27,-97.74, found '" + std::string(text) + "'";
+    return std::nullopt;
+  }
+  const std::optional<float> latitude = ReadDegrees(text.substr(0, comma), 90);
+  const std::optional<float> longitude = ReadDegrees(text.substr(comma + 1), 180);
+  if (!latitude || !longitude) {
+    error = "'" + std::string(text) + "': latitude must be a number from -90 to 90 and longitude from -180 to 180";
+    return std::nullopt;
+  }
+  return GeoPosition{*latitude, *longitude};
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// libFuzzer target for the location readers: geocoding answers and "LAT,LNG" positions.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/location/Location.h"
+#include "src/location/GeocodeAnswer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  const Quorvell::Net::GoogleGeoCodeResponse answer = Quorvell::Net::ReadGeocodeAnswer(text, error);
+  (void)Quorvell::Net::PostalCodeOf(answer);
+  if (const auto position = engine::Location::ParsePosition(text, error)) {
+    if (!std::isfinite(position->latitude) || std::fabs(position->latitude) > 90 || std::fabs(position->longitude) > 180)
+      std::abort();
+  }
+  return 0;
+}

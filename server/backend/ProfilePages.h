@@ -1,0 +1,37 @@
+#pragma once
+// The profile site's HTML: small, self-contained pages with every outside value escaped.
+#include <string>
+#include <vector>
+
+#include "server/backend/AccountStore.h"
+
+namespace bt::server {
+
+/// What the sign-up form was last sent with, to fill it in again after an error.
+struct SignUpEntry {
+  std::string email;
+  std::string firstName;
+  std::string lastName;
+  std::string zipCode;
+};
+
+/// `text` with &, <, >, " and ' as entities.
+[[nodiscard]] std::string EscapeHtml(const std::string& text);
+
+[[nodiscard]] std::string HomePage();
+[[nodiscard]] std::string GamesPage();
+/// The sign-up form, with `error` above it when not empty.
+[[nodiscard]] std::string SignUpPage(const SignUpEntry& entry, const std::string& error);
+/// The page after a sign-up; it posts "account-created" to the game's message handler.
+[[nodiscard]] std::string SignedUpPage(const Player& player);
+[[nodiscard]] std::string ChangePasswordPage(const std::string& email, const std::string& error);
+[[nodiscard]] std::string PasswordChangedPage();
+[[nodiscard]] std::string ProfilePage(const Player& player);
+/// The player's badges for `game`, with their medal pictures.
+[[nodiscard]] std::string BadgePage(const Player& player, const std::string& game, const std::vector<std::string>& tiers);
+/// A sponsor's page with its ad's text; "" for a sponsor nobody knows.
+[[nodiscard]] std::string SponsorPage(const std::string& adText);
+/// The answer to a profile link whose token is wrong or expired.
+[[nodiscard]] std::string LinkExpiredPage();
+
+}  // namespace bt::server

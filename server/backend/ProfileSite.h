@@ -1,0 +1,22 @@
+#pragma once
+// The profile site the game opens in its web view: home, games, sign-up, change-password, and
+// the profile and badge pages behind an access token.
+#include <cstdint>
+#include <functional>
+
+#include "server/backend/AccountStore.h"
+
+namespace httplib {
+class Server;
+}  // namespace httplib
+
+namespace bt::server {
+
+/// Adds the site's pages to `http`; `clock` gives seconds since the epoch for token expiry.
+void ServeProfileSite(httplib::Server& http, AccountStore& store, std::function<std::int64_t()> clock);
+
+/// Why a sign-up entry cannot make an account, or "" when it can.
+[[nodiscard]] std::string SignUpProblem(const std::string& email, const std::string& password, const std::string& firstName,
+                                        const std::string& lastName, const std::string& zipCode);
+
+}  // namespace bt::server

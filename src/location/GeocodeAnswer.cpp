@@ -1,0 +1,77 @@
+#include "src/location/GeocodeAnswer.h"
+
+#include "engine/http/JsonReader.h"
+
+namespace Quorvell::Net {
+namespace {
+
+using nlohmann::json;
+
+std::string Text(const json& object, const char* key) {
+  const auto found = object.find(key);
+  if (found == object.end()) return "";
+  if (found->is_string()) return found->get<std::string>();
+  // Coordinates come as numbers; the record keeps them as text.
+  if (found->is_number()) return found->dump();
+  return "";
+}
+
+/// The member, or a null value that lives as long as the program (never a temporary).
+const json& Member(const json& object, const char* key) {
+  static const json none;
+  const auto found = object.find(key);
+  return found == object.end() ? none : *found;
+}
+
+std::vector<std::string> Texts(const json& object, const char* key) {
+  std::vector<std::string> texts;
+  const json& list = Member(object, key);
+  if (!list.is_array()) return texts;
+  for (const json& item : list)
+    if (item.is_string()) texts.push_back(item.get<std::string>());
+  return texts;
+}
+
+}  // namespace
+
+GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& error) {
+  GoogleGeoCodeResponse answer;
+  const engine::JsonReadResult read = engine::ReadJson(text);
+  if (!read.document || !read.document->is_object()) {
+    error = read.document ? "the geocoding answer is not a JSON object" : "the geocoding answer is not JSON: " + read.error;
+    return answer;
+  }
+  const json& root = *read.document;
+  answer.status = Text(root, "status");
+  const json& results = Member(root, "results");
+  if (!results.is_array()) return answer;
+  for (const json& item : results) {
+    if (!item.is_object()) continue;
+    GeocodeResult& result = answer.results.emplace_back();
+    result.formatted_address = Text(item, "formatted_address");
+    result.types = Texts(item, "types");
+    if (const json& geometry = Member(item, "geometry"); geometry.is_object()) {
+      result.geometry.location_type = Text(geometry, "location_type");
+      if (const json& location = Member(geometry, "location"); location.is_object())
+        result.geometry.location = {Text(location, "lat"), Text(location, "lng")};
+    }
+    const json& components = Member(item, "address_components");
+    if (!components.is_array()) continue;
+    for (const json& component : components) {
+      if (!component.is_object()) continue;
+      result.address_components.push_back({Text(component, "long_name"), Text(component, "short_name"), Texts(component, "types")});
+    }
+  }
+  return answer;
+}
+
+std::string PostalCodeOf(const GoogleGeoCodeResponse& answer) {
+  std::string zip;
+  if (answer.results.empty()) return zip;
+  for (const address_component& component : answer.results.front().address_components)
+    for (const std::string& type : component.types)
+      if (type == "postal_code") zip = component.long_name;
+  return zip;
+}
+
+}  // namespace Quorvell::Net

@@ -1,0 +1,21 @@
+#pragma once
+// Moves its object along with a meter: at the meter's minimum at `from`, at its maximum at `to`
+// (local positions), turned from `fromAngle` to `toAngle` degrees about z, so a part of the site
+// (a nail being driven, a beam hoisted, a bolt tightened) shows how far the meter stands.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Slider.h"
+
+/// Places its object between two points by a slider's value, every frame.
+class MeterFollower : public engine::Component {
+ public:
+  engine::Ref<engine::Slider> slider;
+  engine::Vector3 from;
+  engine::Vector3 to;
+  float fromAngle = 0;
+  float toAngle = 0;
+
+ protected:
+  void LateUpdate() override;
+};

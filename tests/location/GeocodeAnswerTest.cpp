@@ -1,0 +1,55 @@
+// Reading the geocoding service's answers.
+#include <gtest/gtest.h>
+
+#include "engine/location/Location.h"
+#include "src/location/GeocodeAnswer.h"
+
+namespace Quorvell::Net {
+namespace {
+
+struct AnswerCase {
+  const char* name;
+  const char* text;
+  std::size_t results;
+  const char* zip;
+};
+void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
+
+class GeocodeAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(GeocodeAnswers, GiveTheLastPostalCodeOfTheFirstResult) {
+  std::string error;
+  const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(GetParam().text, error);
+  EXPECT_EQ(answer.results.size(), GetParam().results);
+  EXPECT_EQ(PostalCodeOf(answer), GetParam().zip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GeocodeAnswers,
+    ::testing::Values(
+        AnswerCase{"TwoPostalCodes",
+                   R"({"results":[{"address_components":[{"long_name":"78701","types":["postal_code"]},
+                      {"long_name":"x","types":["route"]},{"long_name":"78702","types":["political","postal_code"]}]},
+                      {"address_components":[{"long_name":"99999","types":["postal_code"]}]}],"status":"OK"})",
+                   2, "78702"},
+        AnswerCase{"NoPostalCode", R"({"results":[{"address_components":[{"long_name":"Austin","types":["locality"]}]}]})", 1, ""},
+        AnswerCase{"OnlyALaterResultHasOne",
+                   R"({"results":[{"address_components":[]},{"address_components":[{"long_name":"1","types":["postal_code"]}]}]})", 2, ""},
+        AnswerCase{"Refused", R"({"error_message":"The provided API key is invalid.","results":[],"status":"REQUEST_DENIED"})", 0, ""},
+        AnswerCase{"WrongKinds", R"({"results":[{"address_components":[{"long_name":5,"types":"postal_code"}]},7]})", 1, ""},
+        AnswerCase{"ResultWithoutComponents", R"({"results":[{"formatted_address":"x","geometry":{}}]})", 1, ""},
+        AnswerCase{"NotJson", "<html>502</html>", 0, ""}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST(Position, ReadsDegreesWithAPointAndRefusesTheRest) {
+  std::string error;
+  EXPECT_EQ(engine::Location::ParsePosition("30.27,-97.74", error), (engine::GeoPosition{30.27f, -97.74f}));
+  for (const char* bad : {"30,27,-97,74", "30.27", "north,south", "91,0", "0,181", "30.27;-97.74", "", "nan,0", "1e99,0"}) {
+    error.clear();
+    EXPECT_FALSE(engine::Location::ParsePosition(bad, error)) << bad;
+    EXPECT_NE(error.find('\''), std::string::npos) << bad << ": " << error;
+  }
+}
+
+}  // namespace
+}  // namespace Quorvell::Net

@@ -1,0 +1,47 @@
+#pragma once
+// A world with a headless web view over a real local backend, frames stepped by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/http/HttpClient.h"
+#include "engine/services/Services.h"
+#include "engine/webview/HeadlessWebView.h"
+#include "tests/server/TestBackend.h"
+
+namespace bt::testing {
+
+class WebViewTest : public ::testing::Test {
+ protected:
+  WebViewTest() {
+    view.onLoaded = [this](const std::string& url) { loaded.push_back(url); };
+    view.onError = [this](const std::string& error) { errors.push_back(error); };
+    view.onMessage = [this](const std::string& message) { messages.push_back(message); };
+  }
+
+  /// Steps frames until the view has no page on its way; false when it took too long.
+  bool Settle(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (!view.loading()) return true;
+      engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
+      world.Step(1.0f / 60);
+    }
+    return !view.loading();
+  }
+  /// Loads `path` of the backend and waits for it.
+  void Open(const std::string& path) {
+    view.Load(backend.address() + path);
+    ASSERT_TRUE(Settle()) << path;
+  }
+
+  engine::ScopedTestServices services;
+  engine::World world;
+  TestBackend backend;
+  engine::HeadlessWebView view{world};
+  std::vector<std::string> loaded, errors, messages;
+};
+
+}  // namespace bt::testing

@@ -1,0 +1,137 @@
+#!/usr/bin/python3
+"""Draws the sponsor-ad pictures into assets/Images/Ads: the tray frame and its arrow, the
+full-screen ad frame, the site-safety sign, the web view's back icons and the built-in default ads.
+
+Drawn from shapes at twice the size and scaled down for smooth edges.
+Run: /usr/bin/python3 tools/art/make_ad_art.py [assets-folder]
+"""
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+SS = 2
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+OUT = os.path.join(ROOT, "Images", "Ads")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+AMBER, NAVY, CREAM, STEEL, ORANGE, GREEN, WHITE = (242, 169, 0), (29, 78, 137), (252, 244, 224), (120, 128, 140), (240, 140, 30), (46, 170, 90), (255, 255, 255)
+
+
+def canvas(w, h, color=(0, 0, 0, 0)):
+    return Image.new("RGBA", (w * SS, h * SS), color)
+
+
+def font(px):
+    return ImageFont.truetype(FONT, px * SS)
+
+
+def save(img, name):
+    os.makedirs(OUT, exist_ok=True)
+    w, h = img.size
+    img.resize((w // SS, h // SS), Image.LANCZOS).save(os.path.join(OUT, name + ".png"), optimize=True)
+
+
+def centred_text(draw, box, text, px, fill):
+    f = font(px)
+    left, top, right, bottom = draw.textbbox((0, 0), text, font=f)
+    x = (box[0] + box[2]) * SS // 2 - (right - left) // 2
+    y = (box[1] + box[3]) * SS // 2 - (bottom - top) // 2 - top
+    draw.text((x, y), text, font=f, fill=fill)
+
+
+def hazard_stripes(draw, box, width=24):
+    x0, y0, x1, y1 = [v * SS for v in box]
+    draw.rectangle((x0, y0, x1, y1), fill=AMBER)
+    step = width * SS
+    for x in range(x0 - (y1 - y0), x1, step * 2):
+        draw.polygon([(x, y1), (x + step, y1), (x + step + (y1 - y0), y0), (x + (y1 - y0), y0)], fill=NAVY)
+
+
+def tray():
+    """The slide-out tray: a rounded panel with a tab on its right edge."""
+    img = canvas(360, 220)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([0, 0, 320 * SS, 220 * SS], radius=18 * SS, fill=CREAM, outline=NAVY, width=6 * SS)
+    d.rounded_rectangle([300 * SS, 70 * SS, 360 * SS, 150 * SS], radius=14 * SS, fill=NAVY)
+    save(img, "Tray")
+
+
+def tray_arrow():
+    """The tray's arrow, pointing left (open); mirrored while the tray is closed."""
+    img = canvas(40, 40)
+    d = ImageDraw.Draw(img)
+    d.polygon([(30 * SS, 6 * SS), (8 * SS, 20 * SS), (30 * SS, 34 * SS)], fill=WHITE)
+    save(img, "TrayArrow")
+
+
+def notification_icon():
+    img = canvas(36, 36)
+    d = ImageDraw.Draw(img)
+    d.ellipse([0, 0, 36 * SS - 1, 36 * SS - 1], fill=(214, 64, 52))
+    centred_text(d, (0, 0, 36, 36), "!", 24, WHITE)
+    save(img, "NotificationIcon")
+
+
+def full_screen_frame():
+    """The full-screen ad window: a hazard-striped border around the picture, a visit button."""
+    img = canvas(900, 560)
+    d = ImageDraw.Draw(img)
+    hazard_stripes(d, (0, 0, 900, 560))
+    d.rectangle([24 * SS, 24 * SS, 876 * SS, 536 * SS], fill=CREAM)
+    d.rectangle([40 * SS, 40 * SS, 860 * SS, 440 * SS], fill=STEEL)
+    save(img, "FullScreenFrame")
+    button = canvas(260, 70)
+    b = ImageDraw.Draw(button)
+    b.rounded_rectangle([0, 0, 260 * SS - 1, 70 * SS - 1], radius=16 * SS, fill=GREEN)
+    centred_text(b, (0, 0, 260, 70), "VISIT", 32, WHITE)
+    save(button, "VisitButton")
+
+
+def site_safety_sign():
+    """The zoomable sign by the site: a green safety board on two posts."""
+    img = canvas(220, 260)
+    d = ImageDraw.Draw(img)
+    for x in (40, 164):
+        d.rectangle([x * SS, 150 * SS, (x + 16) * SS, 260 * SS], fill=STEEL)
+    d.rounded_rectangle([0, 0, 220 * SS - 1, 170 * SS], radius=12 * SS, fill=GREEN, outline=WHITE, width=6 * SS)
+    centred_text(d, (0, 10, 220, 70), "SITE", 36, WHITE)
+    centred_text(d, (0, 70, 220, 130), "SAFETY", 36, WHITE)
+    centred_text(d, (0, 125, 220, 165), "tap to read", 16, CREAM)
+    save(img, "SiteSafetySign")
+
+
+def back_icons():
+    for name, color in (("BackActive", WHITE), ("BackInactive", (150, 156, 166))):
+        img = canvas(48, 48)
+        d = ImageDraw.Draw(img)
+        d.line([(32 * SS, 8 * SS), (14 * SS, 24 * SS), (32 * SS, 40 * SS)], fill=color, width=7 * SS, joint="curve")
+        save(img, name)
+
+
+def default_ad(name, headline, line, colour, zoomed):
+    """A built-in ad: shown until, or instead of, the backend's answer."""
+    w, h = (800, 500) if zoomed else (300, 180)
+    img = canvas(w, h, colour + (255,))
+    d = ImageDraw.Draw(img)
+    hazard_stripes(d, (0, h - (40 if zoomed else 22), w, h), 30 if zoomed else 16)
+    centred_text(d, (0, 0, w, h * 0.45), headline, 64 if zoomed else 28, WHITE)
+    centred_text(d, (0, h * 0.4, w, h * 0.75), line, 30 if zoomed else 14, CREAM)
+    save(img, name + ("Zoom" if zoomed else ""))
+
+
+def main():
+    tray()
+    tray_arrow()
+    notification_icon()
+    full_screen_frame()
+    site_safety_sign()
+    back_icons()
+    for zoomed in (False, True):
+        default_ad("DefaultTrayAd", "BUILD WITH US", "Bridge Trades crews wanted", NAVY, zoomed)
+        default_ad("DefaultFullScreenAd", "LEARN A TRADE", "Carpenters, operators, engineers", ORANGE, zoomed)
+        default_ad("DefaultSafetyAd", "SAFETY FIRST", "Hard hat, vest and boots on site", GREEN, zoomed)
+
+
+if __name__ == "__main__":
+    main()
