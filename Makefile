@@ -8,11 +8,11 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core \
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libsodium-dev \
   libcli11-dev libcpp-httplib-dev libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
-  xvfb xauth curl chromium
+  xvfb xauth curl chromium clang-14 libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench art clean
+.PHONY: deps configure build run test bench fuzz sanitize art clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -46,8 +46,36 @@ bench: build
 	    --benchmark_out=$(BUILD)/bench/results/$$(basename $$b).json --benchmark_out_format=json || exit 1; done
 	@$(BENCH_PIN) /usr/bin/python3 bench/goal_table.py $(BUILD)
 
+# Fuzzing: clang 14 builds only the fuzz targets and the libraries they load (-O0 with line tables:
+# about 40 % less compile time than -O1, and the same stack traces); each target then runs
+# FUZZ_SECONDS on a scratch copy of its seed corpus. A crash fails the run and leaves its input in
+# $(FUZZ_BUILD)/fuzz-artifacts.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -gline-tables-only" -DBT_BUILD_FUZZ=ON -DBT_BUILD_TESTS=OFF -DBT_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@mkdir -p $(FUZZ_BUILD)/fuzz-artifacts
+	@for t in $$(find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort); do \
+	  name=$${t##*/fuzz_}; work=$(FUZZ_BUILD)/fuzz-corpus/$$name; mkdir -p $$work; \
+	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/LeakSuppressions.txt \
+	    "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/fuzz-artifacts/$$name- $$work fuzz/corpus/$$name >$(FUZZ_BUILD)/fuzz-$$name.log 2>&1 \
+	    || { tail -n 60 $(FUZZ_BUILD)/fuzz-$$name.log; exit 1; }; \
+	  grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz-$$name.log || true; \
+	done
+
+# The test suite built and run under AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+sanitize:
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DBT_SANITIZE=ON $(CMAKE_FLAGS)"
+
 # The pictures and minigame templates are drawn by scripts; their output is committed.
 art: deps
+	/usr/bin/python3 tools/art/make_trade_puzzle_art.py
+	/usr/bin/python3 tools/minigames/trade_puzzle_templates.py
 	/usr/bin/python3 tools/art/make_game_art.py
 	/usr/bin/python3 tools/art/make_overlay_art.py
 	/usr/bin/python3 tools/art/make_game_scene.py

@@ -18,6 +18,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/services/Services.h"
+
 namespace app {
 
 class Application;
@@ -30,6 +32,9 @@ struct AppMode {
   std::function<bool()> selected;
   /// Runs the mode once the scene is loaded; returns the process's exit code.
   std::function<int(Application&)> run;
+  /// When the mode is chosen: adjusts the services (data folder, seed) before they are first set
+  /// up, so that a mode can keep off the player's data folder entirely. May be empty.
+  std::function<void(engine::ServicesConfig&)> prepareServices = {};
 };
 
 /// Adds a mode; returns true so it can initialise a static flag.

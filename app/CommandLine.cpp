@@ -109,6 +109,8 @@ int RunCommandLine(int argc, const char* const* argv) {
   engine::ServicesConfig services;
   if (!options.dataDir.empty()) services.dataFolder = options.dataDir;
   services.seed = options.seed;
+  for (const AppMode& mode : AppModes())
+    if (mode.prepareServices && mode.selected()) mode.prepareServices(services);
   engine::ConfigureServices(services);
   const auto localBackend = StartLocalBackend();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/SceneFile.h"
 
@@ -95,11 +96,8 @@ Json ReadObjectField(const engine::GameObject& object, std::string_view componen
 }
 
 Json ParseExpectedValue(std::string_view text) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::parse_error&) {
-    return std::string(text);
-  }
+  engine::JsonReadResult read = engine::ReadJson(text);
+  return read.document ? std::move(*read.document) : Json(std::string(text));
 }
 
 bool Compare(const Json& actual, std::string_view op, const Json& expected) {

@@ -114,6 +114,26 @@ void ScriptDriver::Execute(const std::string& command, const std::string& argume
     const engine::Vector2 at = ScreenPointOf(Find(words[0]));
     if (command != "release") Touch(engine::TouchPhase::Began, at);
     if (command != "press") Touch(engine::TouchPhase::Ended, at);
+  } else if (command == "tap-child") {
+    // For games that deal at random: tap the child that holds what the script is after.
+    if (words.size() != 4) throw std::runtime_error("usage: tap-child PATH COMPONENT.FIELD OP VALUE");
+    const auto matches = [&](const engine::GameObject& child) {
+      try {
+        return child.ActiveInHierarchy() && Compare(ReadObjectField(child, words[1]), words[2], ParseExpectedValue(words[3]));
+      } catch (const std::runtime_error&) {
+        return false;  // a child without that component or field is not the one
+      }
+    };
+    const engine::GameObject* chosen = nullptr;
+    for (const auto& child : Find(words[0]).transform.children())
+      if (matches(*child)) {
+        chosen = child.get();
+        break;
+      }
+    if (!chosen) throw std::runtime_error("no child of " + words[0] + " has " + words[1] + " " + words[2] + " " + words[3]);
+    const engine::Vector2 at = ScreenPointOf(*chosen);
+    Touch(engine::TouchPhase::Began, at);
+    Touch(engine::TouchPhase::Ended, at);
   } else if (command == "drag") {
     NeedWords(words, 3, "drag PATH DX DY");
     const engine::Vector2 from = ScreenPointOf(Find(words[0]));

@@ -1,5 +1,21 @@
 # Shared helpers for the project's CMake files.
 
+option(BT_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(BT_BUILD_FUZZ "Build the libFuzzer targets (clang only); every library is instrumented for them" OFF)
+# Shared libraries leave the sanitizer runtime to the executable that loads them.
+if(BT_SANITIZE OR BT_BUILD_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(BT_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "BT_BUILD_FUZZ needs clang, e.g. CC=clang-14 CXX=clang++-14 (or `make fuzz`)")
+  endif()
+  # clang 14 cannot emit the function-type check's prologue beside the fuzzer's coverage tables
+  # in coroutines ("Cannot represent a difference across sections").
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 set(BT_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets CACHE PATH "Folder of packaged resources")
 
 function(bt_warnings target)

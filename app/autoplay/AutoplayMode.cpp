@@ -42,22 +42,21 @@ void AddOptions(CLI::App& cli) {
   cli.add_flag("--json", mode.options.json, "Autoplay: one JSON object per run instead of text lines");
 }
 
-// Before the scene loads: a throwaway data folder (unless --data-dir names one), so that the bot's
-// bridges never change the player's own progress; and the run's seed for every draw of the game.
+// Before any service starts: a throwaway data folder (unless --data-dir names one), so that the
+// bot never touches the player's own folder, not even to create it or to set a file aside; and
+// the run's seed for every draw of the game.
+void PrepareServices(engine::ServicesConfig& services) {
+  services.seed = services.seed.value_or(1);
+  mode.options.seed = *services.seed;
+  if (!services.dataFolder.empty()) return;
+  mode.scratchFolder =
+      std::filesystem::temp_directory_path() / ("bridgetrades-autoplay-" + std::to_string(std::random_device{}()));
+  services.dataFolder = mode.scratchFolder;
+}
+
 void PrepareWorld(app::Application& application) {
   if (!mode.selected) return;
   const app::AppOptions& options = application.options();
-  mode.options.seed = options.seed.value_or(1);
-  engine::ServicesConfig services;
-  services.seed = mode.options.seed;
-  if (options.dataDir.empty()) {
-    mode.scratchFolder = std::filesystem::temp_directory_path() /
-                         ("bridgetrades-autoplay-" + std::to_string(std::random_device{}()));
-    services.dataFolder = mode.scratchFolder;
-  } else {
-    services.dataFolder = options.dataDir;
-  }
-  engine::ConfigureServices(services);
   // Nothing is drawn: the bot reads the game, it does not look at it.
   application.display().Close();
   if (options.logLevel != engine::LogLevel::Debug) engine::Log::SetPrintLevel(engine::LogLevel::Warning);
@@ -79,8 +78,9 @@ int Run(app::Application& application) {
   std::signal(SIGTERM, [](int) { interrupted = true; });
   mode.options.stopRequested = [] { return interrupted.load(); };
   mode.options.skills = mode.skills;
+  // Only a report needs the records of every run; kept without one they grow with each run.
   std::vector<autoplay::RunRecord> runs;
-  mode.options.onRun = [&runs](const autoplay::RunRecord& run) { runs.push_back(run); };
+  if (!mode.reportFolder.empty()) mode.options.onRun = [&runs](const autoplay::RunRecord& run) { runs.push_back(run); };
   int code = autoplay::RunAutoplay(application.world(), mode.options, std::cout);
   // The runs that were played are reported even when a later one stalled or was stopped.
   if (!mode.reportFolder.empty()) {
@@ -98,7 +98,8 @@ int Run(app::Application& application) {
   return code;
 }
 
-const bool registered = app::RegisterAppMode({"autoplay", AddOptions, [] { return mode.selected; }, Run});
+const bool registered =
+    app::RegisterAppMode({"autoplay", AddOptions, [] { return mode.selected; }, Run, PrepareServices});
 const bool hooked = app::AddSetupHook(PrepareWorld);
 
 }  // namespace

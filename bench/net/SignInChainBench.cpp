@@ -3,109 +3,29 @@
 // Argument 1 runs the whole chain; 0 runs the three calls after the login with a token from one
 // earlier login, so that the backend's password hashing does not hide the client's own cost.
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
-#include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <memory>
-#include <random>
-
+#include "bench/net/BenchBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/http/HttpSettings.h"
 #include "engine/services/Services.h"
-#include "server/backend/BackendServer.h"
 #include "src/net/AWSWrapper.h"
-#include "src/net/JsonBody.h"
 
 namespace {
 
 using Quorvell::Net::AWSRequestModel;
 using Quorvell::Net::AWSResponseModel;
 using Quorvell::Net::AWSWrapper;
-using Quorvell::Net::JsonBody;
+using namespace bt::bench;
 
-constexpr const char* kApiKey = "BenchKey0123456789abcdefghijABCDEFGHIJ01";
 constexpr const char* kEvents =
     R"("events":[{"event":"bronzeBadgeChange","data": {"bronzeBadgeCompleted":false}}])";
 
-/// One backend with one player for the whole run.
-struct Backend {
-  std::filesystem::path folder;
-  std::unique_ptr<bt::server::BackendServer> server;
-
-  Backend() {
-    folder = std::filesystem::temp_directory_path() / ("bt-bench-" + std::to_string(std::random_device{}()));
-    bt::server::BackendOptions options;
-    options.database = folder / "accounts.db";
-    options.apiKey = kApiKey;
-    server = std::make_unique<bt::server::BackendServer>(options);
-    server->Start();
-    server->store().AddPlayer("bench@example.com", "bench-password", "Ben", "Chmark", "78701");
-    engine::HttpConfig().pinnedCertificateFile = server->certificateFile().string();
-  }
-  ~Backend() {
-    server.reset();
-    std::filesystem::remove_all(folder);
-  }
-};
-
-Backend& SharedBackend() {
-  static Backend backend;
-  return backend;
-}
-
-std::string LoginBody() { return JsonBody().Member("email", "bench@example.com").Member("password", "bench-password").Text(); }
-std::string ProfileBody(const std::string& token) { return JsonBody().Member("accessToken", token).Text(); }
 std::string RegisterBody(const std::string& token) {
   return JsonBody().Member("accessToken", token).Member("game", "quorvellgames.REPLACE").Text();
 }
 std::string EventBody(const std::string& token) {
   return JsonBody().Member("accessToken", token).Member("game", "quorvellgames.REPLACE").Raw(kEvents).Text();
 }
-
-std::string AccessTokenOf(const std::string& loginAnswer) {
-  return nlohmann::json::parse(loginAnswer)["data"]["accessToken"].get<std::string>();
-}
-
-/// Plain libcurl: one easy handle reused for the four blocking requests.
-class PlainCurl {
- public:
-  explicit PlainCurl(const std::string& pinnedCertificate) : easy_(curl_easy_init()) {
-    curl_easy_setopt(easy_, CURLOPT_CAINFO, pinnedCertificate.c_str());
-    curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* out) {
-      static_cast<std::string*>(out)->append(data, size * count);
-      return size * count;
-    });
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &answer_);
-    headers_ = curl_slist_append(headers_, "Content-Type: application/json");
-    headers_ = curl_slist_append(headers_, (std::string("x-api-key: ") + kApiKey).c_str());
-    headers_ = curl_slist_append(headers_, "Expect:");
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-  }
-  ~PlainCurl() {
-    curl_slist_free_all(headers_);
-    curl_easy_cleanup(easy_);
-  }
-  /// POSTs `body` and returns the answer; empty on failure.
-  std::string Post(const std::string& url, const std::string& body) {
-    answer_.clear();
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.c_str());
-    long status = 0;
-    if (curl_easy_perform(easy_) != CURLE_OK) return {};
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-    return status == 200 ? answer_ : std::string();
-  }
-  /// Logs the bench player in and returns the access token.
-  std::string LogIn(const std::string& root) { return AccessTokenOf(Post(root + "/venners/login", LoginBody())); }
-
- private:
-  CURL* easy_;
-  curl_slist* headers_ = nullptr;
-  std::string answer_;
-};
 
 void SignInChainThroughTheQueue(benchmark::State& state) {
   Backend& backend = SharedBackend();

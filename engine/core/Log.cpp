@@ -115,6 +115,27 @@ void MaskMember(std::string& out, std::string_view member, std::string_view quot
 
 }  // namespace
 
+std::string MaskAddress(std::string_view address) {
+  const std::size_t query = address.find('?');
+  if (query == std::string_view::npos) return std::string(address);
+  // The query runs from after '?' to the fragment or the end; parameters are split at '&'.
+  const std::size_t end = std::min(address.find('#', query), address.size());
+  std::string_view rest = address.substr(query + 1, end - query - 1);
+  std::string out(address.substr(0, query + 1));
+  for (bool first = true;; first = false) {
+    const std::size_t amp = rest.find('&');
+    const std::string_view parameter = rest.substr(0, amp);
+    const std::size_t equals = parameter.find('=');
+    const std::string_view name = parameter.substr(0, equals);
+    if (!first) out += '&';
+    const bool secret = equals != std::string_view::npos && (name == "key" || name == "vennerToken" || name == "accessToken");
+    out += secret ? std::string(name) + "=***" : std::string(parameter);
+    if (amp == std::string_view::npos) break;
+    rest.remove_prefix(amp + 1);
+  }
+  return out + std::string(address.substr(end));
+}
+
 std::string MaskSecrets(std::string_view text) {
   std::string out(text);
   for (std::string_view member : {"password", "accessToken", "refreshToken"}) {

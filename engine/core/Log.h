@@ -52,4 +52,8 @@ class LogCapture {
 /// replaced by "***", wherever they stand in it (also in text that is not valid JSON).
 [[nodiscard]] std::string MaskSecrets(std::string_view text);
 
+/// `address` with the values of its query parameters "key", "vennerToken" and "accessToken"
+/// replaced by "***", for logging an address as bodies are logged.
+[[nodiscard]] std::string MaskAddress(std::string_view address);
+
 }  // namespace engine

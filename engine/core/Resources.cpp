@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 namespace {
 
@@ -90,11 +92,9 @@ std::shared_ptr<const Template> ParseTemplateFile(const std::filesystem::path& f
   auto parsed = std::make_shared<Template>();
   parsed->path = std::move(path);
   parsed->file = file.string();
-  try {
-    parsed->root = nlohmann::json::parse(ReadFile(file));
-  } catch (const nlohmann::json::parse_error& e) {
-    throw AssetError(file.string() + ": not valid JSON: " + e.what());
-  }
+  JsonReadResult read = ReadJson(ReadFile(file), kMaxFileJsonDepth);
+  if (!read.document) throw AssetError(file.string() + ": not valid JSON: " + read.error);
+  parsed->root = std::move(*read.document);
   return parsed;
 }
 

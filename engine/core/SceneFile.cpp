@@ -2,11 +2,17 @@
 
 #include <map>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 namespace {
 
 const std::initializer_list<std::string_view> objectKeys = {"name", "active", "tag", "position", "rotation", "scale",
                                                             "rect", "components", "children", "template"};
+/// Deepest nesting of objects (children and template instances together) that a file may build;
+/// each level costs stack in the recursive read.
+constexpr int kMaxObjectDepth = 64;
+
 const std::initializer_list<std::string_view> rectKeys = {"anchorMin", "anchorMax", "pivot", "size", "anchoredPosition"};
 
 /// The objects of one file by their path from the file's top, and the references to resolve.
@@ -65,10 +71,13 @@ void ReadComponent(GameObject& object, const Json& json, ReadContext& c) {
   c.component.clear();
 }
 
-GameObject& BuildTemplate(World& world, const Template& source, Transform* parent);
+GameObject& BuildTemplate(World& world, const Template& source, Transform* parent, int depth);
 
-GameObject& ReadObject(World& world, const Json& json, Transform* parent, FileScope& scope, const std::string& prefix) {
+/// Reads one object at nesting level `depth` (1 for a file's top objects).
+GameObject& ReadObject(World& world, const Json& json, Transform* parent, FileScope& scope, const std::string& prefix,
+                       int depth) {
   ReadContext c{scope.file, prefix.empty() ? "<top>" : prefix, {}, {}, &scope.references};
+  if (depth > kMaxObjectDepth) c.Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
   if (!json.is_object()) c.Fail("expected an object, found " + JsonKind(json));
   std::string name = "GameObject";
   if (json.contains("name")) {
@@ -95,7 +104,7 @@ GameObject& ReadObject(World& world, const Json& json, Transform* parent, FileSc
     } catch (const AssetError& e) {
       c.Fail(e.what());
     }
-    object = &BuildTemplate(world, *nested, parent);
+    object = &BuildTemplate(world, *nested, parent, depth + 1);
     if (json.contains("name")) object->name = name;
   } else {
     object = &world.CreateObject(name, parent);
@@ -135,7 +144,7 @@ GameObject& ReadObject(World& world, const Json& json, Transform* parent, FileSc
     const Json& children = json["children"];
     c.field = "children";
     if (!children.is_array()) c.Fail("expected a list of objects, found " + JsonKind(children));
-    for (const auto& child : children) ReadObject(world, child, &object->transform, scope, path);
+    for (const auto& child : children) ReadObject(world, child, &object->transform, scope, path, depth + 1);
   }
   if (json.contains("active")) {
     c.field = "active";
@@ -160,9 +169,10 @@ void ResolveReferences(FileScope& scope) {
 }
 
 // Builds a template's tree without bringing it up; the outermost caller activates.
-GameObject& BuildTemplate(World& world, const Template& source, Transform* parent) {
+// A nested template counts as one more level, so a template that contains itself ends at the cap.
+GameObject& BuildTemplate(World& world, const Template& source, Transform* parent, int depth) {
   FileScope scope{source.file, {}, {}};
-  GameObject& root = ReadObject(world, source.root, parent, scope, "");
+  GameObject& root = ReadObject(world, source.root, parent, scope, "", depth);
   ResolveReferences(scope);
   return root;
 }
@@ -183,7 +193,7 @@ GameObject& Instantiate(World& world, const Template& source, Transform* parent)
   const std::size_t before = parent ? static_cast<std::size_t>(parent->childCount()) : world.roots().size();
   world.BeginConstruction();
   try {
-    BuildTemplate(world, source, parent);
+    BuildTemplate(world, source, parent, 1);
   } catch (...) {
     DiscardAfter(world, parent, before);
     world.EndConstruction();
@@ -208,7 +218,7 @@ std::vector<GameObject*> BuildScene(World& world, const Json& scene, const std::
   FileScope scope{file, {}, {}};
   std::vector<GameObject*> roots;
   try {
-    for (const auto& object : scene["objects"]) roots.push_back(&ReadObject(world, object, nullptr, scope, ""));
+    for (const auto& object : scene["objects"]) roots.push_back(&ReadObject(world, object, nullptr, scope, "", 1));
     ResolveReferences(scope);
   } catch (...) {
     DiscardAfter(world, nullptr, before);
@@ -233,13 +243,9 @@ std::vector<GameObject*> BuildSceneFile(World& world, const std::string& resourc
   if (file.empty()) throw AssetError("missing scene '" + resourcePath + "' under " + resources.root.string());
   const auto text = resources.LoadText(resourcePath);
   resources.Release(resourcePath);
-  Json scene;
-  try {
-    scene = Json::parse(text->text);
-  } catch (const Json::parse_error& e) {
-    throw SceneError(file.string() + ": not valid JSON: " + e.what());
-  }
-  return BuildScene(world, scene, file.string());
+  const JsonReadResult read = ReadJson(text->text, kMaxFileJsonDepth);
+  if (!read.document) throw SceneError(file.string() + ": not valid JSON: " + read.error);
+  return BuildScene(world, *read.document, file.string());
 }
 
 std::vector<GameObject*> LoadSceneFile(World& world, const std::string& resourcePath) {

@@ -70,7 +70,7 @@ bool Device::isSplashShowing() { return State().splashShowing; }
 
 bool Device::OpenURL(std::string_view url) {
   if (!AllowedAddress(url)) {
-    Log::Error("Not opening '" + std::string(url) + "': only http, https and mailto addresses open in the browser");
+    Log::Error("Not opening '" + MaskAddress(url) + "': only http, https and mailto addresses open in the browser");
     return false;
   }
   State().opened.emplace_back(url);
@@ -84,7 +84,7 @@ bool Device::OpenURL(std::string_view url) {
   char* argv[] = {program, const_cast<char*>(address.c_str()), nullptr};
   pid_t child = 0;
   if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-    Log::Error("Cannot open '" + address + "': xdg-open is not available");
+    Log::Error("Cannot open '" + MaskAddress(address) + "': xdg-open is not available");
     return false;
   }
   int status = 0;

@@ -6,14 +6,23 @@
 #include <cstring>
 
 #include "engine/core/Resources.h"
+#include "engine/http/PictureHeader.h"
 #include "engine/services/DataFiles.h"
 
 namespace engine {
 
 DecodedImage DecodeImage(std::string_view bytes) {
   if (bytes.empty()) return {nullptr, "no picture data"};
+  // Only the two formats pictures come in, and only sizes a picture can have: SDL_image would
+  // otherwise try every format it knows and allocate whatever size a header declares.
+  const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
+  if (!header) return {nullptr, "not a PNG or JPEG picture"};
+  if (header->width <= 0 || header->height <= 0 || header->width > kMaxPictureSide || header->height > kMaxPictureSide) {
+    return {nullptr, "picture size " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+                         " is outside 1 to " + std::to_string(kMaxPictureSide) + " pixels a side"};
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+  SDL_Surface* loaded = IMG_LoadTyped_RW(stream, 1, header->type);
   if (!loaded) return {nullptr, std::string("not a picture: ") + IMG_GetError()};
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);

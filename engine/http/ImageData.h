@@ -22,7 +22,10 @@ struct DecodedImage {
   std::string error;
 };
 
-/// Decodes PNG or JPEG bytes.
+/// The longest side a decoded picture may have.
+inline constexpr long kMaxPictureSide = 4096;
+
+/// Decodes PNG or JPEG bytes of at most kMaxPictureSide pixels a side.
 [[nodiscard]] DecodedImage DecodeImage(std::string_view bytes);
 
 class Resources;

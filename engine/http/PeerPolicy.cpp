@@ -11,6 +11,8 @@
 #include <optional>
 #include <memory>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -46,7 +48,7 @@ bool IsLoopbackHost(const std::string& host) {
 
 std::string CheckPeerAddress(const std::string& url) {
   const auto parts = SplitUrl(url);
-  if (!parts) return "malformed URL \"" + url + "\"";
+  if (!parts) return "malformed URL \"" + MaskAddress(url) + "\"";
   if (parts->scheme == "https") return {};
   if (parts->scheme == "http" && IsLoopbackHost(parts->host)) return {};
   if (parts->scheme == "http") return "plain http refused for the non-loopback host \"" + parts->host + "\"";

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 
 /// Where a ray met a collider.
 struct RaycastHit {
@@ -20,9 +21,11 @@ struct RaycastHit {
 /// disabled, on inactive objects, being destroyed, or that contain the ray's origin are not.
 class Physics {
  public:
-  /// The nearest collider along `ray` within `maxDistance` (world units); false when none.
+  /// The nearest collider along `ray` within `maxDistance` (world units), passing through the
+  /// colliders of `ignoring` (a probe that must not see itself); false when none.
   [[nodiscard]] static bool Raycast(const Ray& ray, RaycastHit& hit,
-                                    float maxDistance = std::numeric_limits<float>::infinity());
+                                    float maxDistance = std::numeric_limits<float>::infinity(),
+                                    const GameObject* ignoring = nullptr);
 };
 
 }  // namespace engine

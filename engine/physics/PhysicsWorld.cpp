@@ -46,14 +46,14 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) { std::erase(colliders_, &collider); }
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, const GameObject* ignoring) const {
   Ray unit = ray;
   unit.direction = ray.direction.Normalized();
   if (unit.direction == Vector3{}) return false;
   bool found = false;
   float nearest = maxDistance;
   for (Collider* collider : colliders_) {
-    if (collider->IsBeingDestroyed()) continue;
+    if (collider->IsBeingDestroyed() || &collider->gameObject() == ignoring) continue;
     const auto distance = collider->WorldBox().Intersect(unit, nearest);
     if (!distance || (found && *distance >= nearest)) continue;
     found = true;
@@ -121,10 +121,10 @@ void PhysicsWorld::Step() {
   }
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, const GameObject* ignoring) {
   if (!World::HasCurrent()) return false;
   const auto* physics = World::Current().FindService<PhysicsWorld>();
-  return physics && physics->Raycast(ray, hit, maxDistance);
+  return physics && physics->Raycast(ray, hit, maxDistance, ignoring);
 }
 
 }  // namespace engine

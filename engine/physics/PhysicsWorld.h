@@ -17,6 +17,7 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class World;
 
 /// The per-world physics service, made by the first collider that is enabled.
@@ -31,7 +32,7 @@ class PhysicsWorld {
   void Remove(Collider& collider);
   [[nodiscard]] const std::vector<Collider*>& colliders() const { return colliders_; }
 
-  [[nodiscard]] bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+  [[nodiscard]] bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, const GameObject* ignoring = nullptr) const;
   /// Finds this step's overlapping pairs and sends their messages (the Physics system).
   void Step();
 

@@ -35,4 +35,13 @@ std::shared_ptr<const Texture> Material::GetRuntimeTexture(std::string_view name
   return it == runtimeTextures_.end() ? nullptr : it->second;
 }
 
+Material ErasingMaterial(std::string texture) {
+  Material material;
+  material.shader = std::string(kErasingShader);
+  material.mainTexture = std::move(texture);
+  material.SetVector("_ObjPos", {});
+  material.SetFloat("_Radius", 0);
+  return material;
+}
+
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace engine {
 
 /// How a mesh is coloured: a main colour and texture, and named properties for effects.
 struct Material {
+  /// kErasingShader hides the texture within "_Radius" of "_ObjPos"; any other name (or none)
+  /// draws it as it is.
+  std::string shader;
   Color color = Color::White();
   std::string mainTexture;  // resource path, optional
   std::map<std::string, float, std::less<>> floats;
@@ -32,6 +35,12 @@ struct Material {
  private:
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> runtimeTextures_;
 };
+
+/// The built-in shader that hides a mesh's texture within "_Radius" (world units) of the world
+/// point "_ObjPos".
+inline constexpr std::string_view kErasingShader = "Hidden/EraseWithinRadius";
+/// A material with the erasing shader over `texture` (a resource path), erasing nothing yet.
+[[nodiscard]] Material ErasingMaterial(std::string texture);
 
 }  // namespace engine
 

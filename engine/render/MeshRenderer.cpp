@@ -16,6 +16,10 @@ void MeshRenderer::Render(const Camera& camera, RenderList& list) const {
   if (!texture) texture = textureSlot_.Get(world(), material.mainTexture, &LoadTexture);
   std::vector<Vector3> worldVertices(mesh.vertices.size());
   for (std::size_t i = 0; i < worldVertices.size(); ++i) worldVertices[i] = transform().TransformPoint(mesh.vertices[i]);
+  if (material.shader == kErasingShader) {
+    const Vector4 at = material.GetVector("_ObjPos");
+    texture = erasingMask_.Apply(texture, mesh, worldVertices, {at.x, at.y, at.z}, material.GetFloat("_Radius"));
+  }
   WorldGeometry g;
   g.texture = texture.get();
   g.sortingOrder = sortingOrder;

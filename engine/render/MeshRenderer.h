@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/ErasingMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,7 @@ class MeshRenderer : public Renderer {
 
  private:
   mutable TextureSlot textureSlot_;
+  mutable ErasingMask erasingMask_;
 };
 
 }  // namespace engine

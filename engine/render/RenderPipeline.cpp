@@ -19,8 +19,11 @@ void Prune(std::vector<Ref<T>>& list) {
              list.end());
 }
 
+/// Prunes, then adds `item` unless it is there. Without a display nothing is drawn and nothing
+/// else prunes, so each camera and renderer ever enabled would stay in the list.
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, T& item) {
+  Prune(list);
   for (const auto& r : list)
     if (r.Get() == &item) return;
   list.emplace_back(&item);

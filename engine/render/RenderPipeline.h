@@ -39,6 +39,8 @@ class RenderPipeline {
   void Register(Renderer& renderer);
   /// The enabled cameras on active objects, from low to high depth.
   [[nodiscard]] std::vector<Camera*> ActiveCameras();
+  /// Cameras and renderers held, the gone ones not yet pruned among them.
+  [[nodiscard]] std::size_t HeldCount() const { return cameras_.size() + renderers_.size(); }
 
  private:
   struct Overlay {

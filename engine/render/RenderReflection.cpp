@@ -31,7 +31,9 @@ ENGINE_COMPONENT_DERIVED(SpriteRenderer, Renderer) {
 }
 
 ENGINE_RECORD(Mesh) {
+  type.Field("name", &Mesh::name);
   type.Field("vertices", &Mesh::vertices);
+  type.Field("normals", &Mesh::normals);
   type.Field("uvs", &Mesh::uvs);
   type.Field("colors", &Mesh::colors);
   type.Field("indices", &Mesh::indices);
@@ -40,6 +42,7 @@ ENGINE_RECORD(Mesh) {
 }
 
 ENGINE_RECORD(Material) {
+  type.Field("shader", &Material::shader);
   type.Field("color", &Material::color);
   type.Field("mainTexture", &Material::mainTexture);
   type.Field("floats", &Material::floats);

@@ -1,9 +1,11 @@
 #include "engine/render/Sprite.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Resources.h"
@@ -27,12 +29,10 @@ std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesyst
   std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError("cannot read " + file.string());
   ReadContext c{file.string(), {}, {}, {}, nullptr};
-  Json json;
-  try {
-    json = Json::parse(in);
-  } catch (const Json::parse_error& e) {
-    throw AssetError(file.string() + ": not valid JSON: " + e.what());
-  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  JsonReadResult read = ReadJson(text, kMaxFileJsonDepth);
+  if (!read.document) throw AssetError(file.string() + ": not valid JSON: " + read.error);
+  const Json json = std::move(*read.document);
   try {
     if (!json.is_object()) c.Fail("a sprite sheet is an object with a list \"slices\"");
     auto sheet = std::make_shared<SpriteSheet>();
@@ -58,7 +58,9 @@ std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesyst
           r.y + r.height > static_cast<float>(sheet->texture->height()))
         c.Fail("slice '" + sprite.name + "' lies outside the " + std::to_string(sheet->texture->width()) + "x" +
                std::to_string(sheet->texture->height()) + " picture");
-      sheet->slices.emplace(sprite.name, std::move(sprite));
+      const std::string name = sprite.name;
+      if (!sheet->slices.emplace(name, std::move(sprite)).second) c.Fail("a second slice named '" + name + "'");
+      sheet->order.push_back(name);
     }
     return sheet;
   } catch (const SceneError& e) {
@@ -110,6 +112,14 @@ std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path) {
   if (slice == sheet->slices.end())
     throw AssetError("sprite sheet '" + std::string(path.substr(0, hash)) + "' has no slice '" + std::string(path.substr(hash + 1)) + "'");
   return std::shared_ptr<const Sprite>(sheet, &slice->second);
+}
+
+std::vector<std::shared_ptr<const Sprite>> LoadAllSprites(World& world, std::string_view path) {
+  auto sheet = world.Service<Resources>().Load<SpriteSheet>(path);
+  std::vector<std::shared_ptr<const Sprite>> sprites;
+  sprites.reserve(sheet->order.size());
+  for (const std::string& name : sheet->order) sprites.emplace_back(sheet, &sheet->slices.find(name)->second);
+  return sprites;
 }
 
 std::shared_ptr<const void> LoadOrReport(const std::function<std::shared_ptr<const void>()>& load, const std::string& path) {

@@ -38,6 +38,7 @@ struct SpriteSheet {
   std::shared_ptr<const Texture> texture;
   float pixelsPerUnit = 100;
   std::map<std::string, Sprite, std::less<>> slices;
+  std::vector<std::string> order;  // slice names as the sheet lists them
 };
 
 /// Teaches a resource system to load textures (.png, .jpg, .bmp) and sprite sheets; every world's
@@ -45,6 +46,8 @@ struct SpriteSheet {
 void RegisterRenderLoaders(Resources& resources);
 /// The sprite named by a resource path ("Images/Logo" or "Sheets/Widgets#Button"); throws AssetError.
 [[nodiscard]] std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path);
+/// Every slice of the sheet at `path`, in the sheet's order; throws AssetError.
+[[nodiscard]] std::vector<std::shared_ptr<const Sprite>> LoadAllSprites(World& world, std::string_view path);
 /// A loaded texture by resource path; throws AssetError.
 [[nodiscard]] std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path);
 /// A sprite covering all of `texture`.

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFiles.h"
 
@@ -30,17 +30,17 @@ void TightenPermissions(const std::filesystem::path& keyFile) {
   ::chmod(keyFile.c_str(), 0600);
 }
 
-void ReadKey(const std::filesystem::path& keyFile, KeyHolder& key) {
+/// Reads the key; why it is not valid, or "" when it is. Callers decide whether that is news.
+std::string ReadKey(const std::filesystem::path& keyFile, KeyHolder& key) {
   TightenPermissions(keyFile);
   std::optional<std::string> text = ReadAllText(keyFile);
-  if (!text) return;
+  if (!text) return "its key \"" + keyFile.string() + "\" is missing";
   if (text->size() == key.bytes.size()) {
     std::copy(text->begin(), text->end(), key.bytes.begin());
     key.valid = true;
-  } else {
-    Log::Error("Credential key \"" + keyFile.string() + "\" has the wrong size");
   }
   sodium_memzero(text->data(), text->size());
+  return key.valid ? "" : "its key \"" + keyFile.string() + "\" has the wrong size";
 }
 
 }  // namespace
@@ -68,11 +68,23 @@ void CredentialStore::Delete(std::string_view name) {
   Store();
 }
 
+std::string CredentialStore::ReadValues(std::string_view plain) {
+  const JsonReadResult read = ReadJson(plain);
+  if (!read.document) return read.error;
+  if (!read.document->is_object()) return "the top level is not an object";
+  for (const auto& [name, value] : read.document->items()) {
+    if (!value.is_string()) return "\"" + name + "\" is not a string";
+    values_.emplace(name, value.get<std::string>());
+  }
+  return {};
+}
+
 void CredentialStore::Load() {
+  RemoveStaleTemporaries(file());
   const std::optional<std::string> sealed = ReadAllText(file());
   if (!sealed) return;
   KeyHolder key;
-  ReadKey(keyFile(), key);
+  std::string problem = ReadKey(keyFile(), key);
   const auto* bytes = reinterpret_cast<const unsigned char*>(sealed->data());
   const std::size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
   std::string plain(sealed->size() > overhead ? sealed->size() - overhead : 0, '\0');
@@ -80,25 +92,25 @@ void CredentialStore::Load() {
       key.valid && sealed->size() >= overhead &&
       crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), bytes + crypto_secretbox_NONCEBYTES,
                                  sealed->size() - crypto_secretbox_NONCEBYTES, bytes, key.bytes.data()) == 0;
-  if (!opened) {
-    Log::Error("Credential file \"" + file().string() +
-               "\" cannot be decrypted (tampered with, or its key is missing); stored credentials are ignored");
-    return;
-  }
-  try {
-    const nlohmann::json document = nlohmann::json::parse(plain);
-    for (const auto& [name, value] : document.items()) values_.emplace(name, value.get<std::string>());
-  } catch (const std::exception& error) {
-    values_.clear();
-    Log::Error("Credential file \"" + file().string() + "\" holds unreadable contents (" + error.what() +
-               "); stored credentials are ignored");
+  if (!opened && problem.empty()) problem = "tampered with, or sealed under another key";
+  if (opened) {
+    if (const std::string unreadable = ReadValues(plain); !unreadable.empty()) {
+      values_.clear();
+      problem = "unreadable contents: " + unreadable;
+    }
   }
   sodium_memzero(plain.data(), plain.size());
+  if (problem.empty()) return;
+  // The file goes aside before a new key can be made for the next write: with its own key back,
+  // it opens again.
+  const std::optional<std::filesystem::path> aside = SetAside(file(), "unreadable");
+  Log::Error("Credential file \"" + file().string() + "\" cannot be read (" + problem + "); kept as \"" +
+             (aside ? aside->string() : std::string("nothing")) + "\", stored credentials are ignored");
 }
 
 void CredentialStore::Store() const {
   KeyHolder key;
-  ReadKey(keyFile(), key);
+  (void)ReadKey(keyFile(), key);  // a bad key was reported when the file was read
   if (!key.valid) {
     crypto_secretbox_keygen(key.bytes.data());
     key.valid = WriteAllText(keyFile(), std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));

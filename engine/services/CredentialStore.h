@@ -28,6 +28,8 @@ class CredentialStore {
 
  private:
   void Load();
+  /// Fills the values from the decrypted JSON text; the reason it cannot, or empty.
+  std::string ReadValues(std::string_view plain);
   void Store() const;
 
   std::filesystem::path folder_;

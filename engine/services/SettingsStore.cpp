@@ -1,7 +1,6 @@
 #include "engine/services/SettingsStore.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFiles.h"
 
@@ -14,32 +13,34 @@ SettingsStore::~SettingsStore() {
 }
 
 void SettingsStore::Load() {
+  RemoveStaleTemporaries(file_);
   const std::optional<std::string> text = ReadAllText(file_);
   if (!text) return;
-  std::string problem;
-  try {
-    const nlohmann::json document = nlohmann::json::parse(*text);
-    if (!document.is_object()) throw std::runtime_error("the top level is not an object");
-    for (const auto& [key, value] : document.items()) {
-      if (value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN &&
-          value.get<std::int64_t>() <= INT32_MAX)
-        values_.emplace(key, value.get<int>());
-      else if (value.is_string())
-        values_.emplace(key, value.get<std::string>());
-      else
-        throw std::runtime_error("key \"" + key + "\" holds neither an integer nor a string");
-    }
+  const JsonReadResult read = ReadJson(*text);
+  if (!read.document || !read.document->is_object()) {
+    // Nothing in it can be trusted: the whole file goes aside, so nothing is lost for good.
+    const std::string problem = read.document ? "the top level is not an object" : read.error;
+    const std::optional<std::filesystem::path> aside = SetAside(file_, "corrupt");
+    Log::Error("Settings file \"" + file_.string() + "\" is corrupt (" + problem + "); kept as \"" +
+               (aside ? aside->string() : std::string("nothing")) + "\" and starting with empty settings");
     return;
-  } catch (const std::exception& error) {
-    problem = error.what();
   }
-  values_.clear();
-  // The bad copy stays next to the store so nothing is lost for good; the store starts empty.
-  const std::filesystem::path aside = file_.string() + ".corrupt";
-  std::error_code ec;
-  std::filesystem::rename(file_, aside, ec);
-  Log::Error("Settings file \"" + file_.string() + "\" is corrupt (" + problem + "); kept as \"" +
-             aside.string() + "\" and starting with empty settings");
+  std::string problems;
+  for (const auto& member : read.document->items()) {
+    const nlohmann::json& value = member.value();
+    if (value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX)
+      values_.emplace(member.key(), value.get<int>());
+    else if (value.is_string())
+      values_.emplace(member.key(), value.get<std::string>());
+    else
+      problems += (problems.empty() ? "" : "; ") + std::string("key \"") + member.key() + "\" holds neither an integer nor a string";
+  }
+  if (problems.empty()) return;
+  // One bad value costs only itself: the others stay, and the file as it was is kept aside.
+  const std::optional<std::filesystem::path> aside = CopyAside(file_, "corrupt");
+  Log::Error("Settings file \"" + file_.string() + "\" is corrupt (" + problems + "); kept as \"" +
+             (aside ? aside->string() : std::string("nothing")) + "\", every other value stays");
+  if (aside) Save();
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -92,8 +93,9 @@ void SettingsStore::Changed() {
 bool SettingsStore::Save() {
   if (!dirty_) return true;  // the file holds every change already
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, value] : values_)
-    std::visit([&](const auto& v) { document[key] = v; }, value);
+  // No structured binding here: clang 14 cannot capture one in a lambda.
+  for (const auto& entry : values_)
+    std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
   if (!WriteAllText(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) return false;
   dirty_ = false;
   return true;

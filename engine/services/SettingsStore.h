@@ -12,8 +12,10 @@ namespace engine {
 /// Every change is written at once, so a crash or kill loses nothing already set.
 class SettingsStore {
  public:
-  /// Loads `file`; a missing file is an empty store, a corrupt one is logged, moved aside to
-  /// "<name>.corrupt" and replaced by an empty store.
+  /// Loads `file`; a missing file is an empty store. A file that is no JSON object is logged,
+  /// moved aside to "<name>.corrupt-<time stamp>" and replaced by an empty store; values of
+  /// another type are logged and dropped, the file as it was copied aside the same way, and
+  /// every other value kept. Temporary files of dead writers are removed.
   explicit SettingsStore(std::filesystem::path file);
   /// Retries a write that failed earlier.
   ~SettingsStore();

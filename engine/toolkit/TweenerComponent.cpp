@@ -1,6 +1,28 @@
 #include "engine/toolkit/TweenerComponent.h"
 
 namespace engine {
+namespace {
+
+// A chain is one outermost finish announcement with every finish its callbacks cause inside it.
+std::uint64_t currentChain = 0;
+const TweenerComponent* announcing = nullptr;  // the tween whose finish is announced innermost
+
+/// Marks the announcement of `tween`'s finish for its duration; the outermost one opens a chain.
+class Announcement {
+ public:
+  explicit Announcement(const TweenerComponent& tween) : outer_(announcing) {
+    if (!outer_) ++currentChain;
+    announcing = &tween;
+  }
+  ~Announcement() { announcing = outer_; }
+  Announcement(const Announcement&) = delete;
+  Announcement& operator=(const Announcement&) = delete;
+
+ private:
+  const TweenerComponent* outer_;
+};
+
+}  // namespace
 
 void TweenerComponent::Awake() { clock_ = &world().clock; }
 
@@ -19,7 +41,11 @@ void TweenerComponent::Tick() {
       Sample(mFactor, true);
       SetEnabled(false);
       mStarted = false;  // also when the object is inactive, where no OnDisable runs
-      NotifyFinished();
+      {
+        const Announcement announcement(*this);
+        finishedInChain_ = currentChain;
+        NotifyFinished();
+      }
       return;
   }
 }
@@ -27,6 +53,9 @@ void TweenerComponent::Tick() {
 void TweenerComponent::Play(bool forward) {
   SetDirection(forward);
   SetEnabled(true);
+  // Replayed by another tween's finish after finishing in this chain: its next Update moves it on.
+  // (Replayed from its own handler it finishes at once, unannounced, which ends there.)
+  if (announcing && announcing != this && finishedInChain_ == currentChain) return;
   Tick();
 }
 

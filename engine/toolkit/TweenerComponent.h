@@ -1,6 +1,7 @@
 #pragma once
 // The component both tween families are built on: playing is being enabled, and every enabled
 // frame advances the shared factor core and hands the shaped factor to the kind.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,7 +26,10 @@ class TweenerComponent : public Component, public TweenerCore {
   void Play() { Play(true); }
   void PlayForward() { Play(true); }
   void PlayReverse() { Play(false); }
-  /// Sets the direction, enables the tween and ticks it once at once; the factor is kept.
+  /// Sets the direction, enables the tween and ticks it once at once; the factor is kept. Played
+  /// by another tween's finish callback after it has itself finished in the same chain of
+  /// finishes, it waits for its next frame instead, so callbacks that start each other cannot
+  /// recurse without end.
   void Play(bool forward);
   void SetForward() { SetDirection(true); }
   void SetReverse() { SetDirection(false); }
@@ -71,6 +75,9 @@ class TweenerComponent : public Component, public TweenerCore {
 
  private:
   void Tick();
+
+  /// The chain of finish announcements in which this tween last finished (see Play).
+  std::uint64_t finishedInChain_ = 0;
 };
 
 template <class T>

@@ -57,6 +57,8 @@ std::string InputField::displayText() const {
 void InputField::ActivateInputField() {
   if (focused_ || !AcceptsPointer()) return;
   focused_ = true;
+  // As on a desktop, focusing selects the whole text, so typing replaces a prefilled value.
+  allSelected_ = !text.empty();
   world().Service<EventSystem>().SetSelected(&gameObject());
 }
 
@@ -78,8 +80,16 @@ void InputField::Update() {
   }
   const Input& input = world().Service<Input>();
   std::string edited = text;
-  if (!input.inputString().empty()) edited += input.inputString();
-  if (input.GetKeyDown(Key::Backspace)) DropLastCodePoint(edited);
+  const bool erase = input.GetKeyDown(Key::Backspace) || input.GetKeyDown(Key::Delete);
+  if (allSelected_ && (erase || !input.inputString().empty())) {
+    edited.clear();
+    allSelected_ = false;
+  } else if (erase) {
+    DropLastCodePoint(edited);
+  }
+  for (const Key caretKey : {Key::Left, Key::Right, Key::Home, Key::End})
+    if (input.GetKeyDown(caretKey)) allSelected_ = false;
+  edited += input.inputString();
   SetText(edited);
   if (input.GetKeyDown(Key::Return)) DeactivateInputField();
 }

@@ -10,7 +10,8 @@ namespace engine {
 
 enum class ContentType { Standard, Password, Email, Number };
 
-/// A one-line text entry: a tap focuses it, typed text and Backspace edit it, Return or a tap
+/// A one-line text entry: a tap focuses it and selects its text (typing or Backspace then
+/// replaces it, an arrow key keeps it), typed text and Backspace edit it, Return or a tap
 /// elsewhere ends the edit (onEndEdit). Passwords show as dots (U+2022).
 class InputField : public Component, public PointerHandler {
  public:
@@ -26,6 +27,8 @@ class InputField : public Component, public PointerHandler {
   Color focusedColor{1, 0.96f, 0.82f, 1};
 
   [[nodiscard]] bool isFocused() const { return focused_; }
+  /// Whether the whole text is selected (from the focus until an edit or an arrow key).
+  [[nodiscard]] bool isAllSelected() const { return allSelected_; }
   void ActivateInputField();
   void DeactivateInputField();
   /// Replaces the text (limits and content type applied); fires onValueChanged when it changes.
@@ -44,6 +47,7 @@ class InputField : public Component, public PointerHandler {
  private:
   [[nodiscard]] std::string Filtered(std::string_view typed) const;
   bool focused_ = false;
+  bool allSelected_ = false;
 };
 
 }  // namespace engine

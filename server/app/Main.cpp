@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <pthread.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -51,6 +52,37 @@ int Serve(bt::server::BackendOptions options, const std::vector<std::string>& fa
   return 0;
 }
 
+/// The password of add-user's "-": from a terminal with a prompt on stderr and the echo off, else
+/// the first line of standard input.
+std::string ReadPassword() {
+  termios saved{};
+  const bool terminal = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved) == 0;
+  if (terminal) {
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    std::cerr << "Password: " << std::flush;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+  }
+  std::string password;
+  const bool read = static_cast<bool>(std::getline(std::cin, password));
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::cerr << "\n";
+  }
+  if (!read) throw std::runtime_error("no password on standard input");
+  return password;
+}
+
+/// One "@" between a non-empty name and a dotted domain, no blanks.
+bool LooksLikeEmail(const std::string& address) {
+  const auto at = address.find('@');
+  if (at == std::string::npos || at == 0 || address.find('@', at + 1) != std::string::npos) return false;
+  if (address.find_first_of(" \t\r\n") != std::string::npos) return false;
+  const std::string domain = address.substr(at + 1);
+  const auto dot = domain.find('.');
+  return dot != std::string::npos && dot > 0 && domain.back() != '.';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,11 +123,22 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
+    if (*addUser) {
+      // Checked before the database is touched, so a refused account leaves nothing behind.
+      if (!LooksLikeEmail(email)) {
+        std::cerr << "bridgetrades-backend: add-user: \"" << email << "\" is not an e-mail address\n";
+        return 2;
+      }
+      if (password == "-") password = ReadPassword();
+      if (password.empty()) {
+        std::cerr << "bridgetrades-backend: add-user: the password is empty\n";
+        return 2;
+      }
+    }
     if (*addUser || *listOutbox || *addAd) {
       bt::server::InitSecrets();
       bt::server::AccountStore store(database, {});
       if (*addUser) {
-        if (password == "-" && !std::getline(std::cin, password)) throw std::runtime_error("no password on standard input");
         const auto player = store.AddPlayer(email, password, first, last, zip);
         std::cout << "added " << player.email << " as " << player.vnid << "\n";
       } else if (*addAd) {

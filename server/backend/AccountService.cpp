@@ -97,8 +97,15 @@ Answer AccountService::Login(const json& body) {
   return Guarded(codes::kLoginDatabase, [&] {
     const auto player = store_.FindPlayerByEmail(*email);
     if (!player) return Coded(codes::kLoginUnknownEmail, "Invalid email address");
-    if (!VerifyPassword(player->passwordHash, *password)) return Coded(codes::kLoginWrongPassword, "Invalid password");
-    return Coded(codes::kLogin, "Log in Successful", TokenData(store_.IssueTokens(player->id, clock_())));
+    const std::int64_t now = clock_();
+    // Only players' addresses are counted, so the throttle grows no larger than the players table.
+    if (throttle_.Refuses(player->email, now)) return Coded(codes::kLoginWrongPassword, "Invalid password");
+    if (!VerifyPassword(player->passwordHash, *password)) {
+      throttle_.Failed(player->email, now);
+      return Coded(codes::kLoginWrongPassword, "Invalid password");
+    }
+    throttle_.Succeeded(player->email);
+    return Coded(codes::kLogin, "Log in Successful", TokenData(store_.IssueTokens(player->id, now)));
   });
 }
 
@@ -107,9 +114,9 @@ Answer AccountService::RefreshToken(const json& body) {
   const auto refresh = Text(body, "refreshToken");
   if (!access || !refresh) return Coded(codes::kRefreshMissing, "Missing required arguments: accessToken, refreshToken");
   return Guarded(codes::kRefreshDatabase, [&] {
-    TokenPair fresh;
-    switch (store_.Refresh(*access, *refresh, clock_(), fresh)) {
-      case RefreshOutcome::Rotated: return Coded(codes::kRefresh, "Token refresh successful", TokenData(fresh));
+    TokenPair extended;
+    switch (store_.Refresh(*access, *refresh, clock_(), extended)) {
+      case RefreshOutcome::Extended: return Coded(codes::kRefresh, "Token refresh successful", TokenData(extended));
       case RefreshOutcome::WrongAccessToken: return Coded(codes::kRefreshWrongAccess, "Invalid access token");
       case RefreshOutcome::Expired: return Coded(codes::kRefreshBadToken, "Invalid refresh token: expired");
       case RefreshOutcome::UnknownRefreshToken: break;

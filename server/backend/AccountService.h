@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/backend/AccountStore.h"
+#include "server/backend/LoginThrottle.h"
 
 namespace bt::server {
 
@@ -25,9 +26,10 @@ class AccountService {
   /// `clock` gives the time in seconds since the epoch; `publicAddress` prefixes picture URLs.
   AccountService(AccountStore& store, std::function<std::int64_t()> clock, std::string publicAddress);
 
-  /// Checks the password; issues a token pair (10500).
+  /// Checks the password; issues a token pair (10500). Repeated wrong passwords for an address
+  /// make it refused for a growing delay, answered as a wrong password (10504).
   Answer Login(const nlohmann::json& body);
-  /// Replaces a valid token pair by a new one (10900).
+  /// Extends the lifetime of a valid token pair, which stays the same (10900).
   Answer RefreshToken(const nlohmann::json& body);
   /// The token's player (10600).
   Answer GetProfile(const nlohmann::json& body);
@@ -49,6 +51,7 @@ class AccountService {
   AccountStore& store_;
   std::function<std::int64_t()> clock_;
   std::string publicAddress_;
+  LoginThrottle throttle_;
 };
 
 /// True for "quorvellgames." followed by 1 to 64 letters, digits, '.', '_' or '-'.

@@ -86,11 +86,20 @@ std::optional<Player> AccountStore::FindPlayer(std::int64_t id) {
 TokenPair AccountStore::IssueTokens(std::int64_t playerId, std::int64_t now) {
   TokenPair pair{NewToken(), now + lifetimes_.access, NewToken(), now + lifetimes_.refresh};
   std::lock_guard lock(mutex_);
+  // A session whose refresh token has expired can never be used again.
+  db_.Prepare("DELETE FROM sessions WHERE refresh_expires <= ?").Bind(1, now).Run();
   db_.Prepare("INSERT INTO sessions VALUES(?, ?, ?, ?, ?)")
       .Bind(1, TokenDigest(pair.accessToken)).Bind(2, TokenDigest(pair.refreshToken)).Bind(3, playerId)
       .Bind(4, pair.accessExpires).Bind(5, pair.refreshExpires)
       .Run();
   return pair;
+}
+
+std::int64_t AccountStore::SessionCount() {
+  std::lock_guard lock(mutex_);
+  auto row = db_.Prepare("SELECT COUNT(*) FROM sessions");
+  row.Step();
+  return row.Int(0);
 }
 
 std::optional<std::int64_t> AccountStore::PlayerOfAccessToken(const std::string& accessToken, std::int64_t now) {
@@ -101,21 +110,17 @@ std::optional<std::int64_t> AccountStore::PlayerOfAccessToken(const std::string&
 }
 
 RefreshOutcome AccountStore::Refresh(const std::string& accessToken, const std::string& refreshToken, std::int64_t now,
-                                     TokenPair& fresh) {
-  std::int64_t playerId = 0;
-  {
-    std::lock_guard lock(mutex_);
-    auto row = db_.Prepare("SELECT access_digest, player_id, refresh_expires FROM sessions WHERE refresh_digest = ?");
-    if (!row.Bind(1, TokenDigest(refreshToken)).Step()) return RefreshOutcome::UnknownRefreshToken;
-    if (!SecretsEqual(row.Text(0), TokenDigest(accessToken))) return RefreshOutcome::WrongAccessToken;
-    if (row.Int(2) <= now) return RefreshOutcome::Expired;
-    playerId = row.Int(1);
-    db_.Prepare("DELETE FROM sessions WHERE refresh_digest = ?").Bind(1, TokenDigest(refreshToken)).Run();
-    // Two refreshes racing with the same token: only the one that deleted the session rotates.
-    if (db_.Changes() == 0) return RefreshOutcome::UnknownRefreshToken;
-  }
-  fresh = IssueTokens(playerId, now);
-  return RefreshOutcome::Rotated;
+                                     TokenPair& extended) {
+  std::lock_guard lock(mutex_);
+  auto row = db_.Prepare("SELECT access_digest, refresh_expires FROM sessions WHERE refresh_digest = ?");
+  if (!row.Bind(1, TokenDigest(refreshToken)).Step()) return RefreshOutcome::UnknownRefreshToken;
+  if (!SecretsEqual(row.Text(0), TokenDigest(accessToken))) return RefreshOutcome::WrongAccessToken;
+  if (row.Int(1) <= now) return RefreshOutcome::Expired;
+  extended = {accessToken, now + lifetimes_.access, refreshToken, now + lifetimes_.refresh};
+  db_.Prepare("UPDATE sessions SET access_expires = ?, refresh_expires = ? WHERE refresh_digest = ?")
+      .Bind(1, extended.accessExpires).Bind(2, extended.refreshExpires).Bind(3, TokenDigest(refreshToken))
+      .Run();
+  return RefreshOutcome::Extended;
 }
 
 bool AccountStore::RegisterGame(std::int64_t playerId, const std::string& game, std::int64_t now) {

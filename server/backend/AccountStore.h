@@ -23,7 +23,7 @@ struct Player {
   std::string vnid;
 };
 
-/// A freshly issued pair of tokens with their expiry times (seconds since the epoch).
+/// A session's pair of tokens with their expiry times (seconds since the epoch).
 struct TokenPair {
   std::string accessToken;
   std::int64_t accessExpires = 0;
@@ -32,7 +32,7 @@ struct TokenPair {
 };
 
 /// What a refresh attempt found.
-enum class RefreshOutcome { Rotated, UnknownRefreshToken, WrongAccessToken, Expired };
+enum class RefreshOutcome { Extended, UnknownRefreshToken, WrongAccessToken, Expired };
 
 /// A certificate e-mail waiting in the outbox.
 struct OutboxMail {
@@ -80,12 +80,16 @@ class AccountStore {
   /// Replaces the player's password; the player's sessions end.
   void SetPassword(std::int64_t playerId, const std::string& password);
 
-  /// Starts a session for the player.
+  /// Starts a session for the player, and drops the sessions whose refresh token has expired.
   TokenPair IssueTokens(std::int64_t playerId, std::int64_t now);
+  /// How many sessions are stored.
+  [[nodiscard]] std::int64_t SessionCount();
   /// The player whose access token this is, while it has not expired.
   [[nodiscard]] std::optional<std::int64_t> PlayerOfAccessToken(const std::string& accessToken, std::int64_t now);
-  /// Replaces the session of a valid token pair by a new one; the old tokens stop working.
-  RefreshOutcome Refresh(const std::string& accessToken, const std::string& refreshToken, std::int64_t now, TokenPair& fresh);
+  /// Extends both lifetimes of a valid token pair from `now`; the tokens stay the same, so a
+  /// client that keeps its stored pair signs in again on every later start. `extended` gets the
+  /// pair with its new expiry times.
+  RefreshOutcome Refresh(const std::string& accessToken, const std::string& refreshToken, std::int64_t now, TokenPair& extended);
 
   /// Registers the player for the game; false when already registered.
   bool RegisterGame(std::int64_t playerId, const std::string& game, std::int64_t now);

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "server/backend/Calls.h"
 #include "server/backend/Certificate.h"
 #include "server/backend/ConnectionDrop.h"
 #include "server/backend/Pictures.h"
@@ -18,29 +19,15 @@ namespace {
 using nlohmann::json;
 using Handled = httplib::Server::HandlerResponse;
 
-/// One call under "/venners/": its path, the first code of its block, and what it runs.
-struct Call {
-  const char* path;
-  int block;
-  Answer (AccountService::*run)(const json&);
-};
-
-constexpr Call kCalls[] = {
-    {"/venners/login", 10500, &AccountService::Login},
-    {"/venners/refreshtoken", 10900, &AccountService::RefreshToken},
-    {"/venners/getprofile", 10600, &AccountService::GetProfile},
-    {"/venners/registergame", 10700, &AccountService::RegisterGame},
-    {"/venners/event", 10800, &AccountService::Event},
-    {"/venners/sendcertificateemail", 12200, &AccountService::SendCertificateEmail},
-    {"/venners/getad", 12300, &AccountService::GetAd},
-};
-
-const Call* CallOf(const std::string& path) {
-  for (const Call& call : kCalls) {
-    if (path == call.path) return &call;
-  }
-  return nullptr;
-}
+/// Enough workers that 64 idle connections leave room for every real caller.
+constexpr std::size_t kWorkerThreads = 128;
+/// An idle keep-alive connection gives its worker back after this.
+constexpr time_t kKeepAliveSeconds = 2;
+/// A peer that stops sending or reading mid-request gives its worker back after this.
+constexpr time_t kReadTimeOutSeconds = 5;
+/// Connections waiting to be accepted; the HTTP library's 5 drops those of a burst of callers,
+/// which then wait a second for their retry.
+constexpr int kListenBacklog = 256;
 
 void Reply(httplib::Response& response, int status, const json& body) {
   response.status = status;
@@ -59,7 +46,6 @@ BackendServer::BackendServer(BackendOptions options) : options_(std::move(option
   if (options_.keyFile.empty()) options_.keyFile = stem.string() + "-key.pem";
   faults_ = options_.faults;
   InitSecrets();
-  if (options_.database.has_parent_path()) std::filesystem::create_directories(options_.database.parent_path());
   store_ = std::make_unique<AccountStore>(options_.database, options_.lifetimes);
   service_ = std::make_unique<AccountService>(*store_, options_.clock, "");
   EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile);
@@ -86,6 +72,8 @@ void BackendServer::Bind() {
   if (port_ <= 0) {
     throw std::runtime_error("backend: cannot listen on " + options_.host + ":" + std::to_string(options_.port));
   }
+  // Listening again on a listening socket only changes its backlog.
+  listen(listenSocket_, kListenBacklog);
   service_->SetPublicAddress(address());
 }
 
@@ -161,12 +149,19 @@ bool BackendServer::InjectFault(const httplib::Request& request, httplib::Respon
 void BackendServer::Route() {
   httplib::SSLServer& http = *http_;
   http.set_payload_max_length(options_.maxBodyBytes);
+  // A worker is held by each open connection, idle ones included (a TLS handshake or a keep-alive
+  // wait), so the pool is sized for many more connections than the machine has cores.
+  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  http.set_keep_alive_timeout(kKeepAliveSeconds);
+  http.set_read_timeout(kReadTimeOutSeconds);
+  http.set_write_timeout(kReadTimeOutSeconds);
   // Headers and body go out in separate writes; without this each answer waits for a delayed ACK.
   http.set_tcp_nodelay(true);
   // Address reuse for quick restarts, but no port sharing: a second backend on a taken port must fail.
-  http.set_socket_options([](socket_t socket) {
+  http.set_socket_options([this](socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listenSocket_ = socket;
   });
   // Faults apply inside the handlers, once the request body has been read: answering earlier would
   // leave the body in the connection to be misread as the next request.
@@ -176,14 +171,10 @@ void BackendServer::Route() {
     };
   };
 
-  for (const Call& call : kCalls) {
-    http.Post(call.path, faultable([this, call](const httplib::Request& request, httplib::Response& response) {
+  for (const Call& call : Calls()) {
+    http.Post(call.path, faultable([this, &call](const httplib::Request& request, httplib::Response& response) {
       if (!ApiKeyAccepted(request)) return Reply(response, 401, {{"message", "Unauthorized: missing or wrong x-api-key"}});
-      const json body = json::parse(request.body, nullptr, false);
-      const Answer answer = body.is_discarded()
-                                ? Answer{call.block + 1, "Missing required arguments: the body is not valid JSON"}
-                                : (service_.get()->*call.run)(body);
-      response.set_content(answer.Text(), "application/json");
+      response.set_content(AnswerCall(*service_, call, request.body).Text(), "application/json");
     }));
   }
 

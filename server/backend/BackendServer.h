@@ -89,6 +89,8 @@ class BackendServer {
   std::thread thread_;
   std::atomic<bool> listenEnded_ = false;
   int port_ = 0;
+  /// The socket the library listens on (it is given to the socket options hook).
+  int listenSocket_ = -1;
   mutable std::mutex faultMutex_;
   std::vector<Fault> faults_;
   std::condition_variable stopSignal_;

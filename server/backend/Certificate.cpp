@@ -4,11 +4,12 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+
+#include "server/backend/OwnerOnlyFile.h"
 
 namespace bt::server {
 namespace {
@@ -30,9 +31,8 @@ void AddExtension(X509* certificate, int nid, const char* value) {
 
 void WritePem(const std::filesystem::path& file, bool secret, auto&& write) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const mode_t previous = umask(secret ? 077 : 022);
+  if (secret) EnsureOwnerOnlyFile(file);
   std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-  umask(previous);
   if (!out) throw std::runtime_error("cannot write \"" + file.string() + "\"");
   Require(write(out.get()), "writing PEM");
 }

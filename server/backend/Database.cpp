@@ -1,5 +1,12 @@
 #include "server/backend/Database.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "server/backend/OwnerOnlyFile.h"
+
 namespace bt::server {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -41,7 +48,24 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(stat
 
 double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
 
+namespace {
+
+/// Makes the missing folders above `file`, readable by their owner only: the database holds the
+/// players' password hashes.
+void CreateFolderFor(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  if (folder.empty() || std::filesystem::exists(folder)) return;
+  CreateFolderFor(folder);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    throw DatabaseError("cannot create the database folder \"" + folder.string() + "\": " + std::strerror(errno));
+}
+
+}  // namespace
+
 Database::Database(const std::filesystem::path& file) {
+  CreateFolderFor(file);
+  // SQLite gives its journal files the database file's mode.
+  EnsureOwnerOnlyFile(file);
   if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) {
     const std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);

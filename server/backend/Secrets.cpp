@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <semaphore>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,20 @@ std::string RandomHex(size_t bytes) {
   return hex;
 }
 
+/// Each Argon2id hash takes 64 MiB while it runs, so only this many run at once; the rest wait.
+constexpr std::ptrdiff_t kHashesInFlight = 2;
+
+/// Runs `hash` in one of the hashing slots.
+template <class Hash>
+auto InHashSlot(Hash&& hash) {
+  static std::counting_semaphore<kHashesInFlight> slots(kHashesInFlight);
+  slots.acquire();
+  struct Release {
+    ~Release() { slots.release(); }
+  } release;
+  return hash();
+}
+
 }  // namespace
 
 void InitSecrets() {
@@ -25,15 +40,18 @@ void InitSecrets() {
 
 std::string HashPassword(std::string_view password) {
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+  const int result = InHashSlot([&] {
+    return crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                             crypto_pwhash_MEMLIMIT_INTERACTIVE);
+  });
+  if (result != 0) {
     throw std::runtime_error("password hashing ran out of memory");
   }
   return hash;
 }
 
 bool VerifyPassword(const std::string& hash, std::string_view password) {
-  return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+  return InHashSlot([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
 }
 
 std::string NewToken() { return RandomHex(32); }

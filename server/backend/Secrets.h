@@ -7,7 +7,8 @@ namespace bt::server {
 
 /// Makes libsodium ready; throws when it cannot start.
 void InitSecrets();
-/// A libsodium password hash string (Argon2id, interactive limits) of `password`.
+/// A libsodium password hash string (Argon2id, interactive limits) of `password`. Hashing and
+/// verifying run at most two at a time, queueing the rest, to bound their memory.
 [[nodiscard]] std::string HashPassword(std::string_view password);
 [[nodiscard]] bool VerifyPassword(const std::string& hash, std::string_view password);
 /// A fresh random token: 64 lower-case hexadecimal digits (256 bits).

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/services/Services.h"
 #include "src/account/BadgeController.h"
 #include "src/account/CurrentVenner.h"

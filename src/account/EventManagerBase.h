@@ -9,7 +9,7 @@
 
 namespace Quorvell::Venmark {
 
-/// Where event texts are sent; the backend client installs itself here when it starts.
+/// Where event texts are sent; the backend client installs itself here when its library loads.
 class GameEventSender {
  public:
   virtual ~GameEventSender() = default;

@@ -84,12 +84,11 @@ void Autopilot::TapStartButton() {
 }
 
 std::string Autopilot::LatestResultType() {
-  const auto& lines = log_.Lines();
-  for (; logRead_ < lines.size(); ++logRead_) {
-    const std::string& text = lines[logRead_].text;
+  for (const engine::LogLine& line : log_.Lines())
     for (std::string_view prefix : {"Won game with: ", "Failed game with: "})
-      if (text.rfind(prefix, 0) == 0) lastResultType_ = text.substr(prefix.size());
-  }
+      if (line.text.rfind(prefix, 0) == 0) lastResultType_ = line.text.substr(prefix.size());
+  // Only the latest result type is kept: a capture that held every line would grow with each run.
+  log_.Clear();
   return lastResultType_;
 }
 

@@ -55,7 +55,6 @@ class Autopilot {
   engine::RandomGenerator random_;
   Finger finger_;
   engine::LogCapture log_;
-  std::size_t logRead_ = 0;
   std::string lastResultType_;
   std::unique_ptr<MinigameBot> bot_;
   engine::Ref<MiniGameBase> botFor_;

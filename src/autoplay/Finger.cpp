@@ -29,6 +29,12 @@ bool Finger::Down(const engine::GameObject& target) {
   return true;
 }
 
+void Finger::DownAt(engine::Vector2 screen) {
+  position_ = screen;
+  input_.InjectTouch(0, down_ ? engine::TouchPhase::Moved : engine::TouchPhase::Began, position_);
+  down_ = true;
+}
+
 void Finger::Up() {
   if (!down_) return;
   input_.InjectTouch(0, engine::TouchPhase::Ended, position_);

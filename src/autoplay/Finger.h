@@ -21,7 +21,9 @@ class Finger {
 
   /// Puts the finger down on `target`; false when the target has no place on the screen.
   bool Down(const engine::GameObject& target);
-  /// Lifts the finger where it went down.
+  /// Puts the finger down at a screen point, or slides it there when it is already down.
+  void DownAt(engine::Vector2 screen);
+  /// Lifts the finger where it went down (or last slid to).
   void Up();
   /// Down and up: the two show in consecutive frames.
   bool Tap(const engine::GameObject& target);

@@ -5,6 +5,11 @@
 #include "src/autoplay/MeterBot.h"
 #include "src/autoplay/StepBot.h"
 #include "src/autoplay/TapBot.h"
+#include "src/autoplay/QuizBot.h"
+#include "src/autoplay/SweepBot.h"
+#include "src/minigames/EraseMiniGame.h"
+#include "src/minigames/SmoothingTile.h"
+#include "src/minigames/WipingMiniGame.h"
 
 namespace autoplay {
 
@@ -25,6 +30,25 @@ std::unique_ptr<MinigameBot> MinigameBot::For(MiniGameBase& minigame, engine::Ra
     return std::make_unique<StepBot>(*stepping, random, finger, skill);
   if (auto* meter = dynamic_cast<MeterBasedMinigame*>(&minigame))
     return std::make_unique<MeterBot>(*meter, random, finger, skill);
+  if (auto* erase = dynamic_cast<EraseMiniGame*>(&minigame)) {
+    const auto tiles = [erase] {
+      std::vector<engine::GameObject*> left;
+      for (const auto& r : erase->spriteRenderers)
+        if (r) left.push_back(&r->gameObject());
+      return left;
+    };
+    return std::make_unique<SweepBot>(minigame, tiles, random, finger, skill);
+  }
+  if (dynamic_cast<WipingMiniGame*>(&minigame)) {
+    const auto patches = [&minigame] {
+      std::vector<engine::GameObject*> left;
+      for (SmoothingTile* t : minigame.gameObject().GetComponentsInChildren<SmoothingTile>(false))
+        if (!t->gameObject().IsBeingDestroyed()) left.push_back(&t->gameObject());
+      return left;
+    };
+    return std::make_unique<SweepBot>(minigame, patches, random, finger, skill);
+  }
+  if (auto* quiz = dynamic_cast<MathsMinigame*>(&minigame)) return std::make_unique<QuizBot>(*quiz, random, finger, skill);
   if (auto* taps = dynamic_cast<OrderedTapsMinigame*>(&minigame))
     return std::make_unique<TapBot>(*taps, random, finger, skill);
   return nullptr;

@@ -33,6 +33,8 @@ void TapBot::Prepare(bool meanToWin) {
   if (m.orderType == ButtonOrderType::AllAvialable_NoOrder)
     for (std::size_t i = required.size(); i > 1; --i)
       std::swap(required[i - 1], required[static_cast<std::size_t>(random_.Range(0, static_cast<int>(i)))]);
+  // With an end button only the buttons on screen count: a switched-off one is not required.
+  if (m.endsWithButton) std::erase_if(required, [](const engine::GameObject* g) { return !g->ActiveInHierarchy(); });
   engine::GameObject* end = m.endsWithButton ? FindEndButton() : nullptr;
   const bool outOfOrder = m.orderType == ButtonOrderType::AllAvailable_Order && required.size() >= 2;
   // Stopping part-way fails a game that wants the next tap soon.

@@ -150,7 +150,8 @@ engine::Routine GameManager::EndMinigameRoutine(engine::Ref<MiniGameBase> endedG
   const Jobs job = ChooseCreditedJob(*endedGame);
   const bool success = endedGame->success;
   ScorePanelController& score = *scorePanelController;
-  co_await engine::WaitForRoutine(StartRoutine(score.ScoreUpdateRoutine(success, endedGame->trade, job)));
+  scoreRoutineHandle_ = StartRoutine(score.ScoreUpdateRoutine(success, endedGame->trade, job));
+  co_await engine::WaitForRoutine(scoreRoutineHandle_);
 
   if (score.gameIsOver) {
     Call(gameOverPanel, &GamePanel::Show);
@@ -313,8 +314,7 @@ void GameManager::RestartButton_OnClick() {
 void GameManager::ResetButton_PauseMenu_OnTap() {
   if (clickedReset_ || inPauseRoutine_) return;
   PauseButton_OnTap();
-  // A result being shown is abandoned too, so that it cannot score into the fresh start state.
-  if (endMinigameRoutineHandle_.IsSet()) StopRoutine(endMinigameRoutineHandle_);
+  AbandonResult();
   if (gameTimerSliderTween) gameTimerSliderTween->SetEnabled(false);
   StartRoutine("restartRoutine", restartRoutine());
   clickedReset_ = true;
@@ -323,7 +323,7 @@ void GameManager::ResetButton_PauseMenu_OnTap() {
 void GameManager::RestartButton_PauseMenu_OnTap() {
   if (clickedReset_ || inPauseRoutine_) return;
   PauseButton_OnTap();
-  if (endMinigameRoutineHandle_.IsSet()) StopRoutine(endMinigameRoutineHandle_);
+  AbandonResult();
   if (gameTimerSliderTween) gameTimerSliderTween->SetEnabled(false);
   StartRoutine("RestartMinigames", RestartMinigames());
   clickedReset_ = true;
@@ -344,6 +344,14 @@ void GameManager::TearDownCurrentMinigame() {
     engine::Destroy(minigame->gameObject());
   }
   DestroyActiveMinigames();
+}
+
+void GameManager::AbandonResult() {
+  // The crediting runs as a routine of its own, which stopping the result routine that waits for
+  // it does not stop: left running, it would score into the fresh start state.
+  for (const engine::RoutineHandle handle : {endMinigameRoutineHandle_, scoreRoutineHandle_})
+    if (handle.IsSet()) StopRoutine(handle);
+  Call(scorePanelController, &ScorePanelController::StopCrediting);
 }
 
 void GameManager::DestroyActiveMinigames() {

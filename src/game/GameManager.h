@@ -106,6 +106,8 @@ class GameManager : public engine::Component {
   engine::Routine RestartMinigames();
   engine::Routine startNewBridgeRoutine();
   void TearDownCurrentMinigame();
+  /// Stops the result being shown and its crediting, for a pause-menu restart or return to menu.
+  void AbandonResult();
   void DestroyActiveMinigames();
   void ShuffleMinigames();
   void StepDifficulty();
@@ -119,6 +121,7 @@ class GameManager : public engine::Component {
   bool inPauseRoutine_ = false;
   bool gameResultsShowing_ = false;
   engine::RoutineHandle endMinigameRoutineHandle_;
+  engine::RoutineHandle scoreRoutineHandle_;
   bool clickedStart_ = false;
   bool clickedReset_ = false;
   bool clickedNewBridge_ = false;

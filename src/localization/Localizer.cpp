@@ -162,17 +162,21 @@ bool Localizer::Taken(const pugi::xml_node& item) const {
 }
 
 std::string Localizer::Substitute(std::string_view input) const {
+  // A plain scan for "${TOKEN}" (TOKEN free of '}'): a regular expression would recurse once per
+  // character of a long token.
   std::string out;
-  auto begin = std::cregex_iterator(input.data(), input.data() + input.size(), substitutionRegex);
-  const char* copied = input.data();
-  for (auto match = begin; match != std::cregex_iterator(); ++match) {
-    out.append(copied, (*match)[0].first);
-    const std::string token = (*match)[1].str();
+  std::size_t copied = 0;
+  while (copied < input.size()) {
+    const std::size_t open = input.find("${", copied);
+    const std::size_t close = open == std::string_view::npos ? open : input.find('}', open + 2);
+    if (close == std::string_view::npos) break;  // no later "${" has a closing brace either
+    out.append(input.substr(copied, open - copied));
+    const std::string token(input.substr(open + 2, close - open - 2));
     const std::string* text = engine::Device::isMobilePlatform() ? currentStrings->Find(token + "/mobile") : nullptr;
     if (!text) text = currentStrings->Find(token);
-    out += text ? *text : (*match)[0].str();
-    copied = (*match)[0].second;
+    out += text ? std::string_view(*text) : input.substr(open, close + 1 - open);
+    copied = close + 1;
   }
-  out.append(copied, input.data() + input.size());
+  out.append(input.substr(copied));
   return out;
 }

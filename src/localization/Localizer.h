@@ -8,7 +8,6 @@
 //   </strings>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -82,6 +81,5 @@ class Localizer {
   [[nodiscard]] std::string Substitute(std::string_view input) const;
   [[nodiscard]] bool Taken(const pugi::xml_node& item) const;
 
-  std::regex substitutionRegex{R"(\$\{([^\}]*)\})"};
   StringTable noStrings_;
 };

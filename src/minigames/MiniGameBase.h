@@ -68,13 +68,13 @@ class MiniGameBase : public engine::Component {
 
   /// Whether this play has reported its result (a second report is refused).
   [[nodiscard]] bool resultReported() const { return resultReported_; }
+  /// Input handlers act only while this holds: playing, and no result yet in this play (a reset
+  /// after the result clears `gameOver`, but the instance stays on screen until it is destroyed).
+  [[nodiscard]] bool AcceptsInput() const { return !gameOver && !dontAllowInteraction && !resultReported_; }
 
  protected:
   /// Checks the template: a result must have a job to go to.
   void Awake() override;
-  /// Input handlers act only while this holds: playing, and no result yet in this play (a reset
-  /// after the result clears `gameOver`, but the instance stays on screen until it is destroyed).
-  [[nodiscard]] bool AcceptsInput() const { return !gameOver && !dontAllowInteraction && !resultReported_; }
 
   engine::RoutineHandle delayTimerRoutineHandle;
 

@@ -1,6 +1,6 @@
 #include "src/net/AWSRequestModel.h"
 
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 
 namespace Quorvell::Net {
 

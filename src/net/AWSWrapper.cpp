@@ -95,7 +95,9 @@ engine::Routine AWSWrapper::AwaitTransfer(engine::HttpHandle transfer, bool& tim
 }
 
 bool AWSWrapper::Failed(const engine::HttpRequest& transfer, bool timedOut) {
-  return timedOut || (!transfer.error().empty() && GetStatusCode(transfer.responseHeaders()) <= 0);
+  // A transport error fails the call even after a status line arrived: a refused (too large) or
+  // cut-off body is no answer.
+  return timedOut || !transfer.error().empty();
 }
 
 engine::Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel request) {
@@ -103,18 +105,20 @@ engine::Routine AWSWrapper::ApiCallRoutine(std::string hash, AWSRequestModel req
   request.shadowHash = hash;
   const std::string url = request.basicGETOverrideURL.empty() ? rootUrl + request.apiUrl + request.apiParameters
                                                               : request.basicGETOverrideURL;
-  Log("AWSWrapper: API call started with hash " + hash + " to " + url);
-  if (request.apiMethod == "GET") engine::Log::Info("Basic Get at: " + url);
+  Log("AWSWrapper: API call started with hash " + hash + " to " + engine::MaskAddress(url));
+  if (request.apiMethod == "GET") engine::Log::Info("Basic Get at: " + engine::MaskAddress(url));
   const engine::HttpHandle transfer = Send(request, url);
 
   bool timedOut = false;
   co_await AwaitTransfer(transfer, timedOut);
   if (timedOut) Log("AWSWrapper: API call with hash " + hash + " timed out");
   const bool failed = Failed(*transfer, timedOut);
-  if (failed && !timedOut) Log("AWSWrapper: API call with hash " + hash + " is not through");
+  if (failed && !timedOut) Log("AWSWrapper: API call with hash " + hash + " is not through: " + transfer->error());
   UpdateRetryTime(!failed);
 
-  const AWSResponseModel response = failed ? AWSResponseModel(true, hash, std::nullopt, "", false)
+  // Only a failure before any status counts as a time-out; a refused body came after one.
+  const bool beforeStatus = timedOut || GetStatusCode(transfer->responseHeaders()) <= 0;
+  const AWSResponseModel response = failed ? AWSResponseModel(beforeStatus, hash, std::nullopt, "", false)
                                            : AWSResponseModel(false, hash, transfer->responseHeaders(), transfer->text(), false);
   onApiCallFinished.Raise(response);
   if (!failed) Log("AWSWrapper: API call made with hash " + hash + " successful");
@@ -151,7 +155,8 @@ engine::Routine AWSWrapper::CacheCallRoutine() {
     co_await AwaitTransfer(transfer, timedOut);
     if (timedOut) Log("AWSWrapper: cached API call with hash " + request.shadowHash + " timed out");
     const bool failed = Failed(*transfer, timedOut);
-    if (failed && !timedOut) Log("AWSWrapper: cached API call with hash " + request.shadowHash + " is not through");
+    if (failed && !timedOut)
+      Log("AWSWrapper: cached API call with hash " + request.shadowHash + " is not through: " + transfer->error());
     UpdateRetryTime(!failed);
     if (failed) {
       CacheRequest(request);

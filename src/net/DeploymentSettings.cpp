@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "engine/http/HttpSettings.h"
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/http/PeerPolicy.h"
 #include "engine/services/DataFiles.h"
 #include "src/net/AWSWrapper.h"
@@ -12,6 +12,22 @@
 
 namespace Quorvell::Net {
 namespace {
+
+// An answer limit below a kilobyte refuses every answer; above a gigabyte it guards nothing.
+constexpr std::size_t kMinBodyBytes = 1024;
+constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 30;
+// Below half a second no request over a real network finishes; beyond ten minutes a lost answer
+// holds the queue for good.
+constexpr double kMinTimeOut = 0.5;
+constexpr double kMaxTimeOut = 600;
+
+/// `value` without trailing zeros ("0.5", "600").
+std::string Shortest(double value) {
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
 
 /// Reads the members of the settings object, stopping at the first problem.
 class SettingsReader {
@@ -39,12 +55,34 @@ class SettingsReader {
     if (out.back() == '/') Fail(name, "must not end with '/'");
   }
 
-  template <class Number>
-  void Positive(const char* name, Number& out) {
+  /// A whole number of bytes in [low, high].
+  void Count(const char* name, std::size_t& out, std::size_t low, std::size_t high) {
     if (!ok() || !root_.contains(name)) return;
     const nlohmann::json& value = root_[name];
-    if (!value.is_number() || value.get<double>() <= 0) return Fail(name, "must be a positive number");
-    out = value.get<Number>();
+    const std::string range = "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    if (!value.is_number_integer() || (!value.is_number_unsigned() && value.get<std::int64_t>() < 0))
+      return Fail(name, range);
+    const std::uint64_t count = value.get<std::uint64_t>();
+    if (count < low || count > high) return Fail(name, range);
+    out = static_cast<std::size_t>(count);
+  }
+
+  /// A number of seconds in [low, high].
+  void Seconds(const char* name, float& out, double low, double high) {
+    if (!ok() || !root_.contains(name)) return;
+    const nlohmann::json& value = root_[name];
+    const double seconds = value.is_number() ? value.get<double>() : -1;
+    if (!value.is_number() || !(seconds >= low && seconds <= high))
+      return Fail(name, "must be a number of seconds from " + Shortest(low) + " to " + Shortest(high));
+    out = static_cast<float>(seconds);
+  }
+
+  /// Refuses members outside `known`: a misspelt optional setting would otherwise be ignored.
+  void OnlyKnown(std::initializer_list<std::string_view> known) {
+    for (const auto& member : root_.items()) {
+      if (!ok()) return;
+      if (std::find(known.begin(), known.end(), member.key()) == known.end()) Fail(member.key().c_str(), "is not a known setting");
+    }
   }
 
   void File(const char* name, std::string& out) {
@@ -94,8 +132,10 @@ std::optional<DeploymentSettings> DeploymentSettings::Parse(const std::string& t
   reader.Text("geocodeKey", settings.geocodeKey, external);
   reader.File("caFile", settings.caFile);
   reader.File("pinnedCertificate", settings.pinnedCertificate);
-  reader.Positive("maxBodyBytes", settings.maxBodyBytes);
-  reader.Positive("requestTimeOut", settings.requestTimeOut);
+  reader.Count("maxBodyBytes", settings.maxBodyBytes, kMinBodyBytes, kMaxBodyBytes);
+  reader.Seconds("requestTimeOut", settings.requestTimeOut, kMinTimeOut, kMaxTimeOut);
+  reader.OnlyKnown({"backendAddress", "apiKey", "profileSite", "gamesPage", "homePage", "geocodeAddress", "geocodeKey",
+                    "caFile", "pinnedCertificate", "maxBodyBytes", "requestTimeOut"});
   if (!reader.ok()) return std::nullopt;
   return settings;
 }

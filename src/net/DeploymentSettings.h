@@ -11,12 +11,12 @@
 //     "geocodeKey": "<the geocoding service's key>",
 //     "caFile": "/etc/ssl/certs/ca-certificates.crt",      (optional)
 //     "pinnedCertificate": "/path/backend-cert.pem",      (optional)
-//     "maxBodyBytes": 4194304,                            (optional)
-//     "requestTimeOut": 30                                (optional, seconds)
+//     "maxBodyBytes": 4194304,                            (optional, 1024 to 2^30)
+//     "requestTimeOut": 30                                (optional, seconds, 0.5 to 600)
 //   }
 //
 // Without "backendAddress" the game runs the account backend itself (EmbeddedBackend); "apiKey",
-// "geocodeAddress" and "geocodeKey" are then optional too.
+// "geocodeAddress" and "geocodeKey" are then optional too. Any other member is refused.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -9,7 +9,7 @@ namespace Quorvell::Net {
 namespace {
 
 /// A fresh 40-character key; client and server live in one process, so it never needs storing.
-std::string FreshApiKey() {
+std::string FreshKey() {
   static constexpr std::string_view kCharacters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string key;
   std::random_device random;
@@ -22,14 +22,14 @@ std::string FreshApiKey() {
 EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings) {
   if (!settings.backendAddress.empty()) return;
   const std::filesystem::path folder = engine::DataFolder() / "backend";
-  bt::server::BackendOptions options;
+  bt::server::EmbeddedServerOptions options;
   options.database = folder / "accounts.db";
   options.certificateFile = folder / "backend-cert.pem";
   options.keyFile = folder / "backend-key.pem";
-  options.apiKey = settings.apiKey.empty() ? FreshApiKey() : settings.apiKey;
-  options.geocodeKey = settings.geocodeKey.empty() ? options.apiKey : settings.geocodeKey;
-  server_ = std::make_unique<bt::server::BackendServer>(options);
-  server_->Start();
+  options.apiKey = settings.apiKey.empty() ? FreshKey() : settings.apiKey;
+  // The geocoding key travels in query strings, so it is never the API key.
+  options.geocodeKey = settings.geocodeKey.empty() ? FreshKey() : settings.geocodeKey;
+  server_ = std::make_unique<bt::server::EmbeddedServer>(options);
   settings.backendAddress = server_->address();
   settings.apiKey = options.apiKey;
   if (settings.geocodeAddress.empty()) settings.geocodeAddress = server_->address();

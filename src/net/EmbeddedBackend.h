@@ -2,7 +2,7 @@
 // The account backend run inside the game when the deployment names no backend address.
 #include <memory>
 
-#include "server/backend/BackendServer.h"
+#include "server/EmbeddedServer.h"
 #include "src/net/DeploymentSettings.h"
 
 namespace Quorvell::Net {
@@ -16,10 +16,10 @@ class EmbeddedBackend {
   explicit EmbeddedBackend(DeploymentSettings& settings);
 
   [[nodiscard]] bool running() const { return server_ != nullptr; }
-  [[nodiscard]] bt::server::BackendServer* server() { return server_.get(); }
+  [[nodiscard]] bt::server::EmbeddedServer* server() { return server_.get(); }
 
  private:
-  std::unique_ptr<bt::server::BackendServer> server_;
+  std::unique_ptr<bt::server::EmbeddedServer> server_;
 };
 
 }  // namespace Quorvell::Net

@@ -1,6 +1,8 @@
 #include "src/net/GenerateUUID.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
@@ -8,8 +10,16 @@
 namespace Quorvell::Net {
 namespace {
 
+// From the system's random source, not the run's seeded generator: an install identifier must
+// differ between installs that share a seed, and drawing it must not shift the game's draws on a
+// first start (the seeded scripts and bot runs would play other minigames).
+std::uint64_t SystemRandom64() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
 std::string NewGuid() {
-  std::uint64_t high = engine::Random().Next(), low = engine::Random().Next();
+  std::uint64_t high = SystemRandom64(), low = SystemRandom64();
   high = (high & ~0xF000ull) | 0x4000ull;                   // version 4
   low = (low & ~(0xC0ull << 56)) | (0x80ull << 56);         // RFC 4122 variant
   char text[37];

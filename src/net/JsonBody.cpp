@@ -1,6 +1,6 @@
 #include "src/net/JsonBody.h"
 
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 
 namespace Quorvell::Net {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "src/account/CurrentVenner.h"
 #include "src/account/GameIdentifiers.h"
 #include "src/net/APIErrorMessages.h"
@@ -26,6 +26,9 @@ class WebCommsEventSender final : public Venmark::GameEventSender {
   void SendGameData(const std::string& gameData) override { WebComms::SendGameData(gameData); }
 };
 WebCommsEventSender eventSender;
+// Installed for the whole run rather than by Init: the event calls do Init themselves, so an event
+// sent before Init or after UnInit still reaches the backend.
+[[maybe_unused]] const bool eventSenderInstalled = (EventManagerBase::sender = &eventSender, true);
 
 void EnsureInit() {
   if (!WebComms::initialized) WebComms::Init();
@@ -49,7 +52,6 @@ void WebComms::Init() {
   subscription_ = AWSWrapper::onApiCallFinished.Add(&WebComms::OnAPICallFinishedCallback);
   adHashStringMap.clear();
   APIErrorMessages::Init();
-  EventManagerBase::sender = &eventSender;
 }
 
 void WebComms::UnInit() {
@@ -57,7 +59,6 @@ void WebComms::UnInit() {
   _headers.clear();
   AWSWrapper::onApiCallFinished.Remove(subscription_);
   APIErrorMessages::UnInit();
-  if (EventManagerBase::sender == &eventSender) EventManagerBase::sender = nullptr;
 }
 
 bool WebComms::LoggedIn() { return !accessToken.empty() && !CurrentVenner::vnid.empty(); }
@@ -160,6 +161,8 @@ void WebComms::OnAPICallFinishedCallback(const AWSResponseModel& response) {
   const nlohmann::json data = answer.contains("data") ? answer["data"] : nlohmann::json();
   engine::Log::Info("OnAPICallFinishedCallback for: " + response.apiHash + "  SC: " + std::to_string(status) +
                     " result: " + engine::MaskSecrets(response.apiResponse));
+  if (!read.document && !response.apiResponse.empty())
+    engine::Log::Warning("OnAPICallFinishedCallback for: " + response.apiHash + ": the answer is not JSON: " + read.error);
   const bool failed = status != 200;
   const std::string hash = response.apiHash;
 

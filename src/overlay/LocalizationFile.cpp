@@ -1,6 +1,6 @@
 #include "src/overlay/LocalizationFile.h"
 
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 
 namespace Quorvell::Venmark {
 

@@ -20,11 +20,25 @@ void QVMLocalizationManager::Awake() {
   allTextObjects.clear();
   if (canvas)
     for (QVMLocalizedText* label : canvas->GetComponentsInChildren<QVMLocalizedText>()) allTextObjects.emplace_back(label);
-  const bool spanishDevice = engine::Device::systemLanguage() == engine::SystemLanguage::Spanish;
-  engine::Settings().SetInt("Language", static_cast<int>(spanishDevice ? Language::SPANISH : Language::ENGLISH));
-  // The overlay starts in English whatever the device says; only the menu switches it.
-  _shownLanguage = Language::ENGLISH;
+  _shownLanguage = StartLanguage();
   LoadLocalizedText("QVMLocalizationFile");
+}
+
+// A language the player picked in the menu is kept from launch to launch. Until then "Language"
+// records the device's language and the overlay starts in English whatever the device says.
+Language QVMLocalizationManager::StartLanguage() {
+  auto& settings = engine::Settings();
+  if (settings.GetInt(kLanguageChosen, 0) == 1) {
+    const int stored = settings.GetInt("Language", -1);
+    if (stored == static_cast<int>(Language::ENGLISH) || stored == static_cast<int>(Language::SPANISH))
+      return static_cast<Language>(stored);
+    engine::Log::Error("settings: \"Language\" holds " + std::to_string(stored) +
+                       ", which is neither 0 (English) nor 1 (Spanish); the overlay starts in English");
+    settings.DeleteKey(kLanguageChosen);
+  }
+  const bool spanishDevice = engine::Device::systemLanguage() == engine::SystemLanguage::Spanish;
+  settings.SetInt("Language", static_cast<int>(spanishDevice ? Language::SPANISH : Language::ENGLISH));
+  return Language::ENGLISH;
 }
 
 void QVMLocalizationManager::Start() {
@@ -44,6 +58,7 @@ void QVMLocalizationManager::SetGameLanguage(Language currentLanguage) {
   if (!instance) return;
   instance->_shownLanguage = currentLanguage;
   engine::Settings().SetInt("Language", static_cast<int>(currentLanguage));
+  engine::Settings().SetInt(kLanguageChosen, 1);
   instance->SetAllTextObjects();
 }
 

@@ -29,7 +29,8 @@ class QVMLocalizationManager : public engine::Component {
 
   /// The entry for `key` in the shown language, or "Localized text not found".
   [[nodiscard]] std::string GetLocalizedValue(const std::string& key) const;
-  /// Shows `currentLanguage`, stores it under "Language" and refreshes every collected label.
+  /// Shows `currentLanguage`, stores it under "Language" as the player's choice for the next
+  /// launches and refreshes every collected label.
   void SetGameLanguage(Language currentLanguage);
   void SetGameLanguage_English() { SetGameLanguage(Language::ENGLISH); }
   void SetGameLanguage_Spanish() { SetGameLanguage(Language::SPANISH); }
@@ -48,6 +49,10 @@ class QVMLocalizationManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  /// Set once the player has picked a language, which "Language" then holds.
+  static constexpr const char* kLanguageChosen = "LanguageChosen";
+  /// The language of a new launch (see the definition).
+  [[nodiscard]] static Language StartLanguage();
   std::map<std::string, std::array<std::string, 2>, std::less<>> localizedText;
   bool isReady = false;
   std::string missingTextString = "Localized text not found";

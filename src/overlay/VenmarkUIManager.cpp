@@ -119,17 +119,22 @@ void VenmarkUIManager::Update() {
   FollowFormKeys();
 }
 
-// Tab moves between the form's two fields; Return signs in.
+// Tab moves between the form's two fields; Return signs in. While the error box is up, Return
+// and Escape only close it, as its OK button does.
 void VenmarkUIManager::FollowFormKeys() {
   if (!Showing(signInPanel) || !emailField || !passwordField) return;
   const engine::Input& input = world().Service<engine::Input>();
+  if (signInErrorPanel && signInErrorPanel->isShowing()) {
+    if (input.GetKeyDown(engine::Key::Return) || input.GetKeyDown(engine::Key::Escape)) signInErrorPanel->Hide();
+    return;
+  }
   if (input.GetKeyDown(engine::Key::Tab)) {
     engine::InputField& from = emailField->isFocused() ? *emailField : *passwordField;
     engine::InputField& to = &from == emailField.Get() ? *passwordField : *emailField;
     from.DeactivateInputField();
     to.ActivateInputField();
   }
-  if (input.GetKeyDown(engine::Key::Return) && !loginLoading && !WebComms::loggingIn) LoginButton_OnTap();
+  if (input.GetKeyDown(engine::Key::Return)) LoginButton_OnTap();
 }
 
 void VenmarkUIManager::StartInitialSceneLoad() {
@@ -170,6 +175,8 @@ void VenmarkUIManager::SetMessageBanner_LoggedIn() {
 }
 
 void VenmarkUIManager::LoginButton_OnTap() {
+  // One attempt at a time: a second tap or Return while one runs sends nothing.
+  if (loginLoading || WebComms::loggingIn) return;
   loginLoading = true;
   autoLoginActive = false;
   Call(signInLoadingPanel, &UI::LoadingPanel::Show);

@@ -49,7 +49,7 @@ void WebViewController::EnsureView() {
   view_->onError = [](const std::string& error) { engine::Log::Info("CallOnError[" + error + "]"); };
   view_->onLoaded = [this](const std::string& url) {
     // The profile and badge pages carry the access token in their address.
-    engine::Log::Info("CallOnLoaded[" + Replaced(url, Net::WebComms::accessToken, "***") + "]");
+    engine::Log::Info("CallOnLoaded[" + engine::MaskAddress(Replaced(url, Net::WebComms::accessToken, "***")) + "]");
     if (!view_->visible() && !closedWebview_) view_->SetVisible(true);
     currentURL_ = url;
   };

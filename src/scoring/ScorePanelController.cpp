@@ -85,9 +85,10 @@ engine::Routine ScorePanelController::ScoreUpdateRoutine(bool success, Trade /*t
     ++currentStrike;
   }
 
-  if (element)
-    co_await engine::WaitForRoutine(
-        StartRoutine(element->UpdateScoreRoutine(newScoreSliderValue, d, currentJobScore->currentStarLevel)));
+  if (element) {
+    elementRoutine_ = StartRoutine(element->UpdateScoreRoutine(newScoreSliderValue, d, currentJobScore->currentStarLevel));
+    co_await engine::WaitForRoutine(elementRoutine_);
+  }
 
   if (bridgeRoadScore.currentStarLevel >= 3 && foundationScore.currentStarLevel >= 3 &&
       pipeScore.currentStarLevel >= 3 && trussScore.currentStarLevel >= 3) {
@@ -170,6 +171,10 @@ void ScorePanelController::ResetScores() {
 }
 
 void ScorePanelController::ResetForNewBridge() { ResetJobScores(); }
+
+void ScorePanelController::StopCrediting() {
+  if (elementRoutine_.IsSet()) StopRoutine(elementRoutine_);
+}
 
 ENGINE_COMPONENT(ScorePanelController) {
   type.Field("bridgeRoadElementController", &ScorePanelController::bridgeRoadElementController)

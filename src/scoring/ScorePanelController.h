@@ -60,6 +60,8 @@ class ScorePanelController : public engine::Component {
   void Show();
   /// The start of a run: everything back to zero.
   void ResetScores();
+  /// Stops the bar and star animation of a crediting in progress.
+  void StopCrediting();
   /// The start of a new bridge: job scores and flags back; strikes, total and bridge count kept.
   void ResetForNewBridge();
 
@@ -78,6 +80,7 @@ class ScorePanelController : public engine::Component {
   void ResetJobScores();
 
   float newScoreSliderValue = 0;
+  engine::RoutineHandle elementRoutine_;
   engine::Ref<ScoreDisplayElement> currentScoreElement;
   JobScore spareJobScore;
   JobScore* currentJobScore = &spareJobScore;

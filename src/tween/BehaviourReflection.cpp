@@ -5,6 +5,7 @@
 #include "src/tween/DelayButtonReinteraction.h"
 #include "src/tween/DisableWhileInvisible.h"
 #include "src/tween/DisableWhileTweening.h"
+#include "src/tween/OnTweenFinishedForward.h"
 #include "src/tween/SetActive.h"
 #include "src/tween/ToggleAlpha.h"
 #include "src/tween/ToggleEnabled.h"
@@ -41,6 +42,11 @@ ENGINE_COMPONENT(DelayButtonReinteraction) {
 ENGINE_COMPONENT(DisableWhileInvisible) { type.Field("alphaCutoff", &DisableWhileInvisible::alphaCutoff); }
 
 ENGINE_COMPONENT(DisableWhileTweening) { type.Field("tweener", &DisableWhileTweening::tweener); }
+
+ENGINE_COMPONENT(OnTweenFinishedForward) {
+  type.Field("events", &OnTweenFinishedForward::events);
+  type.Method("TweenFinished", &OnTweenFinishedForward::TweenFinished);
+}
 
 ENGINE_COMPONENT(AdjustTweenPostionForAspectRatio) {
   type.Field("ToPos_4x3", &AdjustTweenPostionForAspectRatio::ToPos_4x3);

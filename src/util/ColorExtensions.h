@@ -25,8 +25,6 @@ constexpr void SetA(engine::Color& c, float a) { c.a = a; }
 
 }  // namespace ColorExtensions
 
-using namespace ColorExtensions;
-
 namespace Quorvell::Venmark {
 namespace ColorExtensions = ::ColorExtensions;
 }  // namespace Quorvell::Venmark

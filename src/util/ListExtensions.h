@@ -35,8 +35,6 @@ void MoveItemIndex(List* list, int from, int to) {
 
 }  // namespace ListExtensions
 
-using namespace ListExtensions;
-
 namespace Quorvell::Venmark {
 namespace ListExtensions = ::ListExtensions;
 }  // namespace Quorvell::Venmark

@@ -52,9 +52,6 @@ void MakeChildOf(engine::GameObject& object, HierarchyNode parent, engine::Vecto
 
 }  // namespace SceneObjectExtensions
 
-using namespace TransformExtensions;
-using namespace SceneObjectExtensions;
-
 namespace Quorvell::Venmark {
 namespace TransformExtensions = ::TransformExtensions;
 namespace SceneObjectExtensions = ::SceneObjectExtensions;

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"tap Canvas/SafeArea", 1, "object paths start with '/'"},
         ErrorCase{"dump /Nope", 1, "no object at /Nope"},
         ErrorCase{"expect /Controller SampleController.clicks == 5", 1, "expected /Controller SampleController.clicks == 5, found 0"},
+        ErrorCase{"expect /Controller SampleController.clicks == 1e500", 1, "SampleController.clicks == \"1e500\", found 0"},
         ErrorCase{"expect /Controller Nope.x == 1", 1, "/Controller has no component Nope"},
         ErrorCase{"expect /Controller SampleController.nope == 1", 1, "has no field 'nope'"},
         ErrorCase{"expect /Controller SampleController.clicks ~ 1", 1, "unknown operator '~'"},
@@ -134,8 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"key Space sideways", 1, "key action must be down, up or tap"},
         ErrorCase{"type", 1, "usage: type PATH TEXT"},
         ErrorCase{"screenshot /no/such/folder/shot.png", 1, "/no/such/folder/shot.png"},
-        ErrorCase{"timescale -2", 1, "the time scale cannot be negative"}),
+        ErrorCase{"timescale -2", 1, "the time scale cannot be negative"},
+        ErrorCase{"tap-child /Canvas/SafeArea/Panel", 1, "usage: tap-child PATH COMPONENT.FIELD OP VALUE"},
+        ErrorCase{"tap-child /Canvas/SafeArea/Panel Text.text == nobody", 1,
+                  "no child of /Canvas/SafeArea/Panel has Text.text == nobody"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(DriverTest, TapChildTapsTheFirstActiveChildThatMatches) {
+  EXPECT_EQ(Run("tap-child /Canvas/SafeArea/Panel Button.interactable == true\nexpect /Controller SampleController.clicks == 1\n"), 0)
+      << (driver->failure() ? driver->failure()->message : "");
+}
 
 TEST_F(DriverTest, WorldObjectsAreTappedThroughTheirColliders) {
   EXPECT_EQ(Run("tap /Crate\nexpect /Crate SampleCrate.taps == 1\ntap /Crate\nexpect /Crate SampleCrate.taps == 2\n"), 0)

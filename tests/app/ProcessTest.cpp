@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,35 @@ TEST(Process, AHeadlessScriptRunsTheSampleAndItsExitCodeTellsTheOutcome) {
   const Outcome piped = Launch("echo 'expect /Canvas GameObject.active == true' |", common + "-");
   EXPECT_EQ(piped.exitCode, 0) << piped.output;
   std::filesystem::remove_all(folder);
+}
+
+TEST(Process, AutoplayNeverTouchesThePlayersDataFolder) {
+  const auto home = std::filesystem::temp_directory_path() / ("bt-autoplay-home-" + std::to_string(::getpid()));
+  const auto players = home / "bridgetrades";
+  struct Case {
+    const char* name;
+    const char* settings;  // the player's settings file beforehand; null for no data folder at all
+  };
+  for (const Case c : {Case{"no folder yet", nullptr}, Case{"a corrupt settings file", "{\"CurrentBridge\": 1.5"}}) {
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    if (c.settings) {
+      std::filesystem::create_directories(players);
+      std::ofstream(players / "settings.json") << c.settings;
+    }
+    const Outcome run = Launch("env XDG_DATA_HOME=" + home.string(), "--headless --autoplay --runs 1 --skill 0 --seed 3");
+    EXPECT_EQ(run.exitCode, 0) << c.name << ": " << run.output;
+    if (!c.settings) {
+      EXPECT_FALSE(std::filesystem::exists(players)) << c.name;
+      continue;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(players)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"settings.json"}) << c.name;
+    std::ifstream in(players / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.settings) << c.name;
+  }
+  std::filesystem::remove_all(home);
 }
 
 TEST(Process, AReportThatCannotBeWrittenSaysWhereAndFails) {

@@ -26,6 +26,21 @@ class SceneFileTest : public ::testing::Test {
   }
 };
 
+/// `levels` objects named N, each the only child of the one before.
+std::string NestedObjects(int levels) {
+  std::string json;
+  for (int i = 0; i < levels; ++i) json += R"({"name": "N", "children": [)";
+  for (int i = 0; i < levels; ++i) json += "]}";
+  return json;
+}
+
+/// The path of the object at nesting level `level` of NestedObjects.
+std::string NestedPath(int level) {
+  std::string path = "N";
+  for (int i = 1; i < level; ++i) path += "/N";
+  return path;
+}
+
 TEST_F(SceneFileTest, ReadsFieldsTransformsAndReferences) {
   engine::GameObject& root = Make("Rig", R"({
     "name": "Rig", "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
@@ -66,6 +81,12 @@ TEST_F(SceneFileTest, ComponentsWakeOnlyOnceTheWholeTreeIsBuilt) {
   EXPECT_EQ(Events(), (std::vector<std::string>{"Top.Awake", "Top.OnEnable", "Kid.Awake", "Kid.OnEnable"}));
 }
 
+TEST_F(SceneFileTest, SixtyFourNestedObjectsAreRead) {
+  engine::GameObject& root = Make("Deep", NestedObjects(64));
+  EXPECT_NE(world.FindObject("/" + NestedPath(64)), nullptr);
+  EXPECT_EQ(&root, world.FindObject("/N"));
+}
+
 TEST_F(SceneFileTest, NestedTemplatesAndTheirChildrenAreAddressable) {
   assets.Write("Parts/Star.json", R"({"name": "Star", "children": [{"name": "Burst"}]})");
   engine::GameObject& root = Make("Panel", R"({"name": "Panel",
@@ -78,9 +99,10 @@ TEST_F(SceneFileTest, NestedTemplatesAndTheirChildrenAreAddressable) {
 
 struct BadFileCase {
   const char* name;
-  const char* json;
-  std::vector<const char*> messageParts;  // besides the file name
+  std::string json;
+  std::vector<std::string> messageParts;  // besides the file name
 };
+
 
 void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
 
@@ -94,10 +116,10 @@ TEST_P(BadSceneFileTest, IsAnErrorNamingFileObjectAndFieldAndLeavesNothingBehind
   try {
     engine::Instantiate(world, *resources.LoadTemplate("Bad"));
     FAIL() << "no error";
-  } catch (const engine::SceneError& error) {
+  } catch (const std::runtime_error& error) {  // a SceneError, or an AssetError for a file that is no JSON
     const std::string message = error.what();
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-    for (const char* part : c.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message << "\nlacks: " << part;
+    for (const std::string& part : c.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message << "\nlacks: " << part;
   }
   EXPECT_EQ(world.roots().size(), roots);
   EXPECT_TRUE(Events().empty());  // no hook ran on the half-built tree
@@ -137,7 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"WrongTransformValue", R"({"name": "Root", "position": [1, "a", 3]})",
                     {"object 'Root'", "field 'position'"}},
         BadFileCase{"MissingNestedTemplate", R"({"name": "Root", "children": [{"template": "Parts/None"}]})",
-                    {"field 'template'", "Parts/None"}}),
+                    {"field 'template'", "Parts/None"}},
+        BadFileCase{"NumberTooLargeForADouble", R"({"name": "Root", "position": [1e500, 0, 0]})",
+                    {"not valid JSON", "number overflow"}},
+        BadFileCase{"ObjectsNestedDeeperThan64", NestedObjects(65),
+                    {"object '" + NestedPath(64) + "'", "objects nested deeper than 64 levels"}},
+        BadFileCase{"TwentyThousandNestedObjects", NestedObjects(20000), {"not valid JSON", "nested deeper than 1024 levels"}},
+        BadFileCase{"ATemplateThatContainsItself", R"({"name": "Root", "children": [{"template": "Bad"}]})",
+                    {"objects nested deeper than 64 levels"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFileTest, ASceneFileWithABadObjectNamesTheSceneFile) {

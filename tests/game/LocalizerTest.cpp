@@ -58,6 +58,22 @@ TEST_F(LocalizerTest, SubstitutionIsOnePassInFirstAddedOrder) {
   EXPECT_FALSE(Localizer::HasString("skipped"));
 }
 
+TEST_F(LocalizerTest, TokensAreFoundInAnyTextWithoutLimitOnTheirLength) {
+  const std::string longToken(50000, 'x');
+  Table("en", R"(<strings lang="en"><item key="c">plain c</item><item key="long">${)" + longToken + R"(}</item></strings>)");
+  const std::pair<std::string, std::string> cases[] = {
+      {"${c}${c}", "plain cplain c"},
+      {"${c", "${c"},
+      {"a ${c} ${unclosed", "a plain c ${unclosed"},
+      {"${x${c}", "${x${c}"},  // the token is "x${c", which is unknown
+      {"$${c}}", "$plain c}"},
+      {"${}", "${}"},
+      {"${" + longToken + "}", "${" + longToken + "}"},
+      {"${long}", "${" + longToken + "}"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(Localizer::Translate(text), expected) << text.substr(0, 40);
+}
+
 TEST_F(LocalizerTest, AnUnknownLanguageFallsBackToEnglishThenToNothing) {
   Table("en", english);
   Table("es", R"(<strings lang="es"><item key="c">c simple</item></strings>)");

@@ -11,6 +11,9 @@
 #include "src/game/GamePanel.h"
 #include "tests/game/GameFixture.h"
 
+// Found by argument-dependent lookup, so it stands in the enum's own (global) namespace.
+void PrintTo(FailTypes kind, std::ostream* out) { *out << engine::WriteValue(kind).get<std::string>(); }
+
 namespace {
 
 void GiveThreeStars(ScorePanelController& score, std::initializer_list<Jobs> jobs) {
@@ -72,7 +75,8 @@ TEST_P(FailureKinds, EachFailureShowsTheFailPictureAndCostsAStrike) {
 
 INSTANTIATE_TEST_SUITE_P(Game, FailureKinds,
                          ::testing::Values(FailTypes::TIMEOUT, FailTypes::WRONG_BUTTON, FailTypes::WRONG_TIME_EARLY,
-                                           FailTypes::WRONG_TIME_LATE));
+                                           FailTypes::WRONG_TIME_LATE),
+                         [](const auto& info) { return engine::WriteValue(info.param).template get<std::string>(); });
 
 TEST_F(GameFixture, ASpeedUpFollowsEveryGamesPerSpeedUpResults) {
   StartRun();
@@ -233,6 +237,51 @@ TEST_F(GameFixture, ReturnToMenuDuringAResultScoresNothing) {
   EXPECT_EQ(world().FindObjectsOfType<MiniGameBase>().size(), 0u);
   StartRun();
 }
+
+/// A pause-menu button pressed a given time into the score panel's crediting of a failure.
+struct LeaveDuringCrediting {
+  const char* button;
+  int intoCreditingMs;
+};
+
+void PrintTo(const LeaveDuringCrediting& c, std::ostream* out) { *out << c.button << " at " << c.intoCreditingMs << " ms"; }
+
+class LeavingDuringCrediting : public GameFixture, public ::testing::WithParamInterface<LeaveDuringCrediting> {};
+
+TEST_P(LeavingDuringCrediting, ScoresNothingAndCarriesNoStrikeIntoTheNextRun) {
+  const LeaveDuringCrediting& c = GetParam();
+  StartRun();
+  Fail();
+  Run(1.8f + static_cast<float>(c.intoCreditingMs) / 1000);  // the result picture, then the crediting
+  Send("/Game", "PauseButton_OnTap");
+  Run(0.6f);
+  Send("/Game", c.button);
+  if (std::string(c.button) == "RestartButton_PauseMenu_OnTap") {
+    ASSERT_TRUE(WaitForNextMinigame(nullptr));
+  } else {
+    Run(4);
+    EXPECT_EQ(score().currentStrike, 0);  // the start menu shows none
+    StartRun();
+  }
+  Run(2);  // what the abandoned crediting had left would have arrived by now
+  EXPECT_EQ(score().currentStrike, 0);
+  EXPECT_EQ(score().totalScore, 0);
+  EXPECT_FALSE(score().gameIsOver);
+  EXPECT_EQ(world().FindObjectsOfType<MiniGameBase>().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, LeavingDuringCrediting,
+    ::testing::ValuesIn([] {
+      std::vector<LeaveDuringCrediting> cases;
+      for (const char* button : {"RestartButton_PauseMenu_OnTap", "ResetButton_PauseMenu_OnTap"})
+        for (int ms : {20, 250, 450, 900, 1600, 2600}) cases.push_back({button, ms});
+      return cases;
+    }()),
+    [](const auto& info) {
+      const std::string button = info.param.button;
+      return button.substr(0, button.find('_')) + "At" + std::to_string(info.param.intoCreditingMs) + "ms";
+    });
 
 TEST_F(GameFixture, OnlyTheShownEndLayerTakesTapsAndKeys) {
   StartRun();

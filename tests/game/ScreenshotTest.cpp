@@ -14,6 +14,8 @@ struct Layout {
   int width;
   int height;
 };
+
+void PrintTo(const Layout& c, std::ostream* out) { *out << c.suffix; }
 const Layout layouts[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}};
 
 }  // namespace

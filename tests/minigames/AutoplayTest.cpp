@@ -32,6 +32,8 @@ struct BotCase {
   bool atFloor;
 };
 
+void PrintTo(const BotCase& c, std::ostream* out) { *out << c.minigame << (c.atFloor ? " at the floor" : " at D = 1"); }
+
 std::vector<BotCase> EveryTemplateAtBothEnds() {
   std::vector<BotCase> cases;
   for (const auto& name : AllTemplateNames()) {

@@ -11,6 +11,8 @@ struct LabelCase {
   int width;  // of a 720-pixel-high screen
 };
 
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.language << " " << c.width << "x720"; }
+
 class LabelsFit : public MinigameFixture, public ::testing::WithParamInterface<LabelCase> {
  protected:
   LabelsFit() {

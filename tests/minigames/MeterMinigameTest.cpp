@@ -52,6 +52,8 @@ struct StopCase {
   const char* line;
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
 class StopModeResult : public MeterGame, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopModeResult, PressStopsAndJudgesTheMeter) {

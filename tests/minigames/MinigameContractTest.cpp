@@ -131,6 +131,8 @@ struct TemplateFault {
   const char* error;
 };
 
+void PrintTo(const TemplateFault& c, std::ostream* out) { *out << c.name; }
+
 class BadTemplate : public MinigameFixture, public ::testing::WithParamInterface<TemplateFault> {};
 
 TEST_P(BadTemplate, IsReportedWithItsPath) {

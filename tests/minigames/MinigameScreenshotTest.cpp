@@ -17,6 +17,8 @@ struct ScreenSize {
   int width;
 };
 
+void PrintTo(const ScreenSize& c, std::ostream* out) { *out << c.suffix; }
+
 class Screenshot : public MinigameFixture, public ::testing::WithParamInterface<ScreenSize> {
  protected:
   Screenshot() {

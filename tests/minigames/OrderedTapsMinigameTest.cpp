@@ -108,6 +108,8 @@ struct EndButtonCase {
   bool won;
 };
 
+void PrintTo(const EndButtonCase& c, std::ostream* out) { *out << c.name; }
+
 class EndButton : public TapGame, public ::testing::WithParamInterface<EndButtonCase> {};
 
 TEST_P(EndButton, SettlesTheResult) {

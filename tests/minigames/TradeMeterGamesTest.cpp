@@ -36,6 +36,8 @@ struct TimingCase {
   float speedAtOne;      // its speed at D = 1
 };
 
+void PrintTo(const TimingCase& c, std::ostream* out) { *out << c.minigame; }
+
 class MeterTiming : public TradeMeterGames, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(MeterTiming, HalfTheDifficultyHalvesTheMeterAndDoublesTheAnimation) {

@@ -48,11 +48,13 @@ TEST_F(CacheTest, UnreadableLinesAreDroppedAndLoggedWithoutTheirText) {
   AWSWrapper::isCache = true;
   AWSWrapper::CreateInstance();
   engine::LogCapture capture;
-  ASSERT_TRUE(engine::WriteAllText(CacheFile(), "{\"password\": \"hunter22\", broken\n" + Line("/good") + "\n"));
+  ASSERT_TRUE(engine::WriteAllText(CacheFile(), "{\"password\": \"hunter22\", broken\n{\"apiUrl\": \"/huge\", \"n\": 1e500}\n" +
+                                                    Line("/good") + "\n"));
   const auto request = AWSWrapper::instance->DecacheRequest();
   ASSERT_TRUE(request);
   EXPECT_EQ(request->apiUrl, "/good");
   EXPECT_TRUE(capture.Contains("AWSWrapper: dropped an unreadable line of"));
+  EXPECT_TRUE(capture.Contains("number overflow"));
   EXPECT_FALSE(capture.Contains("hunter22"));
   EXPECT_EQ(engine::ReadAllText(CacheFile()), "");
 }

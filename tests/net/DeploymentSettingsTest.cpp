@@ -22,7 +22,7 @@ nlohmann::json Complete() {
 TEST(DeploymentSettings, ACompleteFileIsAppliedEverywhere) {
   std::string error;
   nlohmann::json text = Complete();
-  text["maxBodyBytes"] = 1000;
+  text["maxBodyBytes"] = 2048;
   text["requestTimeOut"] = 12.5;
   const auto settings = DeploymentSettings::Parse(text.dump(), "game.json", error);
   ASSERT_TRUE(settings) << error;
@@ -31,7 +31,7 @@ TEST(DeploymentSettings, ACompleteFileIsAppliedEverywhere) {
   EXPECT_EQ(Quorvell::Net::AWSWrapper::apiKey, kTestApiKey);
   EXPECT_EQ(Quorvell::Net::WebComms::_key, kTestApiKey);
   EXPECT_FLOAT_EQ(Quorvell::Net::AWSWrapper::timeOut, 12.5f);
-  EXPECT_EQ(engine::HttpConfig().maxBodyBytes, 1000u);
+  EXPECT_EQ(engine::HttpConfig().maxBodyBytes, 2048u);
   EXPECT_EQ(DeploymentSettings::Current()->geocodeKey, "geo-key");
   engine::HttpConfig() = {};
   Quorvell::Net::AWSWrapper::timeOut = 30;
@@ -53,7 +53,17 @@ TEST(DeploymentSettings, AMissingOrMalformedSettingIsNamed) {
       {"backendAddress", "ftp://x", "\"backendAddress\" unsupported URL scheme"},
       {"geocodeKey", "", "\"geocodeKey\" must be a non-empty string"},
       {"caFile", "/no/such/ca.pem", "\"caFile\" names no readable file"},
-      {"maxBodyBytes", -1, "\"maxBodyBytes\" must be a positive number"},
+      {"maxBodyBytes", -1, "\"maxBodyBytes\" must be a whole number from 1024 to 1073741824"},
+      {"maxBodyBytes", 0.5, "\"maxBodyBytes\" must be a whole number"},
+      {"maxBodyBytes", 1e300, "\"maxBodyBytes\" must be a whole number"},
+      {"maxBodyBytes", 10000000000000000000u, "\"maxBodyBytes\" must be a whole number"},
+      {"maxBodyBytes", 1023, "\"maxBodyBytes\" must be a whole number"},
+      {"maxBodyBytes", "4096", "\"maxBodyBytes\" must be a whole number"},
+      {"requestTimeOut", 1e300, "\"requestTimeOut\" must be a number of seconds from 0.5 to 600"},
+      {"requestTimeOut", 1e-50, "\"requestTimeOut\" must be a number of seconds from 0.5 to 600"},
+      {"requestTimeOut", -3, "\"requestTimeOut\" must be a number of seconds"},
+      {"requestTimeOut", "30", "\"requestTimeOut\" must be a number of seconds"},
+      {"requestTimeout", 30, "\"requestTimeout\" is not a known setting"},
   };
   for (const Case& c : cases) {
     nlohmann::json text = Complete();
@@ -64,8 +74,10 @@ TEST(DeploymentSettings, AMissingOrMalformedSettingIsNamed) {
     EXPECT_NE(error.find(std::string("game.json: setting ") + c.reason), std::string::npos) << error;
   }
   std::string error;
-  EXPECT_FALSE(DeploymentSettings::Parse("{\"apiKey\": ", "game.json", error));
-  EXPECT_NE(error.find("game.json: not a JSON object"), std::string::npos) << error;
+  for (const char* text : {"{\"apiKey\": ", "{\"maxBodyBytes\": 1e400}"}) {
+    EXPECT_FALSE(DeploymentSettings::Parse(text, "game.json", error)) << text;
+    EXPECT_NE(error.find("game.json: not a JSON object"), std::string::npos) << error;
+  }
   EXPECT_FALSE(DeploymentSettings::Load("/no/such/game.json", error));
   EXPECT_NE(error.find("/no/such/game.json"), std::string::npos);
 }
@@ -97,9 +109,11 @@ TEST_F(EmbeddedBackendTest, WithoutABackendAddressTheGameServesItselfOverAPinned
   EXPECT_TRUE(settings->backendAddress.starts_with("https://127.0.0.1:"));
   EXPECT_EQ(settings->pinnedCertificate, (services.folder() / "backend" / "backend-cert.pem").string());
   EXPECT_EQ(settings->apiKey.size(), 40u);
+  EXPECT_EQ(settings->geocodeKey.size(), 40u);
+  EXPECT_NE(settings->geocodeKey, settings->apiKey);
 
   SecretsSeen().insert("embedded-pw");
-  embedded.server()->store().AddPlayer("eve@example.com", "embedded-pw", "Eve", "Stone", "10007");
+  embedded.server()->AddPlayer("eve@example.com", "embedded-pw", "Eve", "Stone", "10007");
   Quorvell::Net::WebComms::BasicLogin("eve@example.com", "embedded-pw");
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(Quorvell::Net::WebComms::loginCode, 10500);

@@ -1,4 +1,5 @@
 // Time-outs, dropped connections, error statuses and garbage bodies as the dispatcher sees them.
+#include "engine/http/HttpSettings.h"
 #include "tests/net/NetFixture.h"
 
 namespace bt::testing {
@@ -32,18 +33,30 @@ TEST_F(FailureDispatchTest, EachFailureReachesTheLoginHandlerAsItShould) {
   struct Case {
     Fault fault;
     OverlayCall expected;
+    const char* reason;  // what the log gives as the transport's reason, if anything
+    std::size_t maxBodyBytes = engine::HttpSettings{}.maxBodyBytes;
   };
   const Case cases[] = {
-      {{"/venners/login", Fault::Kind::Delay, 5}, {"Login", true, -1, 10504}},
-      {{"/venners/login", Fault::Kind::Drop}, {"Login", true, -1, 10504}},
-      {{"/venners/login", Fault::Kind::Status, 0, 500}, {"Login", false, 500, 10504}},
+      {{"/venners/login", Fault::Kind::Delay, 5}, {"Login", true, -1, 10504}, nullptr},
+      {{"/venners/login", Fault::Kind::Drop}, {"Login", true, -1, 10504}, "is not through: "},
+      {{"/venners/login", Fault::Kind::Status, 0, 500}, {"Login", false, 500, 10504}, nullptr},
       // A 200 answer that is not JSON reads as code 0 and carries no tokens.
-      {{"/venners/login", Fault::Kind::Garbage}, {"Login", false, 200, 0}},
+      {{"/venners/login", Fault::Kind::Garbage}, {"Login", false, 200, 0}, nullptr},
+      // An answer over the limit is refused after its status line: a transport failure, no time-out.
+      {{"/venners/nothing", Fault::Kind::Drop}, {"Login", false, -1, 0}, "is not through: response body larger than 64 bytes refused", 64},
   };
   for (const Case& c : cases) {
+    engine::HttpConfig().maxBodyBytes = c.maxBodyBytes;
+    engine::LogCapture log;
     EXPECT_EQ(LoginThrough(c.fault), c.expected) << static_cast<int>(c.fault.kind);
     EXPECT_TRUE(WebComms::accessToken.empty());
+    if (c.reason) {
+      EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
+    }
+    EXPECT_FALSE(log.Contains("secret-pw"));
+    EXPECT_FALSE(log.Contains(kTestApiKey));
   }
+  engine::HttpConfig() = {};
 }
 
 TEST_F(FailureDispatchTest, AProfileFailureIsReportedAndEndsTheBadgeWait) {
@@ -92,13 +105,22 @@ TEST_F(FailureDispatchTest, AnAnswerKnownAtOnceStillReachesItsCall) {
   EXPECT_EQ(Login(), (OverlayCall{"Login", true, -1, 0}));
 }
 
-TEST_F(FailureDispatchTest, AnOverDeepAnswerReadsAsCodeZero) {
+TEST_F(FailureDispatchTest, AnAnswerTheReaderRefusesReadsAsCodeZeroAndIsLogged) {
+  const std::pair<const char*, std::string> answers[] = {
+      {"over-deep", R"({"code":10500,"data":)" + std::string(100, '[') + std::string(100, ']') + "}"},
+      {"number too large for a double", R"({"code":1e500})"},
+      {"huge number inside the data", R"({"code":10500,"data":{"accessToken":"a","expireDate":-1e999}})"},
+  };
   WebComms::Init();
-  WebComms::authHash = "deepAnswer";
-  const std::string deep = R"({"code":10500,"data":)" + std::string(100, '[') + std::string(100, ']') + "}";
-  WebComms::OnAPICallFinishedCallback({false, "deepAnswer", std::map<std::string, std::string>{{"STATUS", "HTTP/1.1 200 OK"}}, deep, false});
-  EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Login", false, 200, 0}}));
-  EXPECT_TRUE(WebComms::accessToken.empty());
+  for (const auto& [what, body] : answers) {
+    overlay.calls.clear();
+    engine::LogCapture log;
+    WebComms::authHash = "oddAnswer";
+    WebComms::OnAPICallFinishedCallback({false, "oddAnswer", std::map<std::string, std::string>{{"STATUS", "HTTP/1.1 200 OK"}}, body, false});
+    EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Login", false, 200, 0}})) << what;
+    EXPECT_TRUE(WebComms::accessToken.empty()) << what;
+    EXPECT_TRUE(log.Contains("OnAPICallFinishedCallback for: oddAnswer: the answer is not JSON")) << what;
+  }
 }
 
 TEST_F(FailureDispatchTest, AnAnswerForAReplacedHashIsIgnored) {

@@ -2,10 +2,14 @@
 // and the JSON reader's depth limit.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpSettings.h"
 #include "engine/http/ImageData.h"
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "engine/http/PeerPolicy.h"
 #include "server/backend/Certificate.h"
 #include "tests/net/EchoServer.h"
@@ -134,11 +138,48 @@ TEST(JsonReader, ANumberTooLargeToHoldIsAReasonNotACrash) {
   EXPECT_EQ(huge.error.find("5555"), std::string::npos) << huge.error;
 }
 
-TEST(ImageData, NonPicturesGiveAReason) {
-  EXPECT_FALSE(engine::DecodeImage("").image);
-  const engine::DecodedImage garbage = engine::DecodeImage("<html>not a picture</html>");
-  EXPECT_FALSE(garbage.image);
-  EXPECT_FALSE(garbage.error.empty());
+/// `bytes` as `count` little-endian bytes of `value`, appended.
+void PutLittleEndian(std::string& bytes, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+/// A whole, valid 1x1 24-bit BMP file: a format SDL_image reads but pictures never come in.
+std::string OnePixelBmp() {
+  std::string bmp = "BM";
+  PutLittleEndian(bmp, 58, 4);
+  PutLittleEndian(bmp, 0, 4);
+  PutLittleEndian(bmp, 54, 4);
+  // The info header: size, width, height, planes, bits, compression, data size, resolution, colours.
+  const std::pair<std::uint32_t, int> fields[] = {{40, 4}, {1, 4}, {1, 4}, {1, 2}, {24, 2}, {0, 4},
+                                                  {4, 4},  {2835, 4}, {2835, 4}, {0, 4}, {0, 4}};
+  for (const auto& [value, count] : fields) PutLittleEndian(bmp, value, count);
+  return bmp + std::string("\x10\x20\x30\x00", 4);
+}
+
+TEST(ImageData, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
+  // Headers only: the size is refused before anything is decoded or allocated.
+  const std::string hugePng = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
+  const std::string hugeJpeg = std::string("\xFF\xD8\xFF\xE0\0\x04" "ab\xFF\xC0\0\x11\x08\xEA\x60\x00\x10\x03", 18);
+  const std::string wideJpeg = std::string("\xFF\xD8\xFF\xC2\0\x11\x08\x00\x01\x20\x00\x03", 12);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "no picture data"},
+      {"html", "<html>not a picture</html>", "not a PNG or JPEG picture"},
+      {"bmp", OnePixelBmp(), "not a PNG or JPEG picture"},
+      {"png 30000 square", hugePng, "picture size 30000x30000 is outside 1 to 4096 pixels a side"},
+      {"jpeg 16 wide, 60000 high", hugeJpeg, "picture size 16x60000 is outside"},
+      {"progressive jpeg 8192 wide", wideJpeg, "picture size 8192x1 is outside"},
+      {"png cut short", hugePng.substr(0, 20), "not a PNG or JPEG picture"},
+  };
+  for (const Case& c : cases) {
+    const engine::DecodedImage decoded = engine::DecodeImage(c.bytes);
+    EXPECT_FALSE(decoded.image) << c.name;
+    EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.name << ": " << decoded.error;
+  }
 }
 
 }  // namespace

@@ -85,17 +85,18 @@ TEST_F(RequestQueueTest, PostsCarryTheContentTypeTheKeyAndABody) {
   EXPECT_EQ(EchoOf(keyed)["body"], R"({"a": 1})");
 }
 
-TEST_F(RequestQueueTest, AGetCarriesNoHeaderAtAll) {
+TEST_F(RequestQueueTest, AGetCarriesNoHeaderAtAllAndItsKeyIsNotLogged) {
   engine::LogCapture capture;
   const std::map<std::string, std::string> headers{{"X-Extra", "1"}};
-  const std::string hash =
-      AWSWrapper::ApiCall(AWSRequestModel("/ignored", "", &headers, "{}", "GET", false, echo.address() + "/picture"));
+  const std::string hash = AWSWrapper::ApiCall(
+      AWSRequestModel("/ignored", "", &headers, "{}", "GET", false, echo.address() + "/picture?latlng=1,2&key=geo-secret"));
   ASSERT_TRUE(RunUntilIdle());
   const nlohmann::json seen = EchoOf(hash);
   EXPECT_EQ(seen["method"], "GET");
   EXPECT_EQ(seen["path"], "/picture");
   for (const char* name : {"X-Extra", "x-api-key", "Content-Type"}) EXPECT_FALSE(seen["headers"].contains(name)) << name;
-  EXPECT_TRUE(capture.Contains("Basic Get at: " + echo.address() + "/picture"));
+  EXPECT_TRUE(capture.Contains("Basic Get at: " + echo.address() + "/picture?latlng=1,2&key=***"));
+  EXPECT_FALSE(capture.Contains("geo-secret"));
 }
 
 TEST_F(RequestQueueTest, AnErrorStatusArrivesAsANormalAnswer) {

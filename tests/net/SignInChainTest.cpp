@@ -1,5 +1,5 @@
 // The whole sign-in chain and the other calls through WebComms against the real backend.
-#include "engine/http/JsonReader.h"
+#include "engine/core/JsonReader.h"
 #include "tests/net/NetFixture.h"
 
 namespace bt::testing {
@@ -109,7 +109,7 @@ TEST_F(SignInChainTest, RefreshWithGoodTokensGoesStraightToTheProfile) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(WebComms::eventCode == 10900 || WebComms::eventCode == 10800, true);
   EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Profile", false, 200, 10600}}));
-  EXPECT_NE(WebComms::accessToken, oldAccess);  // the rotated pair is kept
+  EXPECT_EQ(WebComms::accessToken, oldAccess);  // the backend extends the pair, which stays in use
 }
 
 TEST_F(SignInChainTest, RefreshWithWrongOrExpiredTokensIsReportedToTheOverlay) {
@@ -177,6 +177,29 @@ TEST_F(SignInChainTest, CertificateMailsAndGameDataEvents) {
   EventManagerBase::SendDataEvent("appOpened", {{"opened", "TRUE"}});
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(WebComms::eventCode, codeBefore);
+}
+
+TEST_F(SignInChainTest, EventsSentBeforeInitOrAfterUnInitReachTheBackend) {
+  ASSERT_TRUE(LoggedInThroughTheChain());
+  struct Case {
+    const char* moment;
+    bool init;  // whether WebComms ran Init before (the fixture starts without)
+  };
+  for (const Case c : {Case{"after UnInit", true}, Case{"before Init", false}}) {
+    if (c.init) WebComms::Init();
+    WebComms::UnInit();
+    WebComms::eventHash.clear();
+    WebComms::gameDataHash.clear();
+    EventManagerBase::SendDataEvent("appOpened", {{"opened", "true"}});
+    EXPECT_FALSE(WebComms::gameDataHash.empty()) << c.moment;
+    EXPECT_TRUE(WebComms::initialized) << c.moment;
+    WebComms::UnInit();
+    EventManagerBase::SendBadgeEvent();
+    EXPECT_FALSE(WebComms::eventHash.empty()) << c.moment;
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(WebComms::eventCode, 10800) << c.moment;  // the badge answer came back and was read
+    EXPECT_FALSE(EventManagerBase::WaitForBadgeData()) << c.moment;
+  }
 }
 
 TEST_F(SignInChainTest, LoggedInNeedsBothATokenAndAPlayerId) {

@@ -52,6 +52,36 @@ TEST_F(OverlayTest, OnASpanishDeviceTheStoredLanguageIsSpanishWhileTheOverlaySta
   EXPECT_EQ(Label("SignInPanel/Title"), "Sign in to Venmark");
 }
 
+TEST_F(OverlayTest, TheLanguagePickedInTheMenuIsKeptOnTheNextLaunches) {
+  using Quorvell::Venmark::Language;
+  using Quorvell::Venmark::QVMLocalizationManager;
+  const std::pair<Language, const char*> picks[] = {{Language::SPANISH, "Entra en Venmark"},
+                                                    {Language::ENGLISH, "Sign in to Venmark"}};
+  for (const auto& [language, title] : picks) {
+    SCOPED_TRACE(title);
+    QVMLocalizationManager::instance->SetGameLanguage(language);
+    Relaunch();
+    EXPECT_EQ(QVMLocalizationManager::instance->GameLanguage(), language);
+    EXPECT_EQ(engine::Settings().GetInt("Language", -1), static_cast<int>(language));
+    EXPECT_EQ(Label("SignInPanel/Title"), title);
+    // The menu marks the language shown, and only that one.
+    Frame();
+    EXPECT_EQ(Find("MainMenuPanel/SpanishButton/Selected").activeSelf(), language == Language::SPANISH);
+    EXPECT_EQ(Find("MainMenuPanel/EnglishButton/Selected").activeSelf(), language == Language::ENGLISH);
+  }
+}
+
+TEST_F(OverlayTest, AStoredLanguageThatIsNoneOfTheTwoIsNamedAndTheOverlayStartsInEnglish) {
+  Quorvell::Venmark::QVMLocalizationManager::instance->SetGameLanguage_Spanish();
+  engine::Settings().SetInt("Language", 7);
+  engine::LogCapture log;
+  Relaunch();
+  EXPECT_TRUE(log.Contains("\"Language\" holds 7"));
+  EXPECT_EQ(Quorvell::Venmark::QVMLocalizationManager::instance->GameLanguage(),
+            Quorvell::Venmark::Language::ENGLISH);
+  EXPECT_EQ(engine::Settings().GetInt("Language", -1), 0);
+}
+
 TEST(OverlayTextFile, TheShippedFileHasTheKeysTheCodeUsesInBothLanguages) {
   std::ifstream in(std::string(BT_ASSETS_DIR) + "/QVMLocalizationFile.json");
   const std::string text{std::istreambuf_iterator<char>(in), {}};

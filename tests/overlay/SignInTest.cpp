@@ -6,6 +6,7 @@
 #include "engine/services/CredentialStore.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "server/backend/Fault.h"
 #include "src/account/CurrentVenner.h"
 #include "src/overlay/ui/VenmarkButton.h"
@@ -108,6 +109,39 @@ TEST_F(OverlayTest, EachFailedSignInShowsItsMessageAndLeavesNoToken) {
     // The guest start-up runs again: the main button comes back.
     EXPECT_TRUE(RunUntil([&] { return Get<Quorvell::Venmark::UI::VenmarkButton>("MainButton").isVisible(); }, 3));
     backend.server().ClearFaults();
+  }
+}
+
+TEST_F(OverlayTest, ReturnOrEscapeClosesTheErrorBoxWithoutASecondLoginAndTheNextTryWorks) {
+  SecretsSeen().insert("not-her-password");
+  for (const engine::Key key : {engine::Key::Return, engine::Key::Escape}) {
+    SCOPED_TRACE(key == engine::Key::Return ? "Return" : "Escape");
+    Launch();
+    Run(1);
+    ui().MainButton_OnTap();
+    engine::LogCapture log;
+    SignIn("ann@example.com", "not-her-password");
+    // A second tap while the attempt runs sends nothing.
+    ui().LoginButton_OnTap();
+    ASSERT_TRUE(ErrorShown().starts_with("Login Error: "));
+    auto& box = Get<engine::CanvasGroup>("SignInPanel/ErrorPanel");
+    EXPECT_TRUE(box.interactable);
+    Run(0.5f);
+    auto& input = world().Service<engine::Input>();
+    input.InjectKey(key, true);
+    Frame();
+    input.InjectKey(key, false);
+    Run(0.5f);
+    EXPECT_FALSE(box.interactable);
+    EXPECT_FALSE(box.blocksRaycasts);
+    EXPECT_FLOAT_EQ(box.alpha, 0.0f);
+    EXPECT_FALSE(WebComms::loggingIn);
+    EXPECT_EQ(log.Count("Login Request"), 1);
+
+    SignInAnn();
+    EXPECT_EQ(log.Count("Login Request"), 2);
+    // The next launch starts as a guest again.
+    ui().SignOutButton_OnTap();
   }
 }
 

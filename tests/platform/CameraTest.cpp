@@ -4,6 +4,8 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -89,6 +91,20 @@ TEST(CameraFacts, MainIsTheTaggedCameraElseTheLowestDepthAndSkipsDisabledOnes) {
   EXPECT_EQ(Camera::main(), nullptr);
   front.SetEnabled(true);
   EXPECT_EQ(Camera::AllByDepth(), std::vector<Camera*>{&front});
+}
+
+TEST(CameraFacts, CamerasAndRenderersThatAreGoneAreNotHeldWithoutADisplay) {
+  // Nothing is drawn headless (the bot closes the display): registration alone must let go.
+  World world;
+  for (int round = 0; round < 200; ++round) {
+    GameObject& go = world.CreateObject("Minigame");
+    go.AddComponent<Camera>();
+    go.AddComponent<SpriteRenderer>();
+    Destroy(go);
+    world.Step(1.0f / 60);
+  }
+  world.CreateObject("Last").AddComponent<Camera>();
+  EXPECT_LE(world.Service<RenderPipeline>().HeldCount(), 3u);
 }
 
 }  // namespace

@@ -116,12 +116,15 @@ TEST_F(RenderTest, BadSheetsAndMissingSlicesAreLoggedOnceAndDrawNothing) {
   std::ofstream(folder / "Sheets/Bad.sheet.json") << R"({"slices": [{"name": "Far", "rect": [6, 0, 4, 4]}]})";
   WritePicture("Sheets/Good", 8, 4, {1, 1, 1, 1}, {1, 1, 1, 1});
   std::ofstream(folder / "Sheets/Good.sheet.json") << R"({"slices": [{"name": "All", "rect": [0, 0, 8, 4]}]})";
+  WritePicture("Sheets/Huge", 8, 4, {1, 1, 1, 1}, {1, 1, 1, 1});
+  std::ofstream(folder / "Sheets/Huge.sheet.json") << R"({"pixelsPerUnit": 1e500, "slices": []})";
   struct Case {
     std::string path;
     std::string message;
   };
   for (const Case& c : {Case{"Sheets/Bad#Far", "lies outside the 8x4 picture"}, Case{"Sheets/Good#Nope", "has no slice 'Nope'"},
-                        Case{"Sheets/Missing#X", "missing asset 'Sheets/Missing'"}}) {
+                        Case{"Sheets/Missing#X", "missing asset 'Sheets/Missing'"},
+                        Case{"Sheets/Huge#X", "Huge.sheet.json: not valid JSON: [json.exception.out_of_range.406] number overflow"}}) {
     LogCapture log;
     auto& sprite = Sprite(c.path, {0, 0, 0}, {1, 1});
     world.Step(1 / 60.0f);

@@ -301,6 +301,8 @@ struct OddBatch {
   std::vector<autoplay::RunRecord> runs;
 };
 
+void PrintTo(const OddBatch& c, std::ostream* out) { *out << c.name; }
+
 std::vector<OddBatch> OddBatches() {
   autoplay::RunRecord stalled;
   stalled.run = 1;

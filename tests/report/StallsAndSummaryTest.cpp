@@ -36,6 +36,8 @@ struct StallCase {
   std::vector<std::array<int, 3>> stalls;  // first, last, wasted
 };
 
+void PrintTo(const StallCase& c, std::ostream* out) { *out << c.name; }
+
 class StallsOf : public ::testing::TestWithParam<StallCase> {};
 
 TEST_P(StallsOf, FindsTheStretchesOfWastedWins) {

@@ -58,6 +58,33 @@ TEST_F(AccountCallsTest, EveryCallRefusesAMissingOrWrongApiKeyWith401) {
   }
 }
 
+TEST_F(AccountCallsTest, RepeatedWrongPasswordsRefuseTheAddressForGrowingDelays) {
+  backend.AddPlayer("bob@example.com", "bobs-pw");
+  struct Attempt {
+    int second;  // since the first attempt
+    const char* email;
+    const char* password;
+    int code;
+  };
+  const char* right = "pa\"ss\\word";
+  const Attempt attempts[] = {
+      {0, "ann@example.com", "wrong", 10504}, {0, "ann@example.com", "wrong", 10504},
+      {0, "ANN@example.com", "wrong", 10504},  // third failure: refused for 1 s
+      {0, "ann@example.com", right, 10504},    // refused, answered as the failed login it is
+      {0, "bob@example.com", "bobs-pw", 10500},  // other addresses are not held up
+      {1, "ann@example.com", "wrong", 10504},  // fourth failure: refused for 2 s
+      {2, "ann@example.com", right, 10504},    {3, "ann@example.com", right, 10500},
+      {3, "ann@example.com", "wrong", 10504},  // a success starts the count afresh
+      {3, "ann@example.com", "wrong", 10504},  {3, "ann@example.com", right, 10500},
+  };
+  const std::int64_t start = backend.now;
+  for (const Attempt& attempt : attempts) {
+    backend.now = start + attempt.second;
+    const Reply reply = Post("/venners/login", {{"email", attempt.email}, {"password", attempt.password}});
+    EXPECT_EQ(reply.code(), attempt.code) << "at " << attempt.second << " s, " << attempt.email << " / " << attempt.password;
+  }
+}
+
 TEST_F(AccountCallsTest, ProfileNeedsALiveAccessToken) {
   const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
   const Reply profile = Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}});
@@ -70,18 +97,36 @@ TEST_F(AccountCallsTest, ProfileNeedsALiveAccessToken) {
   EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}}).code(), 10603);
 }
 
-TEST_F(AccountCallsTest, RefreshRotatesTheTokenPair) {
+TEST_F(AccountCallsTest, RefreshKeepsTheTokenPairAndExtendsItOnEveryLaterStart) {
   const json first = LogIn("ann@example.com", "pa\"ss\\word");
-  const Reply refreshed = Post("/venners/refreshtoken", {{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}});
-  ASSERT_EQ(refreshed.code(), 10900) << refreshed.text;
-  const json second = refreshed.data();
-  EXPECT_NE(second["accessToken"], first["accessToken"]);
-  EXPECT_NE(second["refreshToken"], first["refreshToken"]);
-  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", second["accessToken"]}}).code(), 10600);
-  // The old pair is spent.
-  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", first["accessToken"]}}).code(), 10603);
-  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}}).code(),
-            10904);
+  const json pair{{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}};
+  // One start every 20 days: each refresh renews the same pair, well past the first 30 days.
+  for (int start = 1; start <= 3; ++start) {
+    backend.now += 20 * 24 * 3600;
+    const Reply refreshed = Post("/venners/refreshtoken", pair);
+    ASSERT_EQ(refreshed.code(), 10900) << "start " << start << ": " << refreshed.text;
+    EXPECT_EQ(refreshed.data()["accessToken"], first["accessToken"]);
+    EXPECT_EQ(refreshed.data()["refreshToken"], first["refreshToken"]);
+    EXPECT_EQ(refreshed.data()["expireDate"], bt::server::IsoTime(backend.now + 3600));
+    EXPECT_EQ(refreshed.data()["refreshTokenExpireDate"], bt::server::IsoTime(backend.now + 30 * 24 * 3600));
+    backend.now += 3000;
+    EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", first["accessToken"]}}).code(), 10600) << "start " << start;
+  }
+}
+
+TEST_F(AccountCallsTest, ExpiredSessionsArePrunedAndLiveOnesKept) {
+  const json refreshed = LogIn("ann@example.com", "pa\"ss\\word");
+  for (int i = 0; i < 5; ++i) LogIn("ann@example.com", "pa\"ss\\word");
+  backend.now += 20 * 24 * 3600;
+  ASSERT_EQ(Post("/venners/refreshtoken", {{"accessToken", refreshed["accessToken"]}, {"refreshToken", refreshed["refreshToken"]}}).code(),
+            10900);
+  backend.now += 11 * 24 * 3600;
+  LogIn("ann@example.com", "pa\"ss\\word");
+  // The five never refreshed are gone; the refreshed one and the new one remain.
+  EXPECT_EQ(backend.server().store().SessionCount(), 2);
+  EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", refreshed["accessToken"]}}).code(), 10603);  // access expired
+  EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", refreshed["accessToken"]}, {"refreshToken", refreshed["refreshToken"]}}).code(),
+            10900);
 }
 
 TEST_F(AccountCallsTest, RefreshRefusesWrongMismatchedAndExpiredTokens) {
@@ -118,6 +163,16 @@ TEST_F(AccountCallsTest, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {
   EXPECT_EQ(everything.find("pa\"ss\\word"), std::string::npos);
   EXPECT_EQ(everything.find(tokens["accessToken"].get<std::string>()), std::string::npos);
   EXPECT_EQ(everything.find(tokens["refreshToken"].get<std::string>()), std::string::npos);
+}
+
+TEST_F(AccountCallsTest, TheDatabaseAndTheKeyAreReadableByTheirOwnerAlone) {
+  LogIn("ann@example.com", "pa\"ss\\word");
+  namespace fs = std::filesystem;
+  for (const char* name : {"accounts.db", "accounts.db-wal", "accounts-key.pem"}) {
+    const fs::path file = backend.folder() / name;
+    ASSERT_TRUE(fs::exists(file)) << name;
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << name;
+  }
 }
 
 }  // namespace

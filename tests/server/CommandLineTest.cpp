@@ -16,8 +16,10 @@ struct CommandRun {
   std::string output;
 };
 
-CommandRun Backend(const std::string& arguments) {
-  const std::string command = std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1";
+/// Runs the command with `arguments`; `stdinLine`, when given, is its standard input.
+CommandRun Backend(const std::string& arguments, const char* stdinLine = nullptr) {
+  const std::string feed = stdinLine ? "printf '%s\\n' '" + std::string(stdinLine) + "' | " : "";
+  const std::string command = feed + std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   char buffer[512];
@@ -64,6 +66,43 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
   EXPECT_EQ(noKey.exitCode, 2);
   EXPECT_NE(noKey.output.find("--api-key"), std::string::npos);
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
+TEST(CommandLine, AddUserMakesTheMissingDataFolderForItsOwnerOnly) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}())) / "backend";
+  const auto db = folder / "accounts.db";
+  const CommandRun added =
+      Backend("--db " + db.string() + " add-user ann@example.com - --first Ann --last Lee --zip 78701", "hunter2");
+  ASSERT_EQ(added.exitCode, 0) << added.output;
+  // Piped in, the password is read without a prompt.
+  EXPECT_EQ(added.output.find("Password"), std::string::npos) << added.output;
+  const auto perms = std::filesystem::status(folder).permissions();
+  EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+  std::filesystem::remove_all(folder.parent_path());
+}
+
+TEST(CommandLine, AddUserRefusesAnEmptyPasswordAndAnAddressThatIsNoEmail) {
+  struct Case {
+    const char* arguments;
+    const char* stdinLine;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"ann@example.com - --first Ann --last Lee --zip 1", "", "the password is empty"},
+      {"ann@example.com '' --first Ann --last Lee --zip 1", nullptr, "the password is empty"},
+      {"notanemail pw --first Ann --last Lee --zip 1", nullptr, "\"notanemail\" is not an e-mail address"},
+      {"ann@localhost pw --first Ann --last Lee --zip 1", nullptr, "\"ann@localhost\" is not an e-mail address"},
+      {"'ann lee@example.com' pw --first Ann --last Lee --zip 1", nullptr, "is not an e-mail address"},
+  };
+  const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Backend("--db " + db.string() + " add-user " + c.arguments, c.stdinLine);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(db));
 }
 
 }  // namespace

@@ -38,4 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"apiPayload":"{\"email\":\"a\",\"password\":\"***\"}"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class MaskAddressTest : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(MaskAddressTest, HidesTheSecretQueryValues) { EXPECT_EQ(engine::MaskAddress(GetParam().text), GetParam().masked); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, MaskAddressTest,
+    ::testing::Values(
+        MaskCase{"GeocodeKeyLast", "https://maps.example.com/maps/api/geocode/json?latlng=30.2,-97.7&key=AIzaSecret",
+                 "https://maps.example.com/maps/api/geocode/json?latlng=30.2,-97.7&key=***"},
+        MaskCase{"EveryNamedParameter", "https://p.example.com/profile?accessToken=tok&x=1&vennerToken=vt#top",
+                 "https://p.example.com/profile?accessToken=***&x=1&vennerToken=***#top"},
+        MaskCase{"KeyFirst", "https://h/p?key=k1&keyboard=2", "https://h/p?key=***&keyboard=2"},
+        MaskCase{"EmptyValue", "https://h/p?key=&a=b", "https://h/p?key=***&a=b"},
+        MaskCase{"SameNameInThePathOnly", "https://h/key=1/accessToken=2", "https://h/key=1/accessToken=2"},
+        MaskCase{"OtherParametersOnly", "https://h/p?monkey=1&akey=2&key", "https://h/p?monkey=1&akey=2&key"},
+        MaskCase{"NoQuery", "https://h/p", "https://h/p"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

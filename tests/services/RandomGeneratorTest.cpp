@@ -61,7 +61,11 @@ TEST_P(RandomRangeTest, StaysInTheHalfOpenRangeAndReachesBothEnds) {
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomRangeTest,
                          ::testing::Values(RangeCase{0, 1}, RangeCase{0, 2}, RangeCase{-5, 5}, RangeCase{3, 10},
                                            RangeCase{INT_MIN, INT_MAX}, RangeCase{-1, INT_MAX},
-                                           RangeCase{INT_MIN, INT_MIN + 3}));
+                                           RangeCase{INT_MIN, INT_MIN + 3}),
+                         [](const auto& info) {
+                           auto number = [](long long n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); };
+                           return "From" + number(info.param.lo) + "To" + number(info.param.hi);
+                         });
 
 TEST(RandomGeneratorTest, AnEmptyRangeGivesItsLowerEnd) {
   engine::RandomGenerator random(1);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
@@ -14,6 +18,13 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   engine::ScopedTestServices services;
   [[nodiscard]] fs::path File() const { return services.folder() / "settings.json"; }
+  /// The copies of corrupt settings files kept beside the store.
+  [[nodiscard]] std::vector<fs::path> AsideCopies() const {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(services.folder()))
+      if (entry.path().filename().string().starts_with("settings.json.corrupt-")) copies.push_back(entry.path());
+    return copies;
+  }
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveARelaunch) {
@@ -87,28 +98,55 @@ TEST_F(SettingsStoreTest, ALeftoverTemporaryFileFromACrashIsIgnoredAndReplaced) 
   // What a write cut off before its rename leaves behind.
   ASSERT_TRUE(engine::WriteAllText(File().string() + ".tmp", "{\"CurrentBridge\": 9, \"half"));
 
+  // Those of writers that died, and of this process's earlier store, go on start; a running
+  // writer's stays.
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+  const std::string stale[] = {File().string() + ".tmp-" + std::to_string(dead) + "-3",
+                               File().string() + ".tmp-" + std::to_string(::getpid()) + "-0"};
+  for (const std::string& name : stale) ASSERT_TRUE(engine::AppendAllText(name, "{\"half"));
+  const std::string running = File().string() + ".tmp-" + std::to_string(::getppid()) + "-0";
+  ASSERT_TRUE(engine::AppendAllText(running, "{\"half"));
+
   engine::LogCapture log;
   services.Relaunch();
   EXPECT_EQ(engine::Settings().GetInt("CurrentBridge"), 2);
   EXPECT_TRUE(log.Lines().empty());
+  EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(name)) << name;
+  EXPECT_TRUE(fs::exists(running));
   engine::Settings().SetInt("CurrentBridge", 4);
   ASSERT_TRUE(engine::Settings().Save());
-  EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
   services.Relaunch();
   EXPECT_EQ(engine::Settings().GetInt("CurrentBridge"), 4);
+}
+
+TEST_F(SettingsStoreTest, AWriteNeverGoesThroughATemporaryFileAnotherWriterHolds) {
+  // Another process's write in flight under the name every write once shared: taking it over
+  // would let that writer rename half a file into place.
+  const std::string other = File().string() + ".tmp";
+  ASSERT_TRUE(engine::AppendAllText(other, "{\"Language\": \"es\"}"));
+  engine::Settings().SetInt("CurrentBridge", 1);
+  ASSERT_TRUE(engine::Settings().Save());
+  EXPECT_EQ(engine::ReadAllText(other), "{\"Language\": \"es\"}");
+  EXPECT_EQ(engine::SettingsStore(File()).GetInt("CurrentBridge"), 1);
+  for (const auto& entry : fs::directory_iterator(services.folder()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("settings.json.tmp-")) << entry.path();
 }
 
 struct CorruptCase {
   const char* name;
   const char* contents;
   const char* problem;  // part of the log line
+  std::vector<std::string> kept = {};  // keys whose values stay
 };
 
 void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
 
 class CorruptSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
-TEST_P(CorruptSettingsTest, IsReportedKeptAsideAndReplacedByAnEmptyStore) {
+TEST_P(CorruptSettingsTest, IsReportedKeptAsideAndCostsOnlyTheBadValues) {
   const CorruptCase& c = GetParam();
   ASSERT_TRUE(engine::WriteAllText(File(), c.contents));
 
@@ -117,7 +155,11 @@ TEST_P(CorruptSettingsTest, IsReportedKeptAsideAndReplacedByAnEmptyStore) {
   EXPECT_TRUE(log.Contains("Settings file \"" + File().string() + "\" is corrupt"));
   EXPECT_TRUE(log.Contains(c.problem)) << log.Lines().front().text;
   EXPECT_FALSE(engine::Settings().HasKey("a"));
-  EXPECT_EQ(engine::ReadAllText(File().string() + ".corrupt"), std::string(c.contents));
+  for (const std::string& key : c.kept) EXPECT_EQ(engine::Settings().GetString(key), "kept") << key;
+  const std::vector<fs::path> copies = AsideCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(engine::ReadAllText(copies.front()), std::string(c.contents));
+  EXPECT_TRUE(log.Contains(copies.front().string()));
 
   engine::Settings().SetInt("b", 1);
   ASSERT_TRUE(engine::Settings().Save());
@@ -125,6 +167,7 @@ TEST_P(CorruptSettingsTest, IsReportedKeptAsideAndReplacedByAnEmptyStore) {
   services.Relaunch();
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(engine::Settings().GetInt("b"), 1);
+  for (const std::string& key : c.kept) EXPECT_EQ(engine::Settings().GetString(key), "kept") << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,8 +179,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"Boolean", "{\"a\": true}", "key \"a\""},
                       CorruptCase{"Nested", "{\"a\": {\"b\": 1}}", "key \"a\""},
                       CorruptCase{"TooLarge", "{\"a\": 99999999999}", "key \"a\""},
-                      CorruptCase{"Binary", "\x01\x02\xff", "parse error"}),
+                      CorruptCase{"Binary", "\x01\x02\xff", "parse error"},
+                      CorruptCase{"NumberTooLargeForADouble", "{\"a\": 1e500}", "number overflow"},
+                      CorruptCase{"OneBadValueAmongGoodOnes",
+                                  "{\"CurrentBridge\": \"kept\", \"a\": 1.5, \"Language\": \"kept\", \"z\": null}",
+                                  "key \"a\" holds neither an integer nor a string; key \"z\"",
+                                  {"CurrentBridge", "Language"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, ASecondCorruptionKeepsTheFirstCopy) {
+  ASSERT_TRUE(engine::WriteAllText(File(), "{\"Language\": 1.5, \"x\": \"first\"}"));
+  services.Relaunch();
+  ASSERT_TRUE(engine::WriteAllText(File(), "{\"Language\": 2.5, \"x\": \"second\"}"));
+  services.Relaunch();
+  ASSERT_TRUE(engine::WriteAllText(File(), "not json"));
+  services.Relaunch();
+  std::vector<std::string> contents;
+  for (const fs::path& copy : AsideCopies()) contents.push_back(*engine::ReadAllText(copy));
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"not json", "{\"Language\": 1.5, \"x\": \"first\"}",
+                                                "{\"Language\": 2.5, \"x\": \"second\"}"}));
+}
 
 TEST_F(SettingsStoreTest, AnUnwritableFolderFailsTheSaveWithALogLine) {
   engine::SettingsStore store(services.folder() / "missing-parent-is-a-file" / "settings.json");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/World.h"
 #include "src/tasks/RoutineUtilities.h"
 
@@ -42,6 +45,13 @@ TEST_P(WaitForRealSecondsTest, SumsRealFrameTimesEvenWhilePaused) {
 INSTANTIATE_TEST_SUITE_P(Cases, WaitForRealSecondsTest,
                          ::testing::Values(RealWaitCase{0.5f, 0.25f, 2}, RealWaitCase{0.5f, 0.125f, 4},
                                            RealWaitCase{0.5f, 0.2f, 3}, RealWaitCase{1.0f, 0.5f, 2},
-                                           RealWaitCase{0, 0.25f, 0}, RealWaitCase{-1, 0.25f, 0}));
+                                           RealWaitCase{0, 0.25f, 0}, RealWaitCase{-1, 0.25f, 0}),
+                         [](const auto& info) {
+                           auto ms = [](float s) {
+                             const long n = std::lround(s * 1000);
+                             return (n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n)) + "ms";
+                           };
+                           return "Wait" + ms(info.param.time) + "InFramesOf" + ms(info.param.frameTime);
+                         });
 
 }  // namespace

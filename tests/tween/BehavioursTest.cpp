@@ -44,6 +44,8 @@ struct ScreenCase {
   std::string logged;
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 class AspectRatio : public Behaviours, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(AspectRatio, ChoosesTheSlideTargetByScreenShape) {
@@ -79,6 +81,8 @@ struct AlphaCase {
   void (ToggleAlpha::*operation)();
   float after;
 };
+
+void PrintTo(const AlphaCase& c, std::ostream* out) { *out << c.name; }
 
 class ToggleAlphaCases : public Behaviours, public testing::WithParamInterface<AlphaCase> {};
 

@@ -1,5 +1,7 @@
 // Tween groups with their one-shot finish callbacks, and sequences that loop or end.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -221,6 +223,37 @@ TEST_F(Sequences, ALoopingSequenceWrapsToTheFirst) {
   Frames(6, 0.2f);  // both have played
   EXPECT_TRUE(a.enabled());
   EXPECT_FALSE(b.enabled());
+}
+
+TEST_F(Sequences, TweensShorterThanAFrameThatStartEachOtherMoveOnOncePerFrame) {
+  // Each frame of 0.2 s finishes a 0.1 s tween at once; its finish starts the other, which
+  // finishes at once too and starts the first again.
+  const std::pair<const char*, std::function<void()>> chains[] = {
+      {"looping sequence", [&] { MakeSequence(true); }},
+      {"finish callbacks",
+       [&] {
+         a.onFinished.AddListener([&] { b.PlayForward(); });
+         b.onFinished.AddListener([&] { a.PlayForward(); });
+         a.PlayForward();
+       }},
+  };
+  for (const auto& [what, start] : chains) {
+    a.duration = b.duration = 0.1f;
+    int finishes = 0;
+    a.onFinished.AddListener([&] { ++finishes; });
+    b.onFinished.AddListener([&] { ++finishes; });
+    start();
+    Frames(10, 0.2f);
+    // Every frame moves the chain on, at most once around it per frame.
+    EXPECT_GE(finishes, 10) << what;
+    EXPECT_LE(finishes, 2 * 11) << what;
+    for (TweenScale* tween : {&a, &b}) {
+      tween->onFinished.RemoveAllListeners();
+      tween->onFinished.calls.clear();  // the sequence's own chaining
+    }
+    a.SetEnabled(false);
+    b.SetEnabled(false);
+  }
 }
 
 TEST_F(Sequences, AnEndedSequenceIgnoresFurtherCalls) {

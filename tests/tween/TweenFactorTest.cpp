@@ -27,6 +27,8 @@ struct FrameCase {
   TweenStep lastStep;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
+
 class FrameSequence : public testing::TestWithParam<FrameCase> {};
 
 TEST_P(FrameSequence, LeavesTheFactorWhereExpected) {
@@ -114,6 +116,8 @@ struct ToggleCase {
   bool forwardAfter;
 };
 
+void PrintTo(const ToggleCase& c, std::ostream* out) { *out << c.name; }
+
 class ToggleDirection : public testing::TestWithParam<ToggleCase> {};
 
 TEST_P(ToggleDirection, FlipsUnlessAtTheStart) {
@@ -168,6 +172,8 @@ struct ShapeCase {
   float factor;
   double expected;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
 double Bounce(double v) {
   if (v < 0.363636) return 7.5625 * v * v;

@@ -157,6 +157,8 @@ struct ExtensionCase {
   engine::TweenDirection direction;
 };
 
+void PrintTo(const ExtensionCase& c, std::ostream* out) { *out << c.name; }
+
 class Extensions : public Tweener, public testing::WithParamInterface<ExtensionCase> {};
 
 TEST_P(Extensions, StartFromTheBeginningOfTheirDirection) {

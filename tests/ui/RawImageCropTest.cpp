@@ -13,6 +13,8 @@ struct CropCase {
   engine::Rect expected;
 };
 
+void PrintTo(const CropCase& c, std::ostream* out) { *out << c.name; }
+
 class RawImageCrop : public ::testing::TestWithParam<CropCase> {};
 
 TEST_P(RawImageCrop, KeepsTheMiddleOfTheTexture) {

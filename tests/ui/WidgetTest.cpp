@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "UITestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
@@ -166,6 +168,29 @@ TEST_F(InputFieldTest, ATapFocusesTheFieldWhichThenTakesTypingUntilReturn) {
   EXPECT_EQ(ended, std::vector<std::string>{"Ada Lovelac"});
   Type("more");
   EXPECT_EQ(field->text, "Ada Lovelac");
+}
+
+TEST_F(InputFieldTest, ATapOnAPrefilledFieldSelectsItsTextSoTypingReplacesIt) {
+  struct Case {
+    const char* name;
+    std::optional<engine::Key> key;
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {{"typing replaces", std::nullopt, "bob@example.com", "bob@example.com"},
+                        {"backspace clears", engine::Key::Backspace, "", ""},
+                        {"an arrow keeps the text", engine::Key::Right, ".uk", "ann@example.com.uk"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->SetText("ann@example.com");
+    Tap(Screen({0, 50}));
+    EXPECT_TRUE(field->isAllSelected());
+    if (c.key) Key(*c.key);
+    if (!c.typed.empty()) Type(c.typed);
+    EXPECT_EQ(field->text, c.kept);
+    EXPECT_FALSE(field->isAllSelected());
+    Tap(Screen({0, -80}));
+  }
 }
 
 TEST_F(InputFieldTest, TappingElsewhereEndsTheEdit) {

@@ -4,6 +4,7 @@
 
 namespace {
 
+using namespace ColorExtensions;
 using engine::Color;
 
 TEST(ColorExtensionsTest, ChannelEditsReturnCopies) {

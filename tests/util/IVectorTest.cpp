@@ -36,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IVectorDivisionTest,
                          ::testing::Values(DivisionCase{{7, -3, 9}, 2, {3, -1, 4}},
                                            DivisionCase{{7, -3, 9}, -2, {-3, 1, -4}},
                                            DivisionCase{{7, -3, 9}, 0, {0, 0, 0}},
-                                           DivisionCase{{INT_MIN, 1, 0}, -1, {INT_MIN, -1, 0}}));
+                                           DivisionCase{{INT_MIN, 1, 0}, -1, {INT_MIN, -1, 0}}),
+                         [](const auto& info) {
+                           auto number = [](long long n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); };
+                           return "X" + number(info.param.v.x) + "By" + number(info.param.divisor);
+                         });
 
 TEST(IVectorTest, ArithmeticIsComponentWiseAndWraps) {
   EXPECT_EQ(IVector2(1, 2) + IVector2(3, -5), IVector2(4, -3));

@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace ListExtensions;
 struct MoveCase {
   int from, to;
   std::string expected;  // starting from "abc"
@@ -26,7 +27,11 @@ TEST_P(MoveItemIndexTest, MovesOneItemOrNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, MoveItemIndexTest,
                          ::testing::Values(MoveCase{0, 2, "bca"}, MoveCase{2, 0, "cab"}, MoveCase{1, 1, "abc"},
                                            MoveCase{0, 1, "bac"}, MoveCase{1, 3, "abc"}, MoveCase{3, 0, "abc"},
-                                           MoveCase{-1, 0, "abc"}, MoveCase{0, -1, "abc"}));
+                                           MoveCase{-1, 0, "abc"}, MoveCase{0, -1, "abc"}),
+                         [](const auto& info) {
+                           auto index = [](int i) { return i < 0 ? "Minus" + std::to_string(-i) : std::to_string(i); };
+                           return "From" + index(info.param.from) + "To" + index(info.param.to);
+                         });
 
 TEST(ListExtensionsTest, MoveItemIndexOnNoListOrAnEmptyOne) {
   std::vector<int>* none = nullptr;

@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace TransformExtensions;
+using namespace SceneObjectExtensions;
 using engine::Quaternion;
 using engine::Vector3;
 

@@ -420,13 +420,18 @@ def end_scene():
     return obj("EndScene", [controller], [bridge(), ui], active=False)
 
 
+# The erase, wipe, quiz, puzzle and reveal games (tools/minigames/trade_puzzle_templates.py).
+PUZZLE_MINIGAMES = ["GirderRust", "PlanWipe", "SiteMaths", "PlanPuzzle", "PlanDrawing", "SiteComputer", "MetalForming",
+                    "RebarTying"]
+
+
 def manager():
     panels = {"minigameResultPanel": "ResultPanel", "introPanel": "IntroPanel", "startPanel": "StartPanel",
               "speedUpPanel": "SpeedUpPanel", "returnToMenuPanel": "ReturnToMenuPanel", "gameOverPanel": "GameOverPanel",
               "bridgeCreatedPanel": "BridgeCreatedPanel", "newBridgePanel": "NewBridgePanel", "pausedPanel": "PausedPanel"}
     return obj(GM, [{"type": "GameLanguage"},
                     {"type": "GameManager", "nonGameCamera": "NonGameCamera#Camera",
-                     "endSceneCamera": "EndSceneCamera#Camera", "allMinigameNames": MINIGAMES, "shuffleGames": True,
+                     "endSceneCamera": "EndSceneCamera#Camera", "allMinigameNames": MINIGAMES + PUZZLE_MINIGAMES, "shuffleGames": True,
                      "currentDifficultyLevel": 1, "difficultyIncreaseStepValue": 0.15, "minimumDifficultyLevel": 0.45,
                      "gamesPerSpeedUp": 3,
                      **{k: f"UI/{v}#GamePanel" for k, v in panels.items()},

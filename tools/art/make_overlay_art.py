@@ -108,6 +108,24 @@ def flag(colors):
     return draw
 
 
+def union_flag(im, w, h):
+    """The United Kingdom's flag: a blue field, white and red diagonals, the white-edged red cross."""
+    from PIL import Image
+    iw, ih = (w - 8) * SS, (h - 8) * SS
+    field = Image.new("RGBA", (iw, ih), (1, 33, 105, 255))
+    d = ImageDraw.Draw(field)
+    white, red = (255, 255, 255), (200, 16, 46)
+    for a, b in (((0, 0), (iw, ih)), ((0, ih), (iw, 0))):
+        d.line([a, b], fill=white, width=int(ih * 0.2))
+        d.line([a, b], fill=red, width=int(ih * 0.07))
+    d.rectangle((iw * 0.42, 0, iw * 0.58, ih), fill=white)
+    d.rectangle((0, ih * 0.36, iw, ih * 0.64), fill=white)
+    d.rectangle((iw * 0.455, 0, iw * 0.545, ih), fill=red)
+    d.rectangle((0, ih * 0.4, iw, ih * 0.6), fill=red)
+    im.paste(field, (4 * SS, 4 * SS))
+    ImageDraw.Draw(im).rectangle(s(4, 4, w - 4, h - 4), outline=art.NAVY, width=3 * SS)
+
+
 def overlay_art():
     sized("MainButton", 128, 128, main_button)
     sized("InitialsDisc", 128, 128, initials_disc)
@@ -126,7 +144,7 @@ def overlay_art():
     sized("Badge_Default", 256, 256, medal(SILVER, "?"))
     sized("Mark_Success", 96, 96, mark(art.GREEN, True))
     sized("Mark_Fail", 96, 96, mark(art.RED, False))
-    sized("Flag_English", 60, 40, flag([(200, 40, 50), (255, 255, 255), (40, 60, 140)]))
+    sized("Flag_English", 60, 40, union_flag)
     sized("Flag_Spanish", 60, 40, flag([(198, 11, 30), (255, 196, 0), (255, 196, 0), (198, 11, 30)]))
 
 

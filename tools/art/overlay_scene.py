@@ -125,6 +125,17 @@ def sign_in_panel():
         error])
 
 
+def language_button(name, sprite, x, language, method, key, flag):
+    """A language button whose check mark shows while the overlay is in that language."""
+    b = button(name, sprite, g.rect((206, 56), (x, -160)), method, key, target=UIM, size=22,
+               icon="Images/Overlay/" + flag)
+    b["children"].append(g.obj("Selected", [g.image("Images/Overlay/Mark_Success")],
+                               rect=g.rect((30, 30), (-4, 18), (1, 0.5))))
+    b["components"].append({"type": "LanguageMark", "language": language,
+                            "mark": f"{ROOT}/MainMenuPanel/{name}/Selected"})
+    return b
+
+
 def main_menu():
     rows = [("ProfileButton", "Wide_Teal", "ProfileButton_OnTap", "MenuProfile"),
             ("BadgesButton", "Wide_Teal", "BadgeButton_OnTap", "MenuBadges"),
@@ -133,10 +144,10 @@ def main_menu():
     kids = [heading("MenuTitle", 520)]
     kids += [button(n, sp, g.rect((420, 64), (0, 170 - i * 76)), m, k) for i, (n, sp, m, k) in enumerate(rows)]
     kids += [g.obj("LanguageLabel", text("MenuLanguage", 22, NAVY), rect=g.rect((420, 28), (0, -118))),
-             button("EnglishButton", "Half_Green", g.rect((206, 56), (-107, -160)), "SetGameLanguage_English",
-                    "MenuEnglish", target=UIM, size=22, icon="Images/Overlay/Flag_English"),
-             button("SpanishButton", "Half_Orange", g.rect((206, 56), (107, -160)), "SetGameLanguage_Spanish",
-                    "MenuSpanish", target=UIM, size=22, icon="Images/Overlay/Flag_Spanish"),
+             language_button("EnglishButton", "Half_Green", -107, "ENGLISH", "SetGameLanguage_English", "MenuEnglish",
+                             "Flag_English"),
+             language_button("SpanishButton", "Half_Orange", 107, "SPANISH", "SetGameLanguage_Spanish", "MenuSpanish",
+                             "Flag_Spanish"),
              button("SignOutButton", "Wide_Red", g.rect((420, 64), (0, -236)), "SignOutButton_OnTap", "MenuSignOut")]
     return window("MainMenuPanel", "Frame_Menu", (520, 600), kids)
 
@@ -285,16 +296,20 @@ def nodes(node):
 
 def add_overlay(scene):
     """Adds the overlay and its only links to the game: scene wiring on the game's buttons, and the
-    end scene's fade-in reporting that a run ended."""
+    end scene's fade-in reporting that a run ended. The same fade is reversed by every restart,
+    return to the menu and new bridge, so only its forward finish counts."""
     for root in list(scene["objects"]):
         for node in nodes(root):
-            for c in node.get("components", []):
+            for c in list(node.get("components", [])):
                 if c["type"] == "Button":
                     methods = {call["method"] for call in c.get("onClick", [])}
                     if methods & HIDES_BUTTON:
                         c["onClick"].append(g.call(UIM, "HideMainButton"))
                     if methods & SHOWS_BUTTON:
                         c["onClick"].append(g.call(UIM, "ShowMainButton"))
-                if node["name"] == "EndUI" and c["type"] == "TweenAlpha":
-                    c.setdefault("onFinished", []).append(g.call(UIM, "MinigameRunCompleted"))
+            if node["name"] == "EndUI":
+                fade = next(c for c in node["components"] if c["type"] == "TweenAlpha")
+                fade.setdefault("onFinished", []).append(g.call("EndScene/EndUI", "TweenFinished"))
+                node["components"].append({"type": "OnTweenFinishedForward",
+                                           "events": [g.call(UIM, "MinigameRunCompleted")]})
     scene["objects"].append(overlay())

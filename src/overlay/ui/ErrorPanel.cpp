@@ -20,14 +20,22 @@ void ErrorPanel::LookUp() {
 void ErrorPanel::Show(const std::string& errorMessage) {
   LookUp();
   if (errorLabel) errorLabel->text = errorMessage;
-  if (canvasGroup) canvasGroup->blocksRaycasts = true;
+  CatchInput(true);
   if (showTween) showTween->Play(true);
 }
 
 void ErrorPanel::Hide() {
   LookUp();
-  if (canvasGroup) canvasGroup->blocksRaycasts = false;
+  CatchInput(false);
   if (showTween) showTween->Play(false);
+}
+
+// The box's OK button sits inside the group, so the group must be interactable while it shows.
+void ErrorPanel::CatchInput(bool on) {
+  showing_ = on;
+  if (!canvasGroup) return;
+  canvasGroup->blocksRaycasts = on;
+  canvasGroup->interactable = on;
 }
 
 ENGINE_COMPONENT(ErrorPanel) {

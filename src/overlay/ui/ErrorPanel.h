@@ -22,12 +22,16 @@ class ErrorPanel : public engine::Component {
 
   void Show(const std::string& errorMessage);
   void Hide();
+  /// Whether the box is up or on its way in.
+  [[nodiscard]] bool isShowing() const { return showing_; }
 
  protected:
   void Start() override;
 
  private:
   void LookUp();
+  void CatchInput(bool on);
+  bool showing_ = false;
   TweenAlpha_VM* showTween = nullptr;
   engine::CanvasGroup* canvasGroup = nullptr;
 };

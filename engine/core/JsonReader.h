@@ -1,0 +1,31 @@
+#pragma once
+// The one JSON reader for outside text (answers, cache lines, settings, scenes): every library
+// error and over-deep nesting become values; and string quoting for JSON written by hand.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Deepest nesting of arrays and objects that ReadJson accepts by default (network answers, stores).
+inline constexpr int kMaxJsonDepth = 64;
+/// Deepest nesting accepted in scene and template files, whose object trees nest deeper; still
+/// shallow enough for every recursive walk over the document.
+inline constexpr int kMaxFileJsonDepth = 1024;
+
+/// A parsed document, or the reason there is none (with the offending position).
+struct JsonReadResult {
+  std::optional<nlohmann::json> document;
+  std::string error;
+};
+
+/// Parses `text`; a document nested deeper than `maxDepth` is refused before it is built, and no
+/// exception of the JSON library (syntax, a number out of range, …) leaves this call.
+[[nodiscard]] JsonReadResult ReadJson(std::string_view text, int maxDepth = kMaxJsonDepth);
+
+/// `value` as a quoted JSON string with every escape JSON needs; bytes that are not UTF-8 become U+FFFD.
+[[nodiscard]] std::string QuoteJson(std::string_view value);
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "src/minigames/PlansDrawingGame.h"
+
+#include "engine/core/Reflection.h"
+
+ENGINE_COMPONENT_DERIVED(PlansDrawingGame, OrderedTapsMinigame) {}
