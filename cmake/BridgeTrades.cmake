@@ -29,6 +29,10 @@ endfunction()
 # keep every such file, where a static archive would drop the ones no code names.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_link_options(-Wl,--no-as-needed)
+# A library's calls to its own functions bind inside it at link time: no symbol look-up for them
+# at start-up and no PLT hop in hot loops (Time(), World::Current()). Data, such as the static
+# locals of inline functions, still binds once across libraries.
+set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -Wl,-Bsymbolic-functions")
 
 # bt_library(NAME DIR dir [DEPS ...]): a shared library of every .cpp in DIR.
 function(bt_library name)

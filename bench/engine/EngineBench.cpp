@@ -48,23 +48,29 @@ void RunFrames(benchmark::State& state, engine::World& world) {
   state.counters["allocs/frame"] = benchmark::Counter(allocations / static_cast<double>(state.iterations()));
 }
 
-void BM_Frame_10000UpdateComponents(benchmark::State& state) {
-  engine::World world;
-  for (int i = 0; i < 10000; ++i) world.CreateObject("Spinner").AddComponent<Spinner>();
-  RunFrames(state, world);
-  state.SetItemsProcessed(state.iterations() * 10000);
+/// Nanoseconds of a frame per item, for the scaling rows (1k, 10k, 100k).
+void CountPerItem(benchmark::State& state) {
+  state.counters["ns_per_item"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Frame_10000UpdateComponents)->Unit(benchmark::kMicrosecond);
+
+void BM_Frame_UpdateComponents(benchmark::State& state) {
+  engine::World world;
+  for (int i = 0; i < state.range(0); ++i) world.CreateObject("Spinner").AddComponent<Spinner>();
+  RunFrames(state, world);
+  CountPerItem(state);
+}
+BENCHMARK(BM_Frame_UpdateComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Long waits: no routine resumes, the frame only checks them.
-void BM_Frame_1000WaitingRoutines(benchmark::State& state) {
+void BM_Frame_WaitingRoutines(benchmark::State& state) {
   engine::World world;
   Waiter& waiter = world.CreateObject("Waiter").AddComponent<Waiter>();
-  for (int i = 0; i < 1000; ++i) waiter.StartRoutine(waiter.WaitLoop(1e6f));
+  for (int i = 0; i < state.range(0); ++i) waiter.StartRoutine(waiter.WaitLoop(1e6f));
   RunFrames(state, world);
-  state.SetItemsProcessed(state.iterations() * 1000);
+  CountPerItem(state);
 }
-BENCHMARK(BM_Frame_1000WaitingRoutines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_WaitingRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Short staggered waits: a few routines resume and wait again every frame.
 void BM_Frame_1000CyclingRoutines(benchmark::State& state) {

@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -41,6 +42,8 @@ void RunFrames(benchmark::State& state, int extraWidgets) {
   engine::Log::SetPrinting(false);
   app::Application application(SampleOptions());
   application.Start();
+  // A headless run at full speed draws only what it saves; these frames are drawn as on screen.
+  application.world().Service<engine::RenderPipeline>().drawEveryFrame = true;
   AddWidgets(application.world(), extraWidgets);
   application.Frame();  // first frame: uploads pictures and renders the texts once
   for (auto _ : state) application.Frame();

@@ -4,6 +4,8 @@
 // StepWithTweens and StepWithTweensStopped run the same scene, once with every tween playing and
 // once with every tween disabled; the difference is what the tweens cost inside a whole frame.
 // TickOnly calls the tweens' per-frame tick in a plain loop, without the rest of the frame.
+// PlainArray advances and eases the same settings held in a plain array, with the tweens' own
+// easing code: the floor a tween frame is measured against.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -16,6 +18,7 @@
 #include "engine/toolkit/TweenFill.h"
 #include "engine/toolkit/TweenPosition.h"
 #include "engine/toolkit/TweenRotation.h"
+#include "engine/toolkit/TweenerCore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -136,10 +139,36 @@ void TickOnly(benchmark::State& state) {
 }
 void StepWithTweensStopped(benchmark::State& state) { RunFrames(state, false); }
 
+void PlainArray(benchmark::State& state) {
+  const engine::TweenMethod methods[] = {engine::TweenMethod::Linear, engine::TweenMethod::EaseIn, engine::TweenMethod::EaseOut,
+                                         engine::TweenMethod::EaseInOut, engine::TweenMethod::BounceIn, engine::TweenMethod::BounceOut};
+  const auto count = static_cast<std::size_t>(state.range(0));
+  std::vector<engine::TweenerCore> cores(count);
+  std::vector<float> shown(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    cores[i].duration = 0.5f + static_cast<float>(i % 7) * 0.25f;
+    cores[i].style = i % 2 ? engine::TweenStyle::PingPong : engine::TweenStyle::Loop;
+    cores[i].method = methods[i % 6];
+    cores[i].steeperCurves = i % 4 == 0;
+  }
+  float time = 0;
+  for (auto _ : state) {
+    time += kFrame;
+    for (std::size_t i = 0; i < count; ++i)
+      if (cores[i].Advance(kFrame, time) != engine::TweenStep::Waiting) shown[i] = cores[i].Shape(cores[i].tweenFactor());
+    benchmark::DoNotOptimize(shown.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
-// 10,000 is the load the game is held to; 1,000 shows the cost when everything stays in cache.
-BENCHMARK(StepWithTweens)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StepWithTweensStopped)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TickOnly)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// 10,000 is the load the game is held to; 1,000 shows the cost when everything stays in cache and
+// 100,000 how it grows once nothing does.
+BENCHMARK(StepWithTweens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepWithTweensStopped)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainArray)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

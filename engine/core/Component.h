@@ -14,6 +14,7 @@
 //              (only for components that had Awake)
 // Routines run by a component stop when its object is deactivated or destroyed; disabling only the
 // component leaves them running.
+#include <array>
 #include <string_view>
 
 #include "engine/core/Message.h"
@@ -80,6 +81,7 @@ class Component : public Object {
   bool onEnableCalled_ = false;  // between OnEnable and OnDisable: in the world's update list
   bool destroying_ = false;
   int updateSlot_ = -1;
+  std::array<int, 3> hookSlots_{-1, -1, -1};  // places in the world's per-hook lists
   int routineCount_ = 0;
 };
 

@@ -115,7 +115,8 @@ void World::ActivateComponent(Component& c) {
     c.onEnableCalled_ = true;
     c.updateSlot_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&c);
-    if (!c.started_) QueueStart(c);
+    if (c.started_) hookListsStale_ = true;  // enabled again: back into the hooks' lists
+    else QueueStart(c);
     c.OnEnable();
   }
 }
@@ -128,6 +129,7 @@ void World::DeactivateComponent(Component& c) {
     c.updateSlot_ = -1;
     ++updateHoles_;
   }
+  DropFromHookLists(c);
   c.OnDisable();
 }
 
@@ -185,6 +187,7 @@ RoutineHandle World::StartRoutine(Component& owner, std::string_view name, Routi
   slot.routine.Begin(slot.state);
   slot.executing = false;
   if (slot.routine.Done() || !slot.alive) FreeRoutine(index);
+  else ScheduleRoutine(index);
   return handle;
 }
 
@@ -194,6 +197,39 @@ void World::ResumeRoutine(std::uint32_t index) {
   Routine::Resume(slot.state);
   slot.executing = false;
   if (slot.routine.Done() || !slot.alive) FreeRoutine(index);
+  else ScheduleRoutine(index);
+}
+
+namespace {
+/// Heap order for TimedWait queues: the earliest reading on top, then the lowest index.
+struct DueLater {
+  template <class W>
+  bool operator()(const W& a, const W& b) const { return a.until > b.until || (a.until == b.until && a.index > b.index); }
+};
+}  // namespace
+
+void World::ScheduleRoutine(std::uint32_t index) {
+  RoutineSlot& slot = *routines_[index];
+  ++slot.serial;
+  const WaitRequest& wait = slot.state.wait;
+  if (wait.kind == WaitKind::ScaledTime || wait.kind == WaitKind::RealTime) {
+    slot.polled = false;  // a stale entry in polledRoutines_ is dropped on the next pass
+    auto& queue = wait.kind == WaitKind::ScaledTime ? scaledWaits_ : realWaits_;
+    queue.push_back({wait.until, index, slot.serial});
+    std::push_heap(queue.begin(), queue.end(), DueLater{});
+  } else if (!slot.polled) {
+    slot.polled = true;
+    polledRoutines_.push_back(index);
+  }
+}
+
+void World::TakeDue(std::vector<TimedWait>& queue, double now) {
+  while (!queue.empty() && queue.front().until <= now) {
+    const TimedWait due = queue.front();
+    std::pop_heap(queue.begin(), queue.end(), DueLater{});
+    queue.pop_back();
+    if (routines_[due.index]->serial == due.serial) dueRoutines_.push_back(due.index);
+  }
 }
 
 void World::FreeRoutine(std::uint32_t index) {
@@ -207,6 +243,8 @@ void World::FreeRoutine(std::uint32_t index) {
   Component* owner = slot.owner;
   slot.owner = nullptr;
   slot.alive = false;
+  slot.polled = false;
+  ++slot.serial;
   slot.name.clear();
   --owner->routineCount_;
   --liveRoutines_;
@@ -254,10 +292,33 @@ bool World::WaitSatisfied(const WaitRequest& wait, bool physicsStep) const {
 }
 
 void World::ResumeRoutines(bool physicsStep) {
-  for (std::uint32_t i = 0; i < routines_.size(); ++i) {
+  // The candidates are the polled routines and the timed ones now due; they resume in index
+  // order, each checked when its turn comes, as a scan of every routine would do.
+  std::size_t kept = 0;
+  for (const std::uint32_t index : polledRoutines_)
+    if (routines_[index]->polled) polledRoutines_[kept++] = index;
+  polledRoutines_.resize(kept);
+  std::sort(polledRoutines_.begin(), polledRoutines_.end());
+  polledRoutines_.erase(std::unique(polledRoutines_.begin(), polledRoutines_.end()), polledRoutines_.end());
+  dueRoutines_.assign(polledRoutines_.begin(), polledRoutines_.end());
+  if (!physicsStep) {
+    TakeDue(scaledWaits_, clock.time);
+    TakeDue(realWaits_, clock.unscaledTime);
+    std::sort(dueRoutines_.begin(), dueRoutines_.end());
+    dueRoutines_.erase(std::unique(dueRoutines_.begin(), dueRoutines_.end()), dueRoutines_.end());
+  }
+  for (std::size_t k = 0; k < dueRoutines_.size(); ++k) {
+    const std::uint32_t i = dueRoutines_[k];
     RoutineSlot& slot = *routines_[i];
-    if (!slot.alive || slot.executing || slot.owner->destroying_) continue;
-    if (WaitSatisfied(slot.state.wait, physicsStep)) ResumeRoutine(i);
+    if (!slot.alive) continue;
+    if (!slot.executing && !slot.owner->destroying_ && WaitSatisfied(slot.state.wait, physicsStep)) {
+      ResumeRoutine(i);
+    } else if (!slot.polled) {
+      // Due but not yet resumable (its wait began this frame): back into its queue, unchanged.
+      auto& queue = slot.state.wait.kind == WaitKind::ScaledTime ? scaledWaits_ : realWaits_;
+      queue.push_back({slot.state.wait.until, i, slot.serial});
+      std::push_heap(queue.begin(), queue.end(), DueLater{});
+    }
   }
 }
 
@@ -278,6 +339,7 @@ void World::Step(float unscaledSeconds) {
     Component* c = startQueue_[i].Get();
     if (c && !c->started_ && c->onEnableCalled_ && !c->destroying_) {
       c->started_ = true;
+      hookListsStale_ = true;
       c->Start();
     }
   }
@@ -293,11 +355,48 @@ void World::Step(float unscaledSeconds) {
   EndFrame();
 }
 
+namespace {
+constexpr std::size_t HookIndex(std::uint8_t hookBit) {
+  return hookBit == TypeInfo::FixedUpdateHook ? 0 : hookBit == TypeInfo::UpdateHook ? 1 : 2;
+}
+constexpr std::uint8_t hookBits[] = {TypeInfo::FixedUpdateHook, TypeInfo::UpdateHook, TypeInfo::LateUpdateHook};
+}  // namespace
+
 void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
-  const std::size_t count = updateList_.size();
+  if (hookListsStale_) RebuildHookLists();
+  const std::vector<Component*>& list = hookLists_[HookIndex(hookBit)];
+  // Components started or enabled during the loop wait for the next one, as in updateList_.
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updateList_[i];
-    if (c && c->started_ && !c->destroying_ && !(c->type_->unusedHooks & hookBit)) (c->*hook)();
+    Component* c = list[i];
+    if (!c || c->destroying_) continue;
+    if (c->type_->unusedHooks & hookBit) {
+      hookListsStale_ = true;  // the type turned out not to use the hook: drop it next time
+      continue;
+    }
+    (c->*hook)();
+  }
+}
+
+void World::RebuildHookLists() {
+  hookListsStale_ = false;
+  for (auto& list : hookLists_) list.clear();
+  for (Component* c : updateList_) {
+    if (!c) continue;
+    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+      const bool runs = c->started_ && !c->destroying_ && !(c->type_->unusedHooks & hookBits[h]);
+      c->hookSlots_[h] = runs ? static_cast<int>(hookLists_[h].size()) : -1;
+      if (runs) hookLists_[h].push_back(c);
+    }
+  }
+}
+
+void World::DropFromHookLists(Component& c) {
+  for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+    int& slot = c.hookSlots_[h];
+    if (slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() && hookLists_[h][static_cast<std::size_t>(slot)] == &c)
+      hookLists_[h][static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
   }
 }
 
@@ -357,6 +456,7 @@ void World::EndFrame() {
     }
     updateList_.resize(kept);
     updateHoles_ = 0;
+    hookListsStale_ = true;
   }
 }
 

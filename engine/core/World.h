@@ -15,6 +15,7 @@
 //  10. end of frame: objects and components destroyed during the frame go (OnDisable, OnDestroy),
 //      then a requested scene load happens
 // Objects created during a frame get Awake and OnEnable at once and Start at step 4 of the next.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -177,8 +178,16 @@ class World {
     Component* owner = nullptr;
     std::string name;
     std::uint32_t generation = 0;
+    std::uint64_t serial = 0;  // bumped at each new wait: queue entries of older ones are void
     bool alive = false;
     bool executing = false;
+    bool polled = false;       // its wait is checked every frame (in polledRoutines_)
+  };
+  /// A routine waiting until a clock reading, in a queue ordered by that reading.
+  struct TimedWait {
+    double until;
+    std::uint32_t index;
+    std::uint64_t serial;
   };
   struct System {
     int id;
@@ -197,12 +206,16 @@ class World {
   void StopRoutines(const Component& owner, std::string_view name, bool all);
   void ResumeRoutine(std::uint32_t index);
   void ResumeRoutines(bool physicsStep);
+  void ScheduleRoutine(std::uint32_t index);
+  void TakeDue(std::vector<TimedWait>& queue, double now);
   [[nodiscard]] bool WaitSatisfied(const WaitRequest& wait, bool physicsStep) const;
   void FreeRoutine(std::uint32_t index);
 
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
   void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
+  void RebuildHookLists();
+  void DropFromHookLists(Component& component);
   void EndFrame();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
@@ -212,10 +225,21 @@ class World {
   World* previous_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> updateList_;  // holes are null, closed at the end of the frame
+  // For each frame hook, the started components of updateList_ (in its order) whose type may
+  // override the hook, so a hook's loop touches only those. Rebuilt before a hook runs when a
+  // component has started or left since; one leaving mid-frame leaves a null hole.
+  std::array<std::vector<Component*>, 3> hookLists_;
+  bool hookListsStale_ = true;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<RoutineSlot>> routines_;
   std::vector<std::uint32_t> freeRoutines_;
+  // Waiting routines: those waiting on a clock in queues by due time (earliest first), the rest
+  // (frames, physics steps, conditions, other routines) checked every frame.
+  std::vector<TimedWait> scaledWaits_;
+  std::vector<TimedWait> realWaits_;
+  std::vector<std::uint32_t> polledRoutines_;
+  std::vector<std::uint32_t> dueRoutines_;  // this pass's candidates, kept for its storage
   std::vector<AsyncSource*> asyncSources_;
   std::vector<System> systems_;
   std::vector<std::unique_ptr<ServiceBase>> services_;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -27,13 +28,28 @@ std::set<std::uint64_t>& LiveRenderers() {
 }
 std::uint64_t nextRendererId = 1;
 
+/// A rectangle of a texture scaled once to one destination size, so that drawing it again is a
+/// plain copy instead of the software renderer's per-pixel scaling.
+struct ScaledCopy {
+  std::array<int, 4> source{};
+  int width = 0, height = 0;            // of the copy, when made
+  int askedWidth = 0, askedHeight = 0;  // the size the last draw asked for
+  SDL_Texture* texture = nullptr;
+};
+
 struct UploadedTexture {
   std::uint64_t renderer = 0;
   SDL_Texture* texture = nullptr;
   /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
   std::map<std::array<int, 4>, bool> opaqueRegions;
-  ~UploadedTexture() {
-    if (texture && LiveRenderers().count(renderer)) SDL_DestroyTexture(texture);
+  std::vector<ScaledCopy> scaledCopies;
+  ~UploadedTexture() { DropScaledCopies(); Destroy(texture); }
+  void DropScaledCopies() {
+    for (ScaledCopy& copy : scaledCopies) Destroy(copy.texture);
+    scaledCopies.clear();
+  }
+  void Destroy(SDL_Texture* t) const {
+    if (t && LiveRenderers().count(renderer)) SDL_DestroyTexture(t);
   }
 };
 
@@ -49,6 +65,7 @@ struct Display::Native {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   std::uint64_t rendererId = 0;
+  bool software = false;  // the renderer scales and blends on the CPU
   bool videoInitialised = false;
   Texture lastFrame;               // window mode, when capturing
   std::map<SDL_FingerID, int> fingers;
@@ -79,8 +96,49 @@ struct Display::Native {
       SDL_UpdateTexture(uploaded->texture, nullptr, texture.pixels().data(), texture.width() * 4);
       texture.nativeRevision = texture.revision();
       uploaded->opaqueRegions.clear();
+      uploaded->DropScaledCopies();
     }
     return uploaded->texture;
+  }
+  /// `area` of the uploaded `texture` scaled to width x height, made on the second draw in a row
+  /// at that size (a size that changes every frame, as in a scale tween, is not worth a copy);
+  /// null until then.
+  SDL_Texture* ScaledCopyOf(const Texture& texture, const SDL_Rect& area, int width, int height) {
+    auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
+    if (!uploaded) return nullptr;
+    const std::array<int, 4> key{area.x, area.y, area.w, area.h};
+    auto copy = std::find_if(uploaded->scaledCopies.begin(), uploaded->scaledCopies.end(),
+                             [&](const ScaledCopy& c) { return c.source == key; });
+    if (copy == uploaded->scaledCopies.end()) {
+      uploaded->scaledCopies.push_back({key, 0, 0, width, height, nullptr});
+      return nullptr;
+    }
+    if (copy->texture && copy->width == width && copy->height == height) return copy->texture;
+    const bool askedBefore = copy->askedWidth == width && copy->askedHeight == height;
+    copy->askedWidth = width;
+    copy->askedHeight = height;
+    if (!askedBefore) return nullptr;
+    uploaded->Destroy(copy->texture);
+    copy->texture = MakeScaledCopy(texture, area, width, height);
+    copy->width = width;
+    copy->height = height;
+    return copy->texture;
+  }
+  /// Scales with the same nearest-pixel sampling the renderer uses when it scales while drawing.
+  SDL_Texture* MakeScaledCopy(const Texture& texture, const SDL_Rect& area, int width, int height) const {
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(),
+                                                             texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* made = nullptr;
+    if (source && scaled) {
+      SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+      SDL_Rect from = area;
+      if (SDL_BlitScaled(source, &from, scaled, nullptr) == 0) made = SDL_CreateTextureFromSurface(renderer, scaled);
+      if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(scaled);
+    SDL_FreeSurface(source);
+    return made;
   }
   /// Whether the pixels of `area` are all opaque, remembered until the texture changes.
   [[nodiscard]] static bool IsOpaque(const Texture& texture, const SDL_Rect& area) {
@@ -158,6 +216,8 @@ void Display::Open(const DisplayOptions& options) {
     SDL_StartTextInput();
   }
   SDL_SetRenderDrawBlendMode(native->renderer, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  native->software = SDL_GetRendererInfo(native->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   native->rendererId = nextRendererId++;
   LiveRenderers().insert(native->rendererId);
   int w = options.width, h = options.height;
@@ -260,9 +320,26 @@ std::optional<UprightQuad> AsUprightQuad(const std::vector<ScreenVertex>& v, con
   return q;
 }
 
+/// Where a picture's quad is drawn from and to, once the fast paths have had their say.
+struct PictureCopy {
+  SDL_Texture* texture;
+  SDL_Rect source;
+  SDL_FRect target;
+};
+
+/// Nearly the picture's own size: drawn at exactly its size, centred where it was meant to go, which
+/// the renderer copies instead of scaling. Only whole pictures: the pieces of a sliced picture must
+/// keep meeting their neighbours.
+[[nodiscard]] bool NearlyOwnSize(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
+  constexpr float slack = 2;
+  return source.x == 0 && source.y == 0 && source.w == texture.width() && source.h == texture.height() &&
+         std::fabs(target.w - static_cast<float>(source.w)) <= slack && std::fabs(target.h - static_cast<float>(source.h)) <= slack;
+}
+
 bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* sdlTexture, const Texture* texture,
-                     const std::function<bool(const SDL_Rect&)>& opaque, const std::vector<ScreenVertex>& vertices,
-                     const std::vector<int>& indices) {
+                     const std::function<bool(const SDL_Rect&)>& opaque,
+                     const std::function<SDL_Texture*(const SDL_Rect&, int, int)>& scaledCopy,
+                     const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
   const auto quad = AsUprightQuad(vertices, indices);
   if (!quad) return false;
   const SDL_Color c = ToSdl(quad->color);
@@ -285,14 +362,26 @@ bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* sdlTexture, const Text
   source.y = std::min(source.y, texture->height() - source.h);
   if (quad->target.w <= 0 || quad->target.h <= 0) return true;
   const int flip = (quad->u0 > quad->u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad->v0 < quad->v1 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(sdlTexture, c.a);
   // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
-  if (c.a == 255 && opaque(source)) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopyExF(renderer, sdlTexture, &source, &quad->target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(sdlTexture, 255);
+  const bool opaqueDraw = c.a == 255 && opaque(source);
+  PictureCopy copy{sdlTexture, source, quad->target};
+  if (scaledCopy && flip == 0) {
+    const int width = static_cast<int>(quad->target.w), height = static_cast<int>(quad->target.h);
+    if (NearlyOwnSize(*texture, source, quad->target)) {
+      copy.target = {quad->target.x + std::floor((quad->target.w - static_cast<float>(source.w)) / 2),
+                     quad->target.y + std::floor((quad->target.h - static_cast<float>(source.h)) / 2),
+                     static_cast<float>(source.w), static_cast<float>(source.h)};
+    } else if (width != source.w || height != source.h) {
+      if (SDL_Texture* scaled = scaledCopy(source, width, height)) copy = {scaled, {0, 0, width, height}, quad->target};
+    }
+  }
+  SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(copy.texture, c.a);
+  if (opaqueDraw) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyExF(renderer, copy.texture, &copy.source, &copy.target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(copy.texture, 255);
   return true;
 }
 
@@ -309,7 +398,14 @@ void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVert
     }
   }
   const auto opaque = [texture](const SDL_Rect& area) { return texture && Native::IsOpaque(*texture, area); };
-  if (DrawUprightQuad(native_->renderer, sdlTexture, texture, opaque, vertices, indices)) return;
+  // Scaled copies pay off only where the renderer scales in software, and only for large areas.
+  std::function<SDL_Texture*(const SDL_Rect&, int, int)> scaledCopy;
+  if (fastPictures && native_->software && texture)
+    scaledCopy = [this, texture](const SDL_Rect& area, int width, int height) -> SDL_Texture* {
+      constexpr int smallestCopied = 64 * 64;
+      return width * height < smallestCopied ? nullptr : native_->ScaledCopyOf(*texture, area, width, height);
+    };
+  if (DrawUprightQuad(native_->renderer, sdlTexture, texture, opaque, scaledCopy, vertices, indices)) return;
   auto& out = native_->vertices;
   out.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {

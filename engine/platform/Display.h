@@ -62,6 +62,10 @@ class Display {
   /// Shows the frame (window mode); headless frames stay in the surface.
   void Present();
 
+  /// Off: pictures are drawn only as the renderer draws them, without the snapping to their own
+  /// size and the scaled copies that speed up a software renderer (for comparing the two).
+  bool fastPictures = true;
+
   /// Window mode keeps a copy of each presented frame for ReadPixel and SaveScreenshot when set
   /// (a window's picture cannot be read back once shown). Headless frames can always be read.
   bool captureFrames = false;

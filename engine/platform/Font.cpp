@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string_view>
+#include <tuple>
+
 #include <cstring>
 #include <map>
 #include <vector>
@@ -15,6 +18,26 @@ namespace {
 constexpr const char* regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr std::size_t cacheLimit = 512;
+
+/// A rendered text picture's cache key; looked up without building one, since the text is
+/// drawn every frame.
+struct PictureKey {
+  TextStyle style;
+  std::string text;
+};
+struct PictureLookup {
+  const TextStyle& style;
+  std::string_view text;
+};
+struct PictureKeyLess {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const { return Fields(a) < Fields(b); }
+  template <class K>
+  static auto Fields(const K& k) {
+    return std::tuple(k.style.pixelSize, k.style.bold, k.style.wrapWidth, k.style.alignment, std::string_view(k.text));
+  }
+};
 
 class FontCache {
  public:
@@ -39,7 +62,7 @@ class FontCache {
     fonts_[key] = font;
     return font;
   }
-  std::map<std::string, std::shared_ptr<const Texture>, std::less<>> pictures;
+  std::map<PictureKey, std::shared_ptr<const Texture>, PictureKeyLess> pictures;
 
  private:
   void ReportOnce(const std::string& what) {
@@ -95,18 +118,12 @@ std::vector<std::string> Lines(TTF_Font* font, std::string_view text, int wrapWi
   return lines;
 }
 
-std::string CacheKey(std::string_view text, const TextStyle& s) {
-  return std::to_string(s.pixelSize) + "|" + (s.bold ? "b" : "r") + "|" + std::to_string(s.wrapWidth) + "|" +
-         std::to_string(s.alignment) + "|" + std::string(text);
-}
-
 }  // namespace
 
 std::shared_ptr<const Texture> RenderText(std::string_view text, const TextStyle& style) {
   if (text.empty()) return nullptr;
   FontCache& cache = Cache();
-  const std::string key = CacheKey(text, style);
-  if (auto it = cache.pictures.find(key); it != cache.pictures.end()) return it->second;
+  if (auto it = cache.pictures.find(PictureLookup{style, text}); it != cache.pictures.end()) return it->second;
   TTF_Font* font = cache.Get(style.pixelSize, style.bold);
   if (!font) return nullptr;
 
@@ -140,7 +157,7 @@ std::shared_ptr<const Texture> RenderText(std::string_view text, const TextStyle
   }
   picture->Apply();
   if (cache.pictures.size() >= cacheLimit) cache.pictures.clear();
-  cache.pictures.emplace(key, picture);
+  cache.pictures.emplace(PictureKey{style, std::string(text)}, picture);
   return picture;
 }
 

@@ -3,29 +3,46 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
+#include <fstream>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/PngHeader.h"
 
 namespace engine {
 namespace {
 
-std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what) {
+/// The RGBA pixels of a decoded surface, converted straight into the texture's layout; frees
+/// `loaded`.
+std::vector<std::uint8_t> PixelsOf(SDL_Surface* loaded, const std::string& what) {
   if (!loaded) throw AssetError("cannot decode picture " + what + ": " + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(loaded->w) * static_cast<std::size_t>(loaded->h) * 4);
+  SDL_LockSurface(loaded);
+  const int converted = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                          SDL_PIXELFORMAT_RGBA32, pixels.data(), loaded->w * 4);
+  SDL_UnlockSurface(loaded);
   SDL_FreeSurface(loaded);
-  if (!rgba) throw AssetError("cannot convert picture " + what + ": " + SDL_GetError());
-  auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-  auto& pixels = texture->mutablePixels();
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4],
-                static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  texture->Apply();
+  if (converted != 0) throw AssetError("cannot convert picture " + what + ": " + SDL_GetError());
+  return pixels;
+}
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& what) {
+  const int width = loaded ? loaded->w : 0, height = loaded ? loaded->h : 0;
+  auto pixels = PixelsOf(loaded, what);
+  auto texture = std::make_shared<Texture>();
+  texture->Assign(width, height, std::move(pixels));
   return texture;
+}
+
+/// The size a PNG file's header states, or nothing when the file does not start as a PNG does.
+std::optional<PictureSize> PngFileSize(const std::filesystem::path& file) {
+  std::array<std::uint8_t, kPngHeaderBytes> head{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  return PngHeaderSize(head);
 }
 
 }  // namespace
@@ -34,6 +51,30 @@ std::shared_ptr<Texture> ReadImageFile(const std::filesystem::path& file) {
   auto texture = FromSurface(IMG_Load(file.string().c_str()), file.string());
   texture->name = file.stem().string();
   return texture;
+}
+
+std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file) {
+  if (const auto size = PngFileSize(file)) {
+    // Only the size is read now; the pixels follow on their first read, which for a picture
+    // nobody draws is never.
+    auto texture = std::make_shared<Texture>();
+    texture->DeferPixels(size->width, size->height, [file, width = size->width, height = size->height] {
+      try {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (loaded && (loaded->w != width || loaded->h != height)) {
+          SDL_FreeSurface(loaded);
+          throw AssetError("picture " + file.string() + " decodes to a size other than its header's");
+        }
+        return PixelsOf(loaded, file.string());
+      } catch (const AssetError& e) {
+        Log::Error(e.what());
+        return std::vector<std::uint8_t>{};
+      }
+    });
+    texture->name = file.stem().string();
+    return texture;
+  }
+  return ReadImageFile(file);
 }
 
 std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& what) {

@@ -11,6 +11,10 @@ namespace engine {
 
 /// Decodes a picture file; throws AssetError naming the file.
 [[nodiscard]] std::shared_ptr<Texture> ReadImageFile(const std::filesystem::path& file);
+/// A PNG file's size now and its pixels on their first read (a failure then is logged, naming the
+/// file, and leaves the picture clear); other kinds are decoded at once. Throws AssetError naming
+/// the file when it does not start as a picture does.
+[[nodiscard]] std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file);
 /// Decodes a picture held in memory (a download); throws AssetError with `what` in the message.
 [[nodiscard]] std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& what);
 /// Writes a texture as PNG; throws AssetError naming the file.

@@ -161,10 +161,9 @@ void Input::BeginFrame() {
   std::set<int> changedFingers;
   std::set<int> deferredFingers;
   std::set<Key> changedKeys;
-  std::deque<Event> later;
-  while (!queue_.empty()) {
-    Event e = std::move(queue_.front());
-    queue_.pop_front();
+  std::vector<Event>& later = later_;
+  later.clear();
+  for (Event& e : queue_) {
     if (e.kind == Event::TouchEvent) {
       const bool transition = e.phase != TouchPhase::Moved && e.phase != TouchPhase::Stationary;
       if (deferredFingers.count(e.finger) || (transition && changedFingers.count(e.finger))) {
@@ -226,7 +225,8 @@ void Input::BeginFrame() {
       mouseHovered_ = true;
     }
   }
-  queue_ = std::move(later);
+  // Both buffers keep their storage from frame to frame.
+  queue_.swap(later);
 
   touches_.clear();
   for (const auto& f : fingers_) touches_.push_back(f.touch);

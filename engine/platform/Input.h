@@ -5,7 +5,6 @@
 // bottom-left corner, y up. Events come from the display (window mode) or are injected (the
 // automation driver, bots and tests) and take effect at the start of the next frame.
 #include <array>
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -116,7 +115,8 @@ class Input {
 
   World& world_;
   int system_ = 0;
-  std::deque<Event> queue_;
+  std::vector<Event> queue_;
+  std::vector<Event> later_;  // events held over to the next frame, while gathering
   std::vector<Touch> touches_;
   std::vector<FingerState> fingers_;
   std::map<int, TapHistory> taps_;

@@ -1,6 +1,9 @@
 #pragma once
 // Batches of screen-space triangles collected from renderers and widgets, then drawn in order.
+// A list keeps its batches and their storage from frame to frame, so a steady frame allocates
+// nothing.
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,16 +31,17 @@ struct DrawBatch {
 /// What one camera or canvas draws this frame.
 class RenderList {
  public:
-  /// Starts a batch; vertices and indices follow through the returned reference.
+  /// Starts a batch with no vertices or indices; they follow through the returned reference.
   DrawBatch& Add(const Texture* texture, int sortingOrder, float sortDepth);
   /// Sorts by sorting order, then far to near, then submission order.
   void Sort();
-  [[nodiscard]] const std::vector<DrawBatch>& batches() const { return batches_; }
-  void Clear() { batches_.clear(); next_ = 0; }
+  /// This frame's batches, in submission order until sorted.
+  [[nodiscard]] const std::vector<DrawBatch*>& batches() const { return order_; }
+  void Clear() { order_.clear(); }
 
  private:
-  std::vector<DrawBatch> batches_;
-  std::uint64_t next_ = 0;
+  std::deque<DrawBatch> pool_;  // every batch made so far, kept for its storage; never moves
+  std::vector<DrawBatch*> order_;
 };
 
 }  // namespace engine

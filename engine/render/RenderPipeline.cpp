@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InsertionSort.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -53,11 +54,16 @@ void RenderPipeline::Register(Camera& camera) { AddOnce(cameras_, camera); }
 void RenderPipeline::Register(Renderer& renderer) { AddOnce(renderers_, renderer); }
 
 std::vector<Camera*> RenderPipeline::ActiveCameras() {
-  Prune(cameras_);
   std::vector<Camera*> cameras;
-  for (const auto& c : cameras_) cameras.push_back(c.Get());
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  CollectActiveCameras(cameras);
   return cameras;
+}
+
+void RenderPipeline::CollectActiveCameras(std::vector<Camera*>& cameras) {
+  Prune(cameras_);
+  cameras.clear();
+  for (const auto& c : cameras_) cameras.push_back(c.Get());
+  InsertionSort(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void RenderPipeline::RenderFrame() {
@@ -65,7 +71,8 @@ void RenderPipeline::RenderFrame() {
   if (!display || !display->isOpen()) return;
   Prune(renderers_);
   const float screenHeight = static_cast<float>(display->height());
-  const auto cameras = ActiveCameras();
+  CollectActiveCameras(drawingCameras_);
+  const auto& cameras = drawingCameras_;
   // What no camera clears shows black; a first camera clearing the whole screen makes that moot.
   const bool coveredByFirst = !cameras.empty() && cameras.front()->clearFlags == CameraClearFlags::SolidColor &&
                               cameras.front()->rect == Rect{0, 0, 1, 1};
@@ -83,14 +90,14 @@ void RenderPipeline::RenderFrame() {
   }
   display->SetClip({});
   // A draw may add or remove overlays (a canvas enabled by a handler): iterate over a copy.
-  const auto overlays = overlays_;
-  for (const auto& overlay : overlays) overlay.draw(*display);
+  drawingOverlays_ = overlays_;
+  for (const auto& overlay : drawingOverlays_) overlay.draw(*display);
   display->SetClip({});
   display->Present();
 }
 
 void RenderPipeline::Submit(Display& display, const RenderList& list) {
-  for (const auto& batch : list.batches()) display.DrawTriangles(batch.texture, batch.vertices, batch.indices);
+  for (const DrawBatch* batch : list.batches()) display.DrawTriangles(batch->texture, batch->vertices, batch->indices);
 }
 
 }  // namespace engine

@@ -48,10 +48,14 @@ class RenderPipeline {
     int order;
     std::function<void(Display&)> draw;
   };
+  void CollectActiveCameras(std::vector<Camera*>& cameras);
   World& world_;
   int system_ = 0;
   int nextId_ = 1;
   std::vector<Overlay> overlays_;
+  // What the frame being drawn goes through, kept for their storage.
+  std::vector<Overlay> drawingOverlays_;
+  std::vector<Camera*> drawingCameras_;
   RenderList scratch_;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<Renderer>> renderers_;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Image.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesyst
 
 void RegisterRenderLoaders(Resources& resources) {
   resources.RegisterLoader<Texture>({".png", ".jpg", ".jpeg", ".bmp"}, [](const std::filesystem::path& file) {
-    return ReadImageFile(file);
+    return ReadImageFileDeferred(file);
   });
   resources.RegisterLoader<SpriteSheet>({sheetExtension}, [&resources](const std::filesystem::path& file) {
     return ReadSheet(resources, file);
@@ -86,16 +87,27 @@ const bool renderLoadersInstalled = [] {
 }();
 }  // namespace
 
+namespace {
+/// With a display open a loaded picture is decoded at once, as it will be drawn; without one its
+/// pixels wait for their first read.
+void DecodeWhenShown(World& world, const Texture& texture) {
+  if (const Display* display = world.FindService<Display>(); display && display->isOpen()) (void)texture.pixels();
+}
+}  // namespace
+
 std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path) {
-  return world.Service<Resources>().Load<Texture>(path);
+  auto texture = world.Service<Resources>().Load<Texture>(path);
+  DecodeWhenShown(world, *texture);
+  return texture;
 }
 
 std::shared_ptr<const Sprite> LoadSprite(World& world, std::string_view path) {
   Resources& resources = world.Service<Resources>();
   const auto hash = path.find('#');
   if (hash == std::string_view::npos)
-    return std::make_shared<const Sprite>(WholeSprite(resources.Load<Texture>(path)));
+    return std::make_shared<const Sprite>(WholeSprite(LoadTexture(world, path)));
   auto sheet = resources.Load<SpriteSheet>(path.substr(0, hash));
+  DecodeWhenShown(world, *sheet->texture);
   const auto slice = sheet->slices.find(path.substr(hash + 1));
   if (slice == sheet->slices.end())
     throw AssetError("sprite sheet '" + std::string(path.substr(0, hash)) + "' has no slice '" + std::string(path.substr(hash + 1)) + "'");

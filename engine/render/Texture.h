@@ -3,6 +3,7 @@
 // Load one with engine::LoadTexture(world, "Images/X") (engine/render/Sprite.h) or
 // world.Service<Resources>().Load<Texture>("Images/X").
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 
 namespace engine {
 
-/// An RGBA picture (row 0 at the top). Edits through SetPixel show once Apply is called.
+/// An RGBA picture (row 0 at the top). Edits through SetPixel show once Apply is called. A picture
+/// loaded with nothing to show it on may hold only its size until its pixels are first read.
 class Texture {
  public:
   Texture() = default;
@@ -22,12 +24,36 @@ class Texture {
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }
   /// Four bytes per pixel, r g b a, rows from the top.
-  [[nodiscard]] const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-  [[nodiscard]] std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
+  [[nodiscard]] const std::vector<std::uint8_t>& pixels() const {
+    if (decode_) Decode();
+    return pixels_;
+  }
+  [[nodiscard]] std::vector<std::uint8_t>& mutablePixels() {
+    if (decode_) Decode();
+    return pixels_;
+  }
+  /// Whether the pixels are in memory (false while a deferred decode has not run).
+  [[nodiscard]] bool decoded() const { return !decode_; }
+  /// Makes this a `width` x `height` picture of `pixels` (width * height * 4 bytes, r g b a).
+  void Assign(int width, int height, std::vector<std::uint8_t> pixels) {
+    DeferPixels(width, height, nullptr);
+    pixels_ = std::move(pixels);
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+  }
+  /// Makes this a `width` x `height` picture whose pixels `decode` makes on their first read;
+  /// `decode` must return exactly width * height * 4 bytes and must not throw.
+  void DeferPixels(int width, int height, std::function<std::vector<std::uint8_t>()> decode) {
+    width_ = width < 0 ? 0 : width;
+    height_ = height < 0 ? 0 : height;
+    pixels_.clear();
+    decode_ = std::move(decode);
+    Apply();
+  }
   /// Bumped by Apply; drawing code re-uploads when it changes.
   [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
   void Resize(int width, int height, Color fill = Color::Clear()) {
+    decode_ = nullptr;
     width_ = width < 0 ? 0 : width;
     height_ = height < 0 ? 0 : height;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
@@ -39,12 +65,12 @@ class Texture {
   /// Pixel (x, y) with y counted from the bottom row, as texture coordinates are.
   void SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = &pixels_[Offset(x, y)];
+    std::uint8_t* p = &mutablePixels()[Offset(x, y)];
     p[0] = ToByte(c.r); p[1] = ToByte(c.g); p[2] = ToByte(c.b); p[3] = ToByte(c.a);
   }
   [[nodiscard]] Color GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    const std::uint8_t* p = &pixels_[Offset(x, y)];
+    const std::uint8_t* p = &pixels()[Offset(x, y)];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
   }
   /// Publishes pixel edits to the screen.
@@ -59,10 +85,17 @@ class Texture {
     return (static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
   }
   static std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+  void Decode() const {
+    const auto decode = std::move(decode_);
+    decode_ = nullptr;
+    pixels_ = decode();
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+  }
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::function<std::vector<std::uint8_t>()> decode_;
   std::uint64_t revision_ = 1;
 };
 

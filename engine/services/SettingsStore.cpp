@@ -57,13 +57,16 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
   return value ? *value : std::string(defaultValue);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), value);
-  Changed();
-}
+void SettingsStore::SetInt(std::string_view key, int value) { Put(key, value); }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+void SettingsStore::Put(std::string_view key, std::variant<int, std::string> value) {
+  // Each write is flushed to disk, which takes milliseconds: a value the file already holds is
+  // not written again.
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value && !dirty_) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
   Changed();
 }
 
@@ -88,6 +91,7 @@ void SettingsStore::Changed() {
 }
 
 bool SettingsStore::Save() {
+  if (!dirty_) return true;  // the file holds every change already
   nlohmann::json document = nlohmann::json::object();
   // No structured binding here: clang 14 cannot capture one in a lambda.
   for (const auto& entry : values_)

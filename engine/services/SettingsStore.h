@@ -31,8 +31,9 @@ class SettingsStore {
   [[nodiscard]] bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  /// Writes the store to its file (temporary file, flush to disk, rename); false, with a log
-  /// line, when the file cannot be written. Changes save themselves; this retries a failed write.
+  /// Writes unsaved changes to the file (temporary file, flush to disk, rename); false, with a
+  /// log line, when the file cannot be written. Changes save themselves; this retries a failed
+  /// write and does nothing when every change is saved.
   bool Save();
 
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
@@ -40,6 +41,7 @@ class SettingsStore {
 
  private:
   void Load();
+  void Put(std::string_view key, std::variant<int, std::string> value);
   void Changed();
 
   std::filesystem::path file_;

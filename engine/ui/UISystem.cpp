@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIDrawContext.h"
+#include "engine/core/InsertionSort.h"
 
 namespace engine {
 namespace {
@@ -56,14 +57,19 @@ void UISystem::Register(Canvas& canvas) {
 }
 
 std::vector<Canvas*> UISystem::RootCanvases() {
-  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }), canvases_.end());
   std::vector<Canvas*> roots;
+  CollectRootCanvases(roots);
+  return roots;
+}
+
+void UISystem::CollectRootCanvases(std::vector<Canvas*>& roots) {
+  canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }), canvases_.end());
+  roots.clear();
   for (const auto& ref : canvases_) {
     Canvas* c = ref.Get();
     if (c->isActiveAndEnabled() && CanvasOf(c->gameObject()) == c) roots.push_back(c);
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return roots;
+  InsertionSort(roots, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 void UISystem::Walk(Canvas& canvas, const std::function<void(const VisitedGraphic&)>& visit) {
@@ -72,7 +78,8 @@ void UISystem::Walk(Canvas& canvas, const std::function<void(const VisitedGraphi
 
 void UISystem::Draw(Display& display) {
   list_.Clear();
-  for (Canvas* canvas : RootCanvases()) {
+  CollectRootCanvases(drawn_);
+  for (Canvas* canvas : drawn_) {
     UIDrawContext context(list_, *canvas, display.height());
     context.order = canvas->sortingOrder;
     Walk(*canvas, [&](const VisitedGraphic& v) {

@@ -39,9 +39,11 @@ class UISystem {
   void Draw(Display& display);
 
  private:
+  void CollectRootCanvases(std::vector<Canvas*>& roots);
   World& world_;
   int overlay_ = 0;
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Canvas*> drawn_;  // this frame's root canvases, kept for its storage
   RenderList list_;
 };
 

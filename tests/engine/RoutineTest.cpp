@@ -185,6 +185,32 @@ TEST_F(RoutineTest, WaitUntilIsTestedFromTheNextFrameOn) {
   EXPECT_EQ(host.trace.size(), 2u);
 }
 
+engine::Routine Timed(bool real, float seconds, std::vector<std::string>& trace, std::string name, bool* opens = nullptr) {
+  if (real) co_await engine::WaitForRealSeconds(seconds);
+  else co_await engine::WaitForSeconds(seconds);
+  trace.push_back(name);
+  if (opens) *opens = true;
+}
+
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInTheOrderTheyStarted) {
+  // Deadlines in another order than the starts, clock waits queued by time among per-frame ones;
+  // the gate opens when the first routine resumes, and the gated one (started after it) follows
+  // in the same frame, as in one pass over every routine.
+  bool open = false;
+  host.StartRoutine(Timed(false, 0.3f, host.trace, "scaled 0.3", &open));
+  host.StartRoutine(Gate(open, host.trace));
+  host.StartRoutine(Timed(false, 0.1f, host.trace, "scaled 0.1"));
+  host.StartRoutine(Timed(true, 0.2f, host.trace, "real 0.2"));
+  host.StartRoutine(Timed(false, 0.5f, host.trace, "scaled 0.5"));
+  Frames(1, 0.35f);
+  EXPECT_EQ(host.trace, (std::vector<std::string>{"scaled 0.3", "through", "scaled 0.1", "real 0.2"}));
+  Frames(1, 0.1f);
+  EXPECT_EQ(host.trace.size(), 4u);  // 0.45 s: the last one is not due yet
+  Frames(1, 0.1f);
+  EXPECT_EQ(host.trace.back(), "scaled 0.5");
+  EXPECT_EQ(world.RoutineCount(), 0);
+}
+
 engine::Routine AwaitOther(engine::RoutineHandle other, std::vector<std::string>& trace) {
   co_await engine::WaitForRoutine(other);
   trace.push_back("other ended");

@@ -112,6 +112,13 @@ class GameFixture : public ::testing::Test {
     return RunUntil([&] { return world().FindObject("/EndScene")->activeSelf(); });
   }
 
+  /// Call before SetUp: every frame is drawn on a headless display of this size, in fewer, longer
+  /// frames, which keeps such tests quick.
+  void DrawEveryFrame(int width, int height) {
+    displaySize = DisplaySize{width, height};
+    frameSeconds = 1.0f / 20;
+  }
+
   /// Set before SetUp to draw every frame on a headless display of this size.
   std::optional<DisplaySize> displaySize;
   float frameSeconds = 1.0f / 60;

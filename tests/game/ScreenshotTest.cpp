@@ -23,8 +23,7 @@ const Layout layouts[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}};
 class Screens : public GameFixture, public ::testing::WithParamInterface<Layout> {
  protected:
   void SetUp() override {
-    displaySize = DisplaySize{GetParam().width, GetParam().height};
-    frameSeconds = 1.0f / 20;  // every frame is drawn: fewer, longer frames keep the test quick
+    DrawEveryFrame(GetParam().width, GetParam().height);
     GameFixture::SetUp();
   }
   void Shot(const std::string& name) {

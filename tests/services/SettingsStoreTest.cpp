@@ -41,6 +41,20 @@ TEST_F(SettingsStoreTest, ValuesSurviveARelaunch) {
   EXPECT_EQ(engine::Settings().GetInt("negative"), -7);
 }
 
+TEST_F(SettingsStoreTest, AValueTheFileHoldsAlreadyIsNotWrittenAgain) {
+  engine::Settings().SetInt("CurrentBridge", 1);
+  engine::Settings().SetString("VM_Email", "ann@example.com");
+  // A marker only a write would replace.
+  ASSERT_TRUE(engine::WriteAllText(File(), "{\"marker\": 1}\n"));
+  engine::Settings().SetInt("CurrentBridge", 1);
+  engine::Settings().SetString("VM_Email", "ann@example.com");
+  ASSERT_TRUE(engine::Settings().Save());
+  EXPECT_TRUE(engine::SettingsStore(File()).HasKey("marker"));
+  engine::Settings().SetString("CurrentBridge", "1");  // another kind of value is a change
+  EXPECT_FALSE(engine::SettingsStore(File()).HasKey("marker"));
+  EXPECT_EQ(engine::SettingsStore(File()).GetString("CurrentBridge"), "1");
+}
+
 TEST_F(SettingsStoreTest, ChangesAreOnDiskAtOnce) {
   engine::Settings().SetInt("CompletedABridge", 1);
   engine::SettingsStore secondReader(File());

@@ -44,8 +44,9 @@ def s(*values):
     return [v * SS for v in values]
 
 
-# Full-screen pictures are stored at 1024 wide and stretched to the screen: a quarter less memory.
-SCREEN_SIZE = (1024, 576)
+# Full-screen pictures are stored at the screen's size, so that they are drawn without scaling,
+# and without alpha: nothing shows through a backdrop, and an opaque picture is copied, not blended.
+SCREEN_SIZE = (1280, 720)
 
 
 def save(img, name, size=None):
@@ -53,6 +54,8 @@ def save(img, name, size=None):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     w, h = img.size
     img = img.resize(size or (w // SS, h // SS), Image.LANCZOS)
+    if size == SCREEN_SIZE:
+        img = img.convert("RGB")
     img.save(path, optimize=True)
     return img
 

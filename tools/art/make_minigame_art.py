@@ -28,6 +28,10 @@ def font(size):
 
 
 def save(img, name):
+    # Full-screen backgrounds carry no alpha: nothing shows through them, and an opaque picture is
+    # copied to the screen rather than blended.
+    if img.size == (W, H):
+        img = img.convert("RGB")
     img.save(os.path.join(OUT, name + ".png"))
 
 
