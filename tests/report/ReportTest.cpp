@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,7 +48,10 @@ class ReportOfABatch : public ::testing::Test {
     std::istringstream lines(out.str());
     jsonRuns = new std::vector<json>;
     for (std::string line; std::getline(lines, line);) jsonRuns->push_back(json::parse(line));
-    folder = new fs::path(fs::current_path() / "batch_report");
+    // CTest runs each test of this suite as its own process at the same time: each writes its own copy.
+    std::string filter = ::testing::GTEST_FLAG(filter);
+    std::replace_if(filter.begin(), filter.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    folder = new fs::path(fs::current_path() / ("batch_report-" + filter));
     autoplay::report::WriteReport(*folder, autoplay::report::MakeReport(runs));
     engine::Log::SetPrintLevel(engine::LogLevel::Info);
   }

@@ -86,8 +86,8 @@ def frame(name, kind, background, children, keys, camera_colour):
                             {"type": "CanvasFollowsCamera", "camera": root + "/Camera#Camera"}],
              "children": [
                  {"name": "Stage", "rect": rect((0.5, 0.5), (1280, 720)), "children": children},
-                 # Room for two lines, in either language.
-                 label("Instruction", "Minigames/%s/Hint" % name, 28, (0, -104), box=(940, 88)),
+                 # Room for two lines, in either language, clear of the pause button at 4:3.
+                 label("Instruction", "Minigames/%s/Hint" % name, 28, (0, -104), box=(760, 88)),
              ]},
         ],
     }
