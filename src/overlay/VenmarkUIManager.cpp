@@ -241,9 +241,6 @@ void VenmarkUIManager::OnSuccessfulLogin() {
 
 void VenmarkUIManager::OnSuccessfulAutoLogin() {
   autoLoginActive = false;
-  // The refresh rotates the pair; keep the new one for the next start.
-  engine::Credentials().Set("accessToken", WebComms::accessToken);
-  engine::Credentials().Set("refreshToken", WebComms::refreshToken);
   StartInitialSceneLoad();
   EventManagerBase::ReadyToShowBadges();
   WebComms::loggingIn = false;
