@@ -29,13 +29,21 @@ std::set<std::uint64_t>& LiveRenderers() {
 }
 std::uint64_t nextRendererId = 1;
 
-/// A rectangle of a texture scaled once to one destination size, so that drawing it again is a
-/// plain copy instead of the software renderer's per-pixel scaling.
-struct ScaledCopy {
+/// How a prepared copy of a picture's rectangle looks: its size, tint and mirroring.
+struct Look {
+  int width = 0, height = 0;
+  std::array<std::uint8_t, 4> tint{};
+  int flip = 0;
+  bool operator==(const Look&) const = default;
+};
+
+/// A rectangle of a texture scaled, tinted and mirrored once, so that drawing it again that way is
+/// a plain copy instead of the software renderer's per-pixel scaling and tinting.
+struct PreparedCopy {
   std::array<int, 4> source{};
-  int width = 0, height = 0;            // of the copy, when made
-  int askedWidth = 0, askedHeight = 0;  // the size the last draw asked for
-  SDL_Texture* texture = nullptr;
+  Look look;
+  SDL_Texture* texture = nullptr;  // made when asked for a second time
+  std::uint64_t lastAsked = 0;     // frame
 };
 
 struct UploadedTexture {
@@ -43,11 +51,11 @@ struct UploadedTexture {
   SDL_Texture* texture = nullptr;
   /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
   std::map<std::array<int, 4>, bool> opaqueRegions;
-  std::vector<ScaledCopy> scaledCopies;
-  ~UploadedTexture() { DropScaledCopies(); Destroy(texture); }
-  void DropScaledCopies() {
-    for (ScaledCopy& copy : scaledCopies) Destroy(copy.texture);
-    scaledCopies.clear();
+  std::vector<PreparedCopy> preparedCopies;
+  ~UploadedTexture() { DropPreparedCopies(); Destroy(texture); }
+  void DropPreparedCopies() {
+    for (PreparedCopy& copy : preparedCopies) Destroy(copy.texture);
+    preparedCopies.clear();
   }
   void Destroy(SDL_Texture* t) const {
     if (t && LiveRenderers().count(renderer)) SDL_DestroyTexture(t);
@@ -94,6 +102,7 @@ struct Display::Native {
   SDL_Texture* scratch = nullptr;
   int scratchWidth = 0, scratchHeight = 0;
   std::vector<int> columns;
+  std::uint64_t frame = 0;  // counts flushes
 
   /// Draws the steps recorded since the last flush, from the last one that covers the whole
   /// screen on (with `fast`), and forgets them.
@@ -111,6 +120,8 @@ struct Display::Native {
   /// The scratch picture's top-left `w` x `h` pixels, locked for writing; CopyScratch draws them.
   [[nodiscard]] std::optional<PixelTarget> LockScratch(int w, int h);
   void CopyScratch(const SDL_Rect& to, bool opaque);
+  /// Copies `area` of a picture made ready for drawing as it is.
+  void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
 
   ~Native() {
     LiveRenderers().erase(rendererId);
@@ -137,48 +148,42 @@ struct Display::Native {
       SDL_UpdateTexture(uploaded->texture, nullptr, texture.pixels().data(), texture.width() * 4);
       texture.nativeRevision = texture.revision();
       uploaded->opaqueRegions.clear();
-      uploaded->DropScaledCopies();
+      uploaded->DropPreparedCopies();
     }
     return uploaded->texture;
   }
-  /// `area` of the uploaded `texture` scaled to width x height, made on the second draw in a row
-  /// at that size (a size that changes every frame, as in a scale tween, is not worth a copy);
-  /// null until then.
-  SDL_Texture* ScaledCopyOf(const Texture& texture, const SDL_Rect& area, int width, int height) {
+  /// `area` of the uploaded `texture` as `look` has it, made when it is asked for again in this
+  /// frame or the next; null until then. A look not asked for since the last frame is dropped,
+  /// since a tween asks for a new size or tint every frame.
+  SDL_Texture* PreparedCopyOf(const Texture& texture, const SDL_Rect& area, const Look& look) {
     auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
     if (!uploaded) return nullptr;
+    auto& copies = uploaded->preparedCopies;
+    for (std::size_t i = copies.size(); i-- > 0;)
+      if (copies[i].lastAsked + 1 < frame) {
+        uploaded->Destroy(copies[i].texture);
+        copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
+      }
     const std::array<int, 4> key{area.x, area.y, area.w, area.h};
-    auto copy = std::find_if(uploaded->scaledCopies.begin(), uploaded->scaledCopies.end(),
-                             [&](const ScaledCopy& c) { return c.source == key; });
-    if (copy == uploaded->scaledCopies.end()) {
-      uploaded->scaledCopies.push_back({key, 0, 0, width, height, nullptr});
+    auto copy = std::find_if(copies.begin(), copies.end(), [&](const PreparedCopy& c) { return c.source == key && c.look == look; });
+    if (copy == copies.end()) {
+      copies.push_back({key, look, nullptr, frame});
       return nullptr;
     }
-    if (copy->texture && copy->width == width && copy->height == height) return copy->texture;
-    const bool askedBefore = copy->askedWidth == width && copy->askedHeight == height;
-    copy->askedWidth = width;
-    copy->askedHeight = height;
-    if (!askedBefore) return nullptr;
-    uploaded->Destroy(copy->texture);
-    copy->texture = MakeScaledCopy(texture, area, width, height);
-    copy->width = width;
-    copy->height = height;
+    copy->lastAsked = frame;
+    if (!copy->texture) copy->texture = MakePreparedCopy(texture, area, look);
     return copy->texture;
   }
-  /// Scales with the same nearest-pixel sampling the renderer uses when it scales while drawing.
-  SDL_Texture* MakeScaledCopy(const Texture& texture, const SDL_Rect& area, int width, int height) const {
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(),
-                                                             texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* made = nullptr;
-    if (source && scaled) {
-      SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-      SDL_Rect from = area;
-      if (SDL_BlitScaled(source, &from, scaled, nullptr) == 0) made = SDL_CreateTextureFromSurface(renderer, scaled);
-      if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    }
-    SDL_FreeSurface(scaled);
-    SDL_FreeSurface(source);
+  SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look) {
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return made;
+    const ScaledArea scaled{area.x, area.y, area.w, area.h, look.width, look.height, 0, 0, (look.flip & SDL_FLIP_HORIZONTAL) != 0,
+                            (look.flip & SDL_FLIP_VERTICAL) != 0};
+    SampleTinted(texture.pixels().data(), texture.width(), scaled, look.tint.data(),
+                 {static_cast<std::uint8_t*>(pixels), pitch, look.width, look.height}, columns);
+    SDL_UnlockTexture(made);
     return made;
   }
   /// Whether the pixels of `area` are all opaque, remembered until the texture changes.
@@ -404,6 +409,7 @@ void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVert
 
 void Display::Native::Flush(bool fast) {
   if (steps.empty()) return;
+  ++frame;
   const std::size_t first = fast ? LastCoveringStep() : 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
@@ -441,8 +447,11 @@ void Display::Native::ApplyClip(Rect area) {
     SDL_RenderSetClipRect(renderer, nullptr);
     return;
   }
-  clip = {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f), static_cast<int>(area.height + 0.5f)};
-  SDL_RenderSetClipRect(renderer, &clip);
+  const SDL_Rect asked{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
+                       static_cast<int>(area.height + 0.5f)};
+  SDL_RenderSetClipRect(renderer, &asked);
+  clip = Intersection({static_cast<float>(asked.x), static_cast<float>(asked.y), static_cast<float>(asked.w), static_cast<float>(asked.h)},
+                      {0, 0, width, height});
 }
 
 std::size_t Display::Native::LastCoveringStep() {
@@ -509,7 +518,7 @@ void Display::Native::DrawTriangles(const Step& step, bool fast) {
 
 void Display::Native::DrawFill(const UprightQuad& quad, bool fast) {
   const SDL_Color c = ToSdl(quad.color);
-  // The software renderer blends a fill pixel by pixel in a generic way; a prepared copy of the
+  // The software renderer blends a fill pixel by pixel in a generic way; a prepared picture of the
   // colour blends far faster.
   if (fast && software && c.a < 255) {
     const SDL_Rect visible = Intersection(quad.target, clip);
@@ -535,33 +544,37 @@ void Display::Native::DrawPicture(const Texture& texture, SDL_Texture* sdlTextur
   // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
   const bool opaqueDraw = c.a == 255 && IsOpaque(texture, source);
   const SDL_FRect target = TargetOf(texture, source, quad, fast && software);
-  SDL_Texture* from = sdlTexture;
-  SDL_Rect area = source;
   if (fast && software) {
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
-    const bool scaled = width != source.w || height != source.h;
     const bool tinted = !Untinted(c);
-    // Scaling, tinting and mirroring are slow in the renderer; the plain copy is fast.
-    if (scaled && !tinted && flip == 0) {
+    const bool plain = width == source.w && height == source.h && !tinted && flip == 0;
+    // Scaling, tinting and mirroring are slow in the renderer; a plain copy is fast.
+    if (!plain) {
       constexpr int smallestCopied = 64 * 64;
-      if (SDL_Texture* copy = width * height < smallestCopied ? nullptr : ScaledCopyOf(texture, source, width, height)) {
-        from = copy;
-        area = {0, 0, width, height};
+      const Look look{width, height, {c.r, c.g, c.b, c.a}, flip};
+      if (SDL_Texture* copy = width * height < smallestCopied ? nullptr : PreparedCopyOf(texture, source, look)) {
+        CopyPlain(copy, {0, 0, width, height}, target, opaqueDraw);
+        return;
+      }
+      // The renderer stretches opaque pictures without blending fast enough itself.
+      if (tinted || flip != 0 || !opaqueDraw) {
+        DrawPrepared(texture, source, target, flip, c, opaqueDraw);
+        return;
       }
     }
-    const bool plainCopy = from != sdlTexture || (!scaled && !tinted && flip == 0) || (opaqueDraw && !tinted && flip == 0);
-    if (!plainCopy) {
-      DrawPrepared(texture, source, target, flip, c, opaqueDraw);
-      return;
-    }
   }
-  SDL_SetTextureColorMod(from, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(from, c.a);
-  if (opaqueDraw) SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
-  SDL_RenderCopyExF(renderer, from, &area, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(from, 255, 255, 255);
-  SDL_SetTextureAlphaMod(from, 255);
+  SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdlTexture, c.a);
+  if (opaqueDraw) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyExF(renderer, sdlTexture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+}
+
+void Display::Native::CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
+  SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer, from, &area, &target);
 }
 
 void Display::Native::DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c,
@@ -596,9 +609,8 @@ std::optional<PixelTarget> Display::Native::LockScratch(int w, int h) {
 
 void Display::Native::CopyScratch(const SDL_Rect& to, bool opaque) {
   SDL_UnlockTexture(scratch);
-  SDL_SetTextureBlendMode(scratch, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect from{0, 0, to.w, to.h};
-  SDL_RenderCopy(renderer, scratch, &from, &to);
+  CopyPlain(scratch, {0, 0, to.w, to.h}, {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)},
+            opaque);
 }
 
 void Display::Present() {

@@ -5,10 +5,11 @@
 namespace engine {
 namespace {
 
-/// The source pixel that target pixel `i` of `scaled` samples, of `size` source pixels: the
-/// nearest one to the target pixel's centre.
+/// The source pixel that target pixel `i` of `scaled` samples, of `size` source pixels: the one
+/// under the target pixel's centre, in the renderer's own 16.16 fixed point steps.
 int Nearest(int i, int scaled, int size, bool flip) {
-  const long long at = (2LL * i + 1) * size / (2LL * scaled);
+  const long long step = (static_cast<long long>(size) << 16) / scaled;
+  const long long at = (i * step + step / 2) >> 16;
   const int index = static_cast<int>(at < size ? at : size - 1);
   return flip ? size - 1 - index : index;
 }
