@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto picture = engine::DecodePng(in, error);
   std::fclose(in);
   if (picture) {
-    if (picture->width <= 0 || picture->height <= 0 || picture->width > 16384 || picture->height > 16384 ||
-        picture->pixels.size() != static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4)
+    if (picture->width() <= 0 || picture->height() <= 0 || picture->width() > 16384 || picture->height() > 16384 ||
+        picture->pixels().size() != static_cast<std::size_t>(picture->width()) * static_cast<std::size_t>(picture->height()) * 4)
       std::abort();
   } else if (error.empty()) {
     std::abort();  // a file that does not decode says why

@@ -61,13 +61,13 @@ std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file
     auto texture = std::make_shared<Texture>();
     texture->DeferPixels(size->width, size->height, [file, width = size->width, height = size->height] {
       std::string error;
-      std::optional<RgbaPicture> picture = ReadPngFile(file, error);
+      const std::shared_ptr<Texture> picture = ReadPngFile(file, error);
       if (!picture) {
         Log::Error("cannot decode picture " + file.string() + ": " + error);
-      } else if (picture->width != width || picture->height != height) {
+      } else if (picture->width() != width || picture->height() != height) {
         Log::Error("picture " + file.string() + " decodes to a size other than its header's");
       } else {
-        return std::move(picture->pixels);
+        return std::move(picture->mutablePixels());
       }
       return std::vector<std::uint8_t>{};
     });

@@ -29,7 +29,8 @@ std::vector<png_bytep> Rows(std::uint8_t* pixels, int width, int height) {
   return rows;
 }
 
-bool Decode(png_structp png, png_infop info, std::FILE* file, RgbaPicture& picture, std::vector<png_bytep>& rows) {
+bool Decode(png_structp png, png_infop info, std::FILE* file, int& width, int& height, std::vector<std::uint8_t>& pixels,
+            std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, file);
   // The largest picture a texture holds; a header claiming more is an error, not an allocation.
@@ -37,9 +38,9 @@ bool Decode(png_structp png, png_infop info, std::FILE* file, RgbaPicture& pictu
   // Each chunk's CRC already guards the data; the zlib stream's own checksum costs a tenth of the decode.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
-  png_uint_32 width = 0, height = 0;
+  png_uint_32 columns = 0, lines = 0;
   int depth = 0, colour = 0, interlace = 0;
-  png_get_IHDR(png, info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+  png_get_IHDR(png, info, &columns, &lines, &depth, &colour, &interlace, nullptr, nullptr);
   // Every kind becomes 8-bit RGBA, as the textures hold it.
   if (depth == 16) png_set_strip_16(png);
   if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -49,11 +50,11 @@ bool Decode(png_structp png, png_infop info, std::FILE* file, RgbaPicture& pictu
   if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
   if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) png_error(png, "unexpected row layout");
-  picture.width = static_cast<int>(width);
-  picture.height = static_cast<int>(height);
-  picture.pixels.resize(static_cast<std::size_t>(width) * height * 4);
-  rows = Rows(picture.pixels.data(), picture.width, picture.height);
+  if (png_get_rowbytes(png, info) != static_cast<png_size_t>(columns) * 4) png_error(png, "unexpected row layout");
+  width = static_cast<int>(columns);
+  height = static_cast<int>(lines);
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  rows = Rows(pixels.data(), width, height);
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   return true;
@@ -63,7 +64,10 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, const std::uint8_t
             std::vector<png_bytep>& rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, file);
+  // zlib level 1 and the one "up" filter instead of trying every filter on every row: a 1280x720
+  // frame takes about a fifth of the default's time, at about 1.4 times the size.
   png_set_compression_level(png, 1);
+  png_set_filter(png, 0, PNG_FILTER_UP);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -75,27 +79,30 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, const std::uint8_t
 
 }  // namespace
 
-std::optional<RgbaPicture> ReadPngFile(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<Texture> ReadPngFile(const std::filesystem::path& file, std::string& error) {
   File in(std::fopen(file.c_str(), "rb"));
   if (!in) {
     error = "cannot open the file";
-    return std::nullopt;
+    return nullptr;
   }
   return DecodePng(in.get(), error);
 }
 
-std::optional<RgbaPicture> DecodePng(std::FILE* in, std::string& error) {
+std::shared_ptr<Texture> DecodePng(std::FILE* in, std::string& error) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  RgbaPicture picture;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
   std::vector<png_bytep> rows;
-  const bool decoded = info && Decode(png, info, in, picture, rows);
+  const bool decoded = info && Decode(png, info, in, width, height, pixels, rows);
   png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
   if (!decoded) {
     if (error.empty()) error = "out of memory";
-    return std::nullopt;
+    return nullptr;
   }
-  return picture;
+  auto texture = std::make_shared<Texture>();
+  texture->Assign(width, height, std::move(pixels));
+  return texture;
 }
 
 bool WritePngFile(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height, std::string& error) {

@@ -30,11 +30,11 @@ TEST_P(PngKinds, DecodeToEightBitRgba) {
   std::string error;
   const auto picture = ReadPngFile(kKinds / kind.file, error);
   ASSERT_TRUE(picture) << error;
-  EXPECT_EQ(picture->width, kind.width);
-  EXPECT_EQ(picture->height, kind.height);
-  ASSERT_EQ(picture->pixels.size(), static_cast<std::size_t>(kind.width) * kind.height * 4);
-  EXPECT_EQ((std::array<std::uint8_t, 4>{picture->pixels[0], picture->pixels[1], picture->pixels[2], picture->pixels[3]}),
-            kind.first);
+  EXPECT_EQ(picture->width(), kind.width);
+  EXPECT_EQ(picture->height(), kind.height);
+  const std::vector<std::uint8_t>& pixels = picture->pixels();
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kind.width) * kind.height * 4);
+  EXPECT_EQ((std::array<std::uint8_t, 4>{pixels[0], pixels[1], pixels[2], pixels[3]}), kind.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PngKinds,
@@ -50,7 +50,7 @@ TEST(PngFile, TrueColourPicturesDecodeAsTheGeneralReaderDoes) {
     std::string error;
     const auto picture = ReadPngFile(kKinds / file, error);
     ASSERT_TRUE(picture) << file << ": " << error;
-    EXPECT_EQ(picture->pixels, ReadImageFile(kKinds / file)->pixels()) << file;
+    EXPECT_EQ(picture->pixels(), ReadImageFile(kKinds / file)->pixels()) << file;
   }
 }
 
