@@ -29,6 +29,13 @@ std::set<std::uint64_t>& LiveRenderers() {
 }
 std::uint64_t nextRendererId = 1;
 
+/// A picture reused for pictures made just before they are drawn, grown as needed.
+struct ScratchPicture {
+  Uint32 format;
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
 /// How a prepared copy of a picture's rectangle looks: its size, tint and mirroring.
 struct Look {
   int width = 0, height = 0;
@@ -98,9 +105,10 @@ struct Display::Native {
   std::vector<ScreenVertex> frameVertices;
   std::vector<int> frameIndices;
   std::vector<SDL_Vertex> sdlVertices;
-  // Pictures prepared for a plain copy are made here, one after another.
-  SDL_Texture* scratch = nullptr;
-  int scratchWidth = 0, scratchHeight = 0;
+  // Pictures prepared for a plain copy are made here, one after another; fills in a picture
+  // without alpha, which the renderer blends at one alpha far faster than alpha pixel by pixel.
+  ScratchPicture pictureScratch{SDL_PIXELFORMAT_RGBA32};
+  ScratchPicture fillScratch{SDL_PIXELFORMAT_XBGR8888};
   std::vector<int> columns;
   std::uint64_t frame = 0;  // counts flushes
 
@@ -117,9 +125,10 @@ struct Display::Native {
   /// Draws `source` of `texture` scaled to `target`, mirrored and tinted, as a plain copy of a
   /// prepared picture of the part that shows.
   void DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c, bool opaque);
-  /// The scratch picture's top-left `w` x `h` pixels, locked for writing; CopyScratch draws them.
-  [[nodiscard]] std::optional<PixelTarget> LockScratch(int w, int h);
-  void CopyScratch(const SDL_Rect& to, bool opaque);
+  /// A scratch picture's top-left `w` x `h` pixels, locked for writing; CopyScratch draws them
+  /// at `alpha`.
+  [[nodiscard]] std::optional<PixelTarget> LockScratch(ScratchPicture& scratch, int w, int h);
+  void CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha = 255);
   /// Copies `area` of a picture made ready for drawing as it is.
   void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
 
@@ -523,10 +532,10 @@ void Display::Native::DrawFill(const UprightQuad& quad, bool fast) {
   if (fast && software && c.a < 255) {
     const SDL_Rect visible = Intersection(quad.target, clip);
     if (visible.w <= 0 || visible.h <= 0) return;
-    if (const auto target = LockScratch(visible.w, visible.h)) {
-      const std::uint8_t color[4] = {c.r, c.g, c.b, c.a};
+    if (const auto target = LockScratch(fillScratch, visible.w, visible.h)) {
+      const std::uint8_t color[4] = {c.r, c.g, c.b, 255};
       FillColor(color, *target);
-      CopyScratch(visible, false);
+      CopyScratch(fillScratch, visible, false, c.a);
       return;
     }
   }
@@ -582,35 +591,36 @@ void Display::Native::DrawPrepared(const Texture& texture, const SDL_Rect& sourc
   // Only what the screen and the clip show is made.
   const SDL_Rect visible = Intersection(target, clip);
   if (visible.w <= 0 || visible.h <= 0) return;
-  const auto into = LockScratch(visible.w, visible.h);
+  const auto into = LockScratch(pictureScratch, visible.w, visible.h);
   if (!into) return;
   ScaledArea area{source.x, source.y, source.w, source.h, static_cast<int>(target.w), static_cast<int>(target.h),
                   visible.x - static_cast<int>(target.x), visible.y - static_cast<int>(target.y), (flip & SDL_FLIP_HORIZONTAL) != 0,
                   (flip & SDL_FLIP_VERTICAL) != 0};
   const std::uint8_t tint[4] = {c.r, c.g, c.b, c.a};
   SampleTinted(texture.pixels().data(), texture.width(), area, tint, *into, columns);
-  CopyScratch(visible, opaque);
+  CopyScratch(pictureScratch, visible, opaque);
 }
 
-std::optional<PixelTarget> Display::Native::LockScratch(int w, int h) {
-  if (!scratch || scratchWidth < w || scratchHeight < h) {
-    if (scratch) SDL_DestroyTexture(scratch);
-    scratchWidth = std::max(scratchWidth, w);
-    scratchHeight = std::max(scratchHeight, h);
-    scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, scratchWidth, scratchHeight);
-    if (!scratch) return std::nullopt;
+std::optional<PixelTarget> Display::Native::LockScratch(ScratchPicture& scratch, int w, int h) {
+  if (!scratch.texture || scratch.width < w || scratch.height < h) {
+    if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+    scratch.width = std::max(scratch.width, w);
+    scratch.height = std::max(scratch.height, h);
+    scratch.texture = SDL_CreateTexture(renderer, scratch.format, SDL_TEXTUREACCESS_STREAMING, scratch.width, scratch.height);
+    if (!scratch.texture) return std::nullopt;
   }
   const SDL_Rect r{0, 0, w, h};
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(scratch, &r, &pixels, &pitch) != 0) return std::nullopt;
+  if (SDL_LockTexture(scratch.texture, &r, &pixels, &pitch) != 0) return std::nullopt;
   return PixelTarget{static_cast<std::uint8_t*>(pixels), pitch, w, h};
 }
 
-void Display::Native::CopyScratch(const SDL_Rect& to, bool opaque) {
-  SDL_UnlockTexture(scratch);
-  CopyPlain(scratch, {0, 0, to.w, to.h}, {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)},
-            opaque);
+void Display::Native::CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha) {
+  SDL_UnlockTexture(scratch.texture);
+  SDL_SetTextureAlphaMod(scratch.texture, alpha);
+  CopyPlain(scratch.texture, {0, 0, to.w, to.h},
+            {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)}, opaque);
 }
 
 void Display::Present() {
