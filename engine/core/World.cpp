@@ -28,9 +28,16 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
   }
 }
 
+// Time() reads the clock straight from here: read by behaviours every frame, it should not pay
+// for a call through World::Current.
+World& CurrentWorld() {
+  if (!currentWorld) throw std::logic_error("no engine::World exists");
+  return *currentWorld;
+}
+
 }  // namespace
 
-Clock& Time() { return World::Current().clock; }
+Clock& Time() { return CurrentWorld().clock; }
 
 void Destroy(Object& object) {
   if (auto* go = dynamic_cast<GameObject*>(&object)) go->world().Destroy(object);
@@ -48,10 +55,7 @@ World::~World() {
   currentWorld = previous_;
 }
 
-World& World::Current() {
-  if (!currentWorld) throw std::logic_error("no engine::World exists");
-  return *currentWorld;
-}
+World& World::Current() { return CurrentWorld(); }
 
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
@@ -364,11 +368,21 @@ constexpr std::uint8_t hookBits[] = {TypeInfo::FixedUpdateHook, TypeInfo::Update
 
 void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
   if (hookListsStale_) RebuildHookLists();
-  const std::vector<Component*>& list = hookLists_[HookIndex(hookBit)];
-  // Components started or enabled during the loop wait for the next one, as in updateList_.
-  const std::size_t count = list.size();
+  const std::size_t h = HookIndex(hookBit);
+  // Components started or enabled during the loop wait for the next one, as in updateList_: the
+  // stretches cover the list as it stood when the loop began, and the list never grows mid-loop.
+  Component* const* entries = hookLists_[h].data();
+  const std::vector<HookRun>& runs = hookRuns_[h];
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const HookRun run = runs[r];
+    if (run.batch) run.batch(*this, entries + run.begin, run.end - run.begin);
+    else RunOneByOne(hook, hookBit, entries + run.begin, run.end - run.begin);
+  }
+}
+
+void World::RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
+    Component* c = entries[i];
     if (!c || c->destroying_) continue;
     if (c->type_->unusedHooks & hookBit) {
       hookListsStale_ = true;  // the type turned out not to use the hook: drop it next time
@@ -387,6 +401,16 @@ void World::RebuildHookLists() {
       const bool runs = c->started_ && !c->destroying_ && !(c->type_->unusedHooks & hookBits[h]);
       c->hookSlots_[h] = runs ? static_cast<int>(hookLists_[h].size()) : -1;
       if (runs) hookLists_[h].push_back(c);
+    }
+  }
+  for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+    std::vector<HookRun>& runs = hookRuns_[h];
+    runs.clear();
+    const std::vector<Component*>& list = hookLists_[h];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const UpdateBatch batch = hookBits[h] == TypeInfo::UpdateHook ? list[i]->BatchedUpdate() : nullptr;
+      if (runs.empty() || runs.back().batch != batch) runs.push_back({i, i + 1, batch});
+      else runs.back().end = i + 1;
     }
   }
 }
@@ -492,10 +516,11 @@ void World::DestroyNow(Component& component) {
 }
 
 std::unique_ptr<GameObject> World::TakeRoot(GameObject& root) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
-  if (it == roots_.end()) return nullptr;
+  // From the back: a world tears its roots down newest first.
+  auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& r) { return r.get() == &root; });
+  if (it == roots_.rend()) return nullptr;
   std::unique_ptr<GameObject> taken = std::move(*it);
-  roots_.erase(it);
+  roots_.erase(std::next(it).base());
   return taken;
 }
 

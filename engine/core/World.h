@@ -189,6 +189,12 @@ class World {
     std::uint32_t index;
     std::uint64_t serial;
   };
+  /// A stretch of a hook list run by one batch function (null: one by one through the hook).
+  struct HookRun {
+    std::size_t begin;
+    std::size_t end;
+    UpdateBatch batch;
+  };
   struct System {
     int id;
     FramePhase phase;
@@ -214,6 +220,7 @@ class World {
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
   void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
+  void RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count);
   void RebuildHookLists();
   void DropFromHookLists(Component& component);
   void EndFrame();
@@ -229,6 +236,7 @@ class World {
   // override the hook, so a hook's loop touches only those. Rebuilt before a hook runs when a
   // component has started or left since; one leaving mid-frame leaves a null hole.
   std::array<std::vector<Component*>, 3> hookLists_;
+  std::array<std::vector<HookRun>, 3> hookRuns_;  // each hook list cut into stretches
   bool hookListsStale_ = true;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
