@@ -25,19 +25,8 @@ class Announcement {
 /// How many tweens ahead the update loop asks for a tween's memory (and, half as far ahead, for
 /// its object's transform, which it reads from the tween by then in cache): enough to cover a miss.
 constexpr std::size_t kPrefetchAhead = 16;
-
-void PrefetchLines(const void* start, int lines) {
-  const char* bytes = static_cast<const char*>(start);
-  for (int line = 0; line < lines; ++line) __builtin_prefetch(bytes + line * 64);
-}
-
-/// Asks for the cache lines a tick of entries[i] reads: the tween's settings and ends, and the
-/// transform most kinds write.
-void Prefetch(Component* const* entries, std::size_t i, std::size_t count) {
-  if (i + kPrefetchAhead < count && entries[i + kPrefetchAhead]) PrefetchLines(entries[i + kPrefetchAhead], 5);
-  const std::size_t near = i + kPrefetchAhead / 2;
-  if (near < count && entries[near]) PrefetchLines(&entries[near]->gameObject().transform.localPosition, 2);
-}
+constexpr int kTweenLines = 5;      // a tween's settings, running state and a kind's ends
+constexpr int kTransformLines = 2;  // position, rotation, scale and rectangle
 
 }  // namespace
 
@@ -60,7 +49,12 @@ void TweenerComponent::Update() { Tick(TickClock::Of(world().clock)); }
 void TweenerComponent::UpdateRun(World& world, Component* const* entries, std::size_t count) {
   TickClock clock = TickClock::Of(world.clock);
   for (std::size_t i = 0; i < count; ++i) {
-    Prefetch(entries, i, count);
+    // Written out here: in a function of its own, the compiler drops prefetches as having no effect.
+    if (i + kPrefetchAhead < count && entries[i + kPrefetchAhead])
+      for (int line = 0; line < kTweenLines; ++line) __builtin_prefetch(reinterpret_cast<const char*>(entries[i + kPrefetchAhead]) + line * 64);
+    if (const std::size_t near = i + kPrefetchAhead / 2; near < count && entries[near])
+      for (int line = 0; line < kTransformLines; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(&entries[near]->gameObject().transform.localPosition) + line * 64);
     Component* c = entries[i];
     if (!c || c->IsBeingDestroyed()) continue;
     // A finish handler may have touched the clock (its time scale, say): read it again.
