@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "server/backend/EmbeddedFiles.h"
 #include "server/backend/PngWriter.h"
 
 namespace bt::server {
@@ -40,6 +41,10 @@ std::optional<std::string> MedalPicture(const std::string& tier) {
 }
 
 std::string AdPicture(const std::string& adid, bool zoomed) {
+  const std::string path = "ads/" + adid + (zoomed ? "/zoom.png" : "/main.png");
+  for (const EmbeddedFile& file : EmbeddedFiles())
+    if (file.path == path) return std::string(file.bytes);
+  // An ad added with add-ad has no banner of its own: a pattern of its own colour stands in.
   const int width = zoomed ? 512 : 256, height = zoomed ? 256 : 128;
   const auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(adid));
   const std::uint32_t base = 0x204060 + (seed & 0x7F7F7F);
