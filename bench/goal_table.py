@@ -93,8 +93,8 @@ def main():
             large / small <= 1.3)
     # Waiting routines are not walked by a frame, so a share per routine means nothing: the figure
     # is the whole frame's time, which should not grow with the number waiting.
-    small, large = (ms(row(f"BM_Frame_WaitingRoutines/{n}")) * 1000 for n in (10000, 100000))
-    add("frame time 10k -> 100k, waiting routines", f"{small:.3g} -> {large:.3g} us ({large / small:.2f}x)", "<= 1.3x",
+    small, large = (ms(row(f"BM_Frame_WaitingRoutines/{n}")) * 1e6 for n in (10000, 100000))
+    add("frame time 10k -> 100k, waiting routines", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
         large / small <= 1.3)
 
     for what, name in (("drawn", "BM_GameFrame/1280/720"), ("not drawn", "BM_GameFrameUndrawn/1280/720")):
