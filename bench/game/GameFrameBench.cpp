@@ -57,24 +57,41 @@ struct DrawnGame {
       if (application.world().HasPendingAsyncWork()) application.world().WaitForAsyncWork(std::chrono::milliseconds(1000));
     }
   }
+
+  /// Steps (untimed by the caller) to the next minigame taking input, then until every picture
+  /// of it is up.
+  void UntilMinigameShown() {
+    UntilMinigamePlaying();
+    for (int i = 0; i < 30 && MinigamePlaying(); ++i) application.Frame();
+    UntilMinigamePlaying();
+  }
 };
 
+/// Frames while a minigame plays. Allocations are counted apart for the frames in which the
+/// minigame ends: those load the result picture and start the routines of the result, as they must.
 void MinigameFrames(benchmark::State& state, bool draw) {
   DrawnGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), draw);
-  game.UntilMinigamePlaying();
-  for (int i = 0; i < 30; ++i) game.application.Frame();  // every picture of the minigame is up
-  std::uint64_t allocations = 0;
+  game.UntilMinigameShown();
+  std::uint64_t playingAllocations = 0, playingFrames = 0, endingAllocations = 0, endingFrames = 0;
   for (auto _ : state) {
     if (!DrawnGame::MinigamePlaying()) {
       state.PauseTiming();
-      game.UntilMinigamePlaying();
+      game.UntilMinigameShown();
       state.ResumeTiming();
     }
     const std::uint64_t before = bench::AllocationCount();
     game.application.Frame();
-    allocations += bench::AllocationCount() - before;
+    const std::uint64_t made = bench::AllocationCount() - before;
+    const bool ended = !DrawnGame::MinigamePlaying();
+    (ended ? endingAllocations : playingAllocations) += made;
+    ++(ended ? endingFrames : playingFrames);
   }
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  const auto perFrame = [](std::uint64_t allocations, std::uint64_t frames) {
+    return benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0);
+  };
+  state.counters["allocs_per_frame"] = perFrame(playingAllocations, playingFrames);
+  state.counters["allocs_per_ending_frame"] = perFrame(endingAllocations, endingFrames);
+  state.counters["allocs_per_frame_all"] = perFrame(playingAllocations + endingAllocations, playingFrames + endingFrames);
 }
 
 void BM_GameFrame(benchmark::State& state) { MinigameFrames(state, true); }

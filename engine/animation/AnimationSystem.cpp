@@ -37,8 +37,8 @@ void AnimationSystem::Remove(MeshModifier& modifier) { std::erase(modifiers_, &m
 
 void AnimationSystem::Step() {
   // Callbacks may switch animators off or on: work from a copy and skip those no longer running.
-  std::vector<Ref<Animator>> running(animators_.begin(), animators_.end());
-  for (const Ref<Animator>& a : running) {
+  running_.assign(animators_.begin(), animators_.end());
+  for (const Ref<Animator>& a : running_) {
     if (!a || !a->isActiveAndEnabled()) continue;
     const Clock& clock = world_.clock;
     a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? clock.unscaledDeltaTime : clock.deltaTime);
@@ -54,9 +54,11 @@ void AnimationSystem::Deform() {
       continue;
     }
     std::vector<Vector3>& vertices = filter->mesh.vertices;
-    std::vector<MeshModifier*> active;
-    for (MeshModifier* m : filter->gameObject().GetComponents<MeshModifier>())
-      if (std::find(modifiers_.begin(), modifiers_.end(), m) != modifiers_.end()) active.push_back(m);
+    std::vector<MeshModifier*>& active = active_;
+    active.clear();
+    for (const auto& component : filter->gameObject().components())
+      if (auto* m = dynamic_cast<MeshModifier*>(component.get()); m && std::find(modifiers_.begin(), modifiers_.end(), m) != modifiers_.end())
+        active.push_back(m);
     const bool replaced = vertices != it->lastOutput;
     if (active.empty()) {
       if (!replaced) vertices = it->rest;
@@ -64,10 +66,10 @@ void AnimationSystem::Deform() {
       continue;
     }
     if (replaced) it->rest = vertices;
-    std::vector<Vector3> out = it->rest;
-    for (const MeshModifier* m : active) m->Modify(out);
-    vertices = out;
-    it->lastOutput = std::move(out);
+    // Copy assignments into vectors of the same size reuse their storage.
+    it->lastOutput = it->rest;
+    for (const MeshModifier* m : active) m->Modify(it->lastOutput);
+    vertices = it->lastOutput;
     ++it;
   }
 }

@@ -43,6 +43,9 @@ class AnimationSystem {
   std::vector<Animator*> animators_;
   std::vector<MeshModifier*> modifiers_;
   std::vector<Deformed> meshes_;
+  // This step's animators and a mesh's modifiers, kept for their storage.
+  std::vector<Ref<Animator>> running_;
+  std::vector<MeshModifier*> active_;
 };
 
 }  // namespace engine

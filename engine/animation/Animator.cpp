@@ -221,7 +221,9 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) {
 PropertyBinding* Animator::Binding(int layer, int state, std::size_t track) {
   const AnimationTrack& t =
       controller.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].clip.tracks[track];
-  Bound& bound = bindings_[t.path + "|" + t.property];
+  auto entry = bindings_.find(std::pair<std::string_view, std::string_view>(t.path, t.property));
+  if (entry == bindings_.end()) entry = bindings_.emplace(std::pair(t.path, t.property), Bound{}).first;
+  Bound& bound = entry->second;
   if (bound.binding.valid()) return &bound.binding;
   std::string error;
   bound.binding = PropertyBinding::Bind(gameObject(), t.path, t.property, error);

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/PropertyBinding.h"
@@ -119,7 +120,16 @@ class Animator : public Component {
   bool playing_ = true;
   std::vector<LayerState> layers_;
   std::map<std::string, Parameter, std::less<>> parameters_;
-  std::map<std::string, Bound, std::less<>> bindings_;  // by "path|property"
+  /// Orders (path, property) keys, and finds them from views without building strings.
+  struct TrackKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::pair<std::string_view, std::string_view>(a.first, a.second) <
+             std::pair<std::string_view, std::string_view>(b.first, b.second);
+    }
+  };
+  std::map<std::pair<std::string, std::string>, Bound, TrackKeyLess> bindings_;  // by (path, property)
 };
 
 }  // namespace engine

@@ -12,19 +12,6 @@
 namespace engine {
 namespace {
 
-struct Candidate {
-  Collider* collider;
-  Rigidbody* body;
-  OrientedBox box;
-  Vector3 reach;  // half size of the axis-aligned box around it
-};
-
-bool BoundsApart(const Candidate& a, const Candidate& b) {
-  const Vector3 d = a.box.center - b.box.center;
-  return std::fabs(d.x) > a.reach.x + b.reach.x || std::fabs(d.y) > a.reach.y + b.reach.y ||
-         std::fabs(d.z) > a.reach.z + b.reach.z;
-}
-
 std::uint64_t PairKey(const Collider& a, const Collider& b) {
   return (static_cast<std::uint64_t>(a.InstanceId()) << 32) | b.InstanceId();
 }
@@ -63,9 +50,9 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, c
   return found;
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
-  std::vector<Candidate> all;
-  all.reserve(colliders_.size());
+void PhysicsWorld::FindContacts() {
+  std::vector<Candidate>& all = candidates_;
+  all.clear();
   for (Collider* c : colliders_) {
     if (c->IsBeingDestroyed()) continue;
     const OrientedBox box = c->WorldBox();
@@ -73,7 +60,13 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
   }
   // Every pair has a trigger or a body on one side: start from those.
   const auto leads = [](const Candidate& c) { return c.collider->isTrigger || c.body; };
-  std::vector<Contact> found;
+  const auto boundsApart = [](const Candidate& a, const Candidate& b) {
+    const Vector3 d = a.box.center - b.box.center;
+    return std::fabs(d.x) > a.reach.x + b.reach.x || std::fabs(d.y) > a.reach.y + b.reach.y ||
+           std::fabs(d.z) > a.reach.z + b.reach.z;
+  };
+  std::vector<Contact>& found = contacts_;
+  found.clear();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Candidate& a = all[i];
     if (!leads(a)) continue;
@@ -83,7 +76,7 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
       const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
       const bool dynamic = (a.body && !a.body->isKinematic) || (b.body && !b.body->isKinematic);
       if (!trigger && !dynamic) continue;
-      if (BoundsApart(a, b) || !a.box.Overlaps(b.box)) continue;
+      if (boundsApart(a, b) || !a.box.Overlaps(b.box)) continue;
       Collider* first = a.collider;
       Collider* second = b.collider;
       if (second->InstanceId() < first->InstanceId()) std::swap(first, second);
@@ -91,7 +84,6 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
     }
   }
   std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
-  return found;
 }
 
 void PhysicsWorld::Send(const Contact& contact, const char* triggerMessage, const char* collisionMessage) {
@@ -103,16 +95,18 @@ void PhysicsWorld::Send(const Contact& contact, const char* triggerMessage, cons
 }
 
 void PhysicsWorld::Step() {
-  std::vector<Contact> previous = std::move(contacts_);
+  std::vector<Contact>& previous = previous_;
+  previous.swap(contacts_);
   // A destroyed collider's slot can be reused; its old pairs must not match new ones.
   std::erase_if(previous, [](const Contact& c) { return !c.a || !c.b; });
-  contacts_ = FindContacts();
+  FindContacts();
   const auto isIn = [](const std::vector<Contact>& list, const Contact& c) {
     return std::binary_search(list.begin(), list.end(), c,
                               [](const Contact& x, const Contact& y) { return x.key < y.key; });
   };
   // Handlers may enable, disable or destroy colliders: work from copies and re-check each pair.
-  const std::vector<Contact> current = contacts_;
+  std::vector<Contact>& current = current_;
+  current.assign(contacts_.begin(), contacts_.end());
   for (const Contact& c : previous)
     if (!isIn(current, c)) Send(c, "OnTriggerExit", "OnCollisionExit");
   for (const Contact& c : current) {

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/physics/OrientedBox.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
 
 class Collider;
+class Rigidbody;
 class GameObject;
 class World;
 
@@ -43,13 +45,25 @@ class PhysicsWorld {
     bool trigger = false;
     std::uint64_t key = 0;
   };
-  [[nodiscard]] std::vector<Contact> FindContacts() const;
+  /// A collider with its box this step.
+  struct Candidate {
+    Collider* collider;
+    Rigidbody* body;
+    OrientedBox box;
+    Vector3 reach;  // half size of the axis-aligned box around it
+  };
+  /// This step's overlapping pairs into contacts_, sorted by key.
+  void FindContacts();
   static void Send(const Contact& contact, const char* triggerMessage, const char* collisionMessage);
 
   World& world_;
   int system_ = 0;
   std::vector<Collider*> colliders_;
   std::vector<Contact> contacts_;  // sorted by key
+  // The step's scratch lists, kept for their storage.
+  std::vector<Candidate> candidates_;
+  std::vector<Contact> previous_;
+  std::vector<Contact> current_;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <span>
 #include <cstring>
 #include <optional>
 #include <map>
@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PicturePreparation.h"
 
 namespace engine {
 namespace {
@@ -28,13 +29,28 @@ std::set<std::uint64_t>& LiveRenderers() {
 }
 std::uint64_t nextRendererId = 1;
 
-/// A rectangle of a texture scaled once to one destination size, so that drawing it again is a
-/// plain copy instead of the software renderer's per-pixel scaling.
-struct ScaledCopy {
-  std::array<int, 4> source{};
-  int width = 0, height = 0;            // of the copy, when made
-  int askedWidth = 0, askedHeight = 0;  // the size the last draw asked for
+/// A picture reused for pictures made just before they are drawn, grown as needed.
+struct ScratchPicture {
+  Uint32 format;
   SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+/// How a prepared copy of a picture's rectangle looks: its size, tint and mirroring.
+struct Look {
+  int width = 0, height = 0;
+  std::array<std::uint8_t, 4> tint{};
+  int flip = 0;
+  bool operator==(const Look&) const = default;
+};
+
+/// A rectangle of a texture scaled, tinted and mirrored once, so that drawing it again that way is
+/// a plain copy instead of the software renderer's per-pixel scaling and tinting.
+struct PreparedCopy {
+  std::array<int, 4> source{};
+  Look look;
+  SDL_Texture* texture = nullptr;  // made when asked for a second time
+  std::uint64_t lastAsked = 0;     // frame
 };
 
 struct UploadedTexture {
@@ -42,16 +58,18 @@ struct UploadedTexture {
   SDL_Texture* texture = nullptr;
   /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
   std::map<std::array<int, 4>, bool> opaqueRegions;
-  std::vector<ScaledCopy> scaledCopies;
-  ~UploadedTexture() { DropScaledCopies(); Destroy(texture); }
-  void DropScaledCopies() {
-    for (ScaledCopy& copy : scaledCopies) Destroy(copy.texture);
-    scaledCopies.clear();
+  std::vector<PreparedCopy> preparedCopies;
+  ~UploadedTexture() { DropPreparedCopies(); Destroy(texture); }
+  void DropPreparedCopies() {
+    for (PreparedCopy& copy : preparedCopies) Destroy(copy.texture);
+    preparedCopies.clear();
   }
   void Destroy(SDL_Texture* t) const {
     if (t && LiveRenderers().count(renderer)) SDL_DestroyTexture(t);
   }
 };
+
+struct UprightQuad;
 
 SDL_Color ToSdl(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
@@ -59,6 +77,17 @@ SDL_Color ToSdl(Color c) {
 }
 
 }  // namespace
+
+/// One step of a frame, kept until the frame is shown or read, so that whatever a later opaque
+/// picture covers entirely can be left undrawn.
+struct Display::Step {
+  enum class Kind { Clear, ClearRect, Clip, Triangles };
+  Kind kind = Kind::Clear;
+  Color color;
+  Rect area;  // ClearRect, Clip
+  const Texture* texture = nullptr;
+  std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
 
 struct Display::Native {
   SDL_Window* window = nullptr;
@@ -69,7 +98,39 @@ struct Display::Native {
   bool videoInitialised = false;
   Texture lastFrame;               // window mode, when capturing
   std::map<SDL_FingerID, int> fingers;
-  std::vector<SDL_Vertex> vertices;
+  int width = 0, height = 0;
+  SDL_Rect clip{};  // where drawing goes now: the clip rectangle, or the whole screen
+  // The frame's steps, and every quad's and triangle's corners in one buffer, reused from frame to frame.
+  std::vector<Step> steps;
+  std::vector<ScreenVertex> frameVertices;
+  std::vector<int> frameIndices;
+  std::vector<SDL_Vertex> sdlVertices;
+  // Pictures prepared for a plain copy are made here, one after another; fills in a picture
+  // without alpha, which the renderer blends at one alpha far faster than alpha pixel by pixel.
+  ScratchPicture pictureScratch{SDL_PIXELFORMAT_RGBA32};
+  ScratchPicture fillScratch{SDL_PIXELFORMAT_XBGR8888};
+  std::vector<int> columns;
+  std::uint64_t frame = 0;  // counts flushes
+
+  /// Draws the steps recorded since the last flush, from the last one that covers the whole
+  /// screen on (with `fast`), and forgets them.
+  void Flush(bool fast);
+  void ApplyClip(Rect area);
+  [[nodiscard]] std::size_t LastCoveringStep();
+  /// Whether the step draws an opaque picture or colour over the whole screen.
+  [[nodiscard]] bool CoversScreen(const Step& step);
+  void DrawTriangles(const Step& step, bool fast);
+  void DrawFill(const UprightQuad& quad, bool fast);
+  void DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast);
+  /// Draws `source` of `texture` scaled to `target`, mirrored and tinted, as a plain copy of a
+  /// prepared picture of the part that shows.
+  void DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c, bool opaque);
+  /// A scratch picture's top-left `w` x `h` pixels, locked for writing; CopyScratch draws them
+  /// at `alpha`.
+  [[nodiscard]] std::optional<PixelTarget> LockScratch(ScratchPicture& scratch, int w, int h);
+  void CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha = 255);
+  /// Copies `area` of a picture made ready for drawing as it is.
+  void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
 
   ~Native() {
     LiveRenderers().erase(rendererId);
@@ -96,48 +157,42 @@ struct Display::Native {
       SDL_UpdateTexture(uploaded->texture, nullptr, texture.pixels().data(), texture.width() * 4);
       texture.nativeRevision = texture.revision();
       uploaded->opaqueRegions.clear();
-      uploaded->DropScaledCopies();
+      uploaded->DropPreparedCopies();
     }
     return uploaded->texture;
   }
-  /// `area` of the uploaded `texture` scaled to width x height, made on the second draw in a row
-  /// at that size (a size that changes every frame, as in a scale tween, is not worth a copy);
-  /// null until then.
-  SDL_Texture* ScaledCopyOf(const Texture& texture, const SDL_Rect& area, int width, int height) {
+  /// `area` of the uploaded `texture` as `look` has it, made when it is asked for again in this
+  /// frame or the next; null until then. A look not asked for since the last frame is dropped,
+  /// since a tween asks for a new size or tint every frame.
+  SDL_Texture* PreparedCopyOf(const Texture& texture, const SDL_Rect& area, const Look& look) {
     auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
     if (!uploaded) return nullptr;
+    auto& copies = uploaded->preparedCopies;
+    for (std::size_t i = copies.size(); i-- > 0;)
+      if (copies[i].lastAsked + 1 < frame) {
+        uploaded->Destroy(copies[i].texture);
+        copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
+      }
     const std::array<int, 4> key{area.x, area.y, area.w, area.h};
-    auto copy = std::find_if(uploaded->scaledCopies.begin(), uploaded->scaledCopies.end(),
-                             [&](const ScaledCopy& c) { return c.source == key; });
-    if (copy == uploaded->scaledCopies.end()) {
-      uploaded->scaledCopies.push_back({key, 0, 0, width, height, nullptr});
+    auto copy = std::find_if(copies.begin(), copies.end(), [&](const PreparedCopy& c) { return c.source == key && c.look == look; });
+    if (copy == copies.end()) {
+      copies.push_back({key, look, nullptr, frame});
       return nullptr;
     }
-    if (copy->texture && copy->width == width && copy->height == height) return copy->texture;
-    const bool askedBefore = copy->askedWidth == width && copy->askedHeight == height;
-    copy->askedWidth = width;
-    copy->askedHeight = height;
-    if (!askedBefore) return nullptr;
-    uploaded->Destroy(copy->texture);
-    copy->texture = MakeScaledCopy(texture, area, width, height);
-    copy->width = width;
-    copy->height = height;
+    copy->lastAsked = frame;
+    if (!copy->texture) copy->texture = MakePreparedCopy(texture, area, look);
     return copy->texture;
   }
-  /// Scales with the same nearest-pixel sampling the renderer uses when it scales while drawing.
-  SDL_Texture* MakeScaledCopy(const Texture& texture, const SDL_Rect& area, int width, int height) const {
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(),
-                                                             texture.height(), 32, texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* made = nullptr;
-    if (source && scaled) {
-      SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-      SDL_Rect from = area;
-      if (SDL_BlitScaled(source, &from, scaled, nullptr) == 0) made = SDL_CreateTextureFromSurface(renderer, scaled);
-      if (made) SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    }
-    SDL_FreeSurface(scaled);
-    SDL_FreeSurface(source);
+  SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look) {
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return made;
+    const ScaledArea scaled{area.x, area.y, area.w, area.h, look.width, look.height, 0, 0, (look.flip & SDL_FLIP_HORIZONTAL) != 0,
+                            (look.flip & SDL_FLIP_VERTICAL) != 0};
+    SampleTinted(texture.pixels().data(), texture.width(), scaled, look.tint.data(),
+                 {static_cast<std::uint8_t*>(pixels), pitch, look.width, look.height}, columns);
+    SDL_UnlockTexture(made);
     return made;
   }
   /// Whether the pixels of `area` are all opaque, remembered until the texture changes.
@@ -219,6 +274,8 @@ void Display::Open(const DisplayOptions& options) {
   SDL_RendererInfo info;
   native->software = SDL_GetRendererInfo(native->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   native->rendererId = nextRendererId++;
+  SDL_GetRendererOutputSize(native->renderer, &native->width, &native->height);
+  native->clip = {0, 0, native->width, native->height};
   LiveRenderers().insert(native->rendererId);
   int w = options.width, h = options.height;
   SDL_GetRendererOutputSize(native->renderer, &w, &h);
@@ -249,35 +306,6 @@ std::optional<Rect> Display::windowBounds() const {
   return Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Display::Clear(Color color) {
-  if (!native_) return;
-  SDL_RenderSetClipRect(native_->renderer, nullptr);
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(native_->renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(native_->renderer);
-}
-
-void Display::ClearRect(Rect area, Color color) {
-  if (!native_) return;
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(native_->renderer, c.r, c.g, c.b, c.a);
-  const SDL_FRect r{area.x, area.y, area.width, area.height};
-  SDL_RenderFillRectF(native_->renderer, &r);
-  SDL_SetRenderDrawBlendMode(native_->renderer, SDL_BLENDMODE_BLEND);
-}
-
-void Display::SetClip(Rect area) {
-  if (!native_) return;
-  if (area.width <= 0 || area.height <= 0) {
-    SDL_RenderSetClipRect(native_->renderer, nullptr);
-    return;
-  }
-  const SDL_Rect r{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
-                   static_cast<int>(area.height + 0.5f)};
-  SDL_RenderSetClipRect(native_->renderer, &r);
-}
-
 namespace {
 
 /// An upright rectangle of one colour (the common case of sprites and widgets), which the
@@ -288,9 +316,9 @@ struct UprightQuad {
   Color color;
 };
 
-std::optional<UprightQuad> AsUprightQuad(const std::vector<ScreenVertex>& v, const std::vector<int>& indices) {
-  static const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
-  if (v.size() != 4 || indices != quad) return std::nullopt;
+std::optional<UprightQuad> AsUprightQuad(std::span<const ScreenVertex> v, std::span<const int> indices) {
+  static constexpr std::array<int, 6> quad = {0, 1, 2, 0, 2, 3};
+  if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), quad.begin(), quad.end())) return std::nullopt;
   for (const auto& vertex : v)
     if (!(vertex.color == v[0].color)) return std::nullopt;
   // Corners go round the rectangle: either edge 0-1 is vertical or it is horizontal.
@@ -320,12 +348,19 @@ std::optional<UprightQuad> AsUprightQuad(const std::vector<ScreenVertex>& v, con
   return q;
 }
 
-/// Where a picture's quad is drawn from and to, once the fast paths have had their say.
-struct PictureCopy {
-  SDL_Texture* texture;
-  SDL_Rect source;
-  SDL_FRect target;
-};
+/// The quad's source pixels (rows from the top; texture coordinates count from the bottom).
+SDL_Rect SourceOf(const Texture& texture, const UprightQuad& quad) {
+  const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  const float left = std::min(quad.u0, quad.u1) * tw, right = std::max(quad.u0, quad.u1) * tw;
+  const float top = (1 - std::max(quad.v0, quad.v1)) * th, bottom = (1 - std::min(quad.v0, quad.v1)) * th;
+  // A piece of no width or height (the middle of a sliced picture made only of borders) stretches
+  // the one row or column where it sits.
+  SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                  std::max(1, static_cast<int>(std::lround(right - left))), std::max(1, static_cast<int>(std::lround(bottom - top)))};
+  source.x = std::min(source.x, texture.width() - source.w);
+  source.y = std::min(source.y, texture.height() - source.h);
+  return source;
+}
 
 /// Nearly the picture's own size: drawn at exactly its size, centred where it was meant to go, which
 /// the renderer copies instead of scaling. Only whole pictures: the pieces of a sliced picture must
@@ -336,88 +371,261 @@ struct PictureCopy {
          std::fabs(target.w - static_cast<float>(source.w)) <= slack && std::fabs(target.h - static_cast<float>(source.h)) <= slack;
 }
 
-bool DrawUprightQuad(SDL_Renderer* renderer, SDL_Texture* sdlTexture, const Texture* texture,
-                     const std::function<bool(const SDL_Rect&)>& opaque,
-                     const std::function<SDL_Texture*(const SDL_Rect&, int, int)>& scaledCopy,
-                     const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
-  const auto quad = AsUprightQuad(vertices, indices);
-  if (!quad) return false;
-  const SDL_Color c = ToSdl(quad->color);
-  if (!sdlTexture) {
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer, &quad->target);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return true;
-  }
-  // Source pixels (rows from the top; texture coordinates count from the bottom).
-  const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-  const float left = std::min(quad->u0, quad->u1) * tw, right = std::max(quad->u0, quad->u1) * tw;
-  const float top = (1 - std::max(quad->v0, quad->v1)) * th, bottom = (1 - std::min(quad->v0, quad->v1)) * th;
-  // A piece of no width or height (the middle of a sliced picture made only of borders) stretches
-  // the one row or column where it sits.
-  SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                  std::max(1, static_cast<int>(std::lround(right - left))), std::max(1, static_cast<int>(std::lround(bottom - top)))};
-  source.x = std::min(source.x, texture->width() - source.w);
-  source.y = std::min(source.y, texture->height() - source.h);
-  if (quad->target.w <= 0 || quad->target.h <= 0) return true;
-  const int flip = (quad->u0 > quad->u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad->v0 < quad->v1 ? SDL_FLIP_VERTICAL : 0);
-  // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
-  const bool opaqueDraw = c.a == 255 && opaque(source);
-  PictureCopy copy{sdlTexture, source, quad->target};
-  if (scaledCopy && flip == 0) {
-    const int width = static_cast<int>(quad->target.w), height = static_cast<int>(quad->target.h);
-    if (NearlyOwnSize(*texture, source, quad->target)) {
-      copy.target = {quad->target.x + std::floor((quad->target.w - static_cast<float>(source.w)) / 2),
-                     quad->target.y + std::floor((quad->target.h - static_cast<float>(source.h)) / 2),
-                     static_cast<float>(source.w), static_cast<float>(source.h)};
-    } else if (width != source.w || height != source.h) {
-      if (SDL_Texture* scaled = scaledCopy(source, width, height)) copy = {scaled, {0, 0, width, height}, quad->target};
-    }
-  }
-  SDL_SetTextureColorMod(copy.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(copy.texture, c.a);
-  if (opaqueDraw) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopyExF(renderer, copy.texture, &copy.source, &copy.target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(copy.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(copy.texture, 255);
-  return true;
+/// Where a textured quad lands: snapped to the picture's own size on the fast path.
+SDL_FRect TargetOf(const Texture& texture, const SDL_Rect& source, const UprightQuad& quad, bool fast) {
+  if (!fast || !NearlyOwnSize(texture, source, quad.target)) return quad.target;
+  return {quad.target.x + std::floor((quad.target.w - static_cast<float>(source.w)) / 2),
+          quad.target.y + std::floor((quad.target.h - static_cast<float>(source.h)) / 2), static_cast<float>(source.w),
+          static_cast<float>(source.h)};
 }
+
+/// The intersection of two rectangles in whole pixels (empty when they do not meet).
+SDL_Rect Intersection(const SDL_FRect& a, const SDL_Rect& b) {
+  const int x0 = std::max(static_cast<int>(a.x), b.x), y0 = std::max(static_cast<int>(a.y), b.y);
+  const int x1 = std::min(static_cast<int>(a.x + a.w), b.x + b.w), y1 = std::min(static_cast<int>(a.y + a.h), b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+[[nodiscard]] bool Contains(const SDL_FRect& outer, const SDL_Rect& inner) {
+  return outer.x <= static_cast<float>(inner.x) && outer.y <= static_cast<float>(inner.y) &&
+         outer.x + outer.w >= static_cast<float>(inner.x + inner.w) && outer.y + outer.h >= static_cast<float>(inner.y + inner.h);
+}
+
+[[nodiscard]] bool Untinted(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
 
 }  // namespace
 
+void Display::Clear(Color color) {
+  if (native_) native_->steps.push_back({Step::Kind::Clear, color});
+}
+
+void Display::ClearRect(Rect area, Color color) {
+  if (native_) native_->steps.push_back({Step::Kind::ClearRect, color, area});
+}
+
+void Display::SetClip(Rect area) {
+  if (native_) native_->steps.push_back({Step::Kind::Clip, {}, area});
+}
+
 void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
   if (!native_ || vertices.empty()) return;
+  Native& n = *native_;
+  n.steps.push_back({Step::Kind::Triangles, {}, {}, texture, n.frameVertices.size(), vertices.size(), n.frameIndices.size(),
+                     indices.size()});
+  n.frameVertices.insert(n.frameVertices.end(), vertices.begin(), vertices.end());
+  n.frameIndices.insert(n.frameIndices.end(), indices.begin(), indices.end());
+}
+
+void Display::Native::Flush(bool fast) {
+  if (steps.empty()) return;
+  ++frame;
+  const std::size_t first = fast ? LastCoveringStep() : 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    // Clips hold for what follows, drawn or not.
+    if (step.kind == Step::Kind::Clip || step.kind == Step::Kind::Clear) ApplyClip(step.kind == Step::Kind::Clip ? step.area : Rect{});
+    if (i < first) continue;
+    switch (step.kind) {
+      case Step::Kind::Clip: break;
+      case Step::Kind::Clear: {
+        const SDL_Color c = ToSdl(step.color);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+        break;
+      }
+      case Step::Kind::ClearRect: {
+        const SDL_Color c = ToSdl(step.color);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect r{step.area.x, step.area.y, step.area.width, step.area.height};
+        SDL_RenderFillRectF(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        break;
+      }
+      case Step::Kind::Triangles: DrawTriangles(step, fast); break;
+    }
+  }
+  steps.clear();
+  frameVertices.clear();
+  frameIndices.clear();
+}
+
+void Display::Native::ApplyClip(Rect area) {
+  if (area.width <= 0 || area.height <= 0) {
+    clip = {0, 0, width, height};
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return;
+  }
+  const SDL_Rect asked{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
+                       static_cast<int>(area.height + 0.5f)};
+  SDL_RenderSetClipRect(renderer, &asked);
+  clip = Intersection({static_cast<float>(asked.x), static_cast<float>(asked.y), static_cast<float>(asked.w), static_cast<float>(asked.h)},
+                      {0, 0, width, height});
+}
+
+std::size_t Display::Native::LastCoveringStep() {
+  const SDL_Rect screen{0, 0, width, height};
+  SDL_Rect open = screen;  // what the clip leaves drawable
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    switch (step.kind) {
+      case Step::Kind::Clear: open = screen; last = i; break;
+      case Step::Kind::Clip:
+        open = step.area.width <= 0 || step.area.height <= 0
+                   ? screen
+                   : Intersection({step.area.x, step.area.y, step.area.width + 0.5f, step.area.height + 0.5f}, screen);
+        break;
+      case Step::Kind::ClearRect:
+        if (open.w == width && open.h == height && Contains({step.area.x, step.area.y, step.area.width, step.area.height}, screen)) last = i;
+        break;
+      case Step::Kind::Triangles:
+        if (open.w == width && open.h == height && CoversScreen(step)) last = i;
+        break;
+    }
+  }
+  return last;
+}
+
+bool Display::Native::CoversScreen(const Step& step) {
+  const auto quad = AsUprightQuad({&frameVertices[step.firstVertex], step.vertexCount}, {frameIndices.data() + step.firstIndex, step.indexCount});
+  if (!quad || ToSdl(quad->color).a != 255) return false;
+  const SDL_Rect screen{0, 0, width, height};
+  const Texture* texture = step.texture;
+  if (!texture || texture->width() == 0 || texture->height() == 0) return Contains(quad->target, screen);
+  if (!Upload(*texture)) return false;
+  const SDL_Rect source = SourceOf(*texture, *quad);
+  return IsOpaque(*texture, source) && Contains(TargetOf(*texture, source, *quad, software), screen);
+}
+
+void Display::Native::DrawTriangles(const Step& step, bool fast) {
+  const Texture* texture = step.texture;
   SDL_Texture* sdlTexture = nullptr;
   if (texture && texture->width() > 0 && texture->height() > 0) {
-    sdlTexture = native_->Upload(*texture);
+    sdlTexture = Upload(*texture);
     if (!sdlTexture) {
       Log::Error(std::string("cannot upload texture '") + texture->name + "': " + SDL_GetError());
       return;
     }
   }
-  const auto opaque = [texture](const SDL_Rect& area) { return texture && Native::IsOpaque(*texture, area); };
-  // Scaled copies pay off only where the renderer scales in software, and only for large areas.
-  std::function<SDL_Texture*(const SDL_Rect&, int, int)> scaledCopy;
-  if (fastPictures && native_->software && texture)
-    scaledCopy = [this, texture](const SDL_Rect& area, int width, int height) -> SDL_Texture* {
-      constexpr int smallestCopied = 64 * 64;
-      return width * height < smallestCopied ? nullptr : native_->ScaledCopyOf(*texture, area, width, height);
-    };
-  if (DrawUprightQuad(native_->renderer, sdlTexture, texture, opaque, scaledCopy, vertices, indices)) return;
-  auto& out = native_->vertices;
+  const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
+  const std::span<const int> indices{frameIndices.data() + step.firstIndex, step.indexCount};
+  if (const auto quad = AsUprightQuad(vertices, indices)) {
+    if (sdlTexture) DrawPicture(*texture, sdlTexture, *quad, fast);
+    else DrawFill(*quad, fast);
+    return;
+  }
+  auto& out = sdlVertices;
   out.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const ScreenVertex& v = vertices[i];
     out[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
   }
-  SDL_RenderGeometry(native_->renderer, sdlTexture, out.data(), static_cast<int>(out.size()),
-                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+  SDL_RenderGeometry(renderer, sdlTexture, out.data(), static_cast<int>(out.size()), indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Display::Native::DrawFill(const UprightQuad& quad, bool fast) {
+  const SDL_Color c = ToSdl(quad.color);
+  // The software renderer blends a fill pixel by pixel in a generic way; a prepared picture of the
+  // colour blends far faster.
+  if (fast && software && c.a < 255) {
+    const SDL_Rect visible = Intersection(quad.target, clip);
+    if (visible.w <= 0 || visible.h <= 0) return;
+    if (const auto target = LockScratch(fillScratch, visible.w, visible.h)) {
+      const std::uint8_t color[4] = {c.r, c.g, c.b, 255};
+      FillColor(color, *target);
+      CopyScratch(fillScratch, visible, false, c.a);
+      return;
+    }
+  }
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer, &quad.target);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Display::Native::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast) {
+  const SDL_Color c = ToSdl(quad.color);
+  const SDL_Rect source = SourceOf(texture, quad);
+  if (quad.target.w <= 0 || quad.target.h <= 0) return;
+  const int flip = (quad.u0 > quad.u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad.v0 < quad.v1 ? SDL_FLIP_VERTICAL : 0);
+  // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
+  const bool opaqueDraw = c.a == 255 && IsOpaque(texture, source);
+  const SDL_FRect target = TargetOf(texture, source, quad, fast && software);
+  if (fast && software) {
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    const bool tinted = !Untinted(c);
+    const bool plain = width == source.w && height == source.h && !tinted && flip == 0;
+    // Scaling, tinting and mirroring are slow in the renderer; a plain copy is fast.
+    if (!plain) {
+      constexpr int smallestCopied = 64 * 64;
+      const Look look{width, height, {c.r, c.g, c.b, c.a}, flip};
+      if (SDL_Texture* copy = width * height < smallestCopied ? nullptr : PreparedCopyOf(texture, source, look)) {
+        CopyPlain(copy, {0, 0, width, height}, target, opaqueDraw);
+        return;
+      }
+      // The renderer stretches opaque pictures without blending fast enough itself.
+      if (tinted || flip != 0 || !opaqueDraw) {
+        DrawPrepared(texture, source, target, flip, c, opaqueDraw);
+        return;
+      }
+    }
+  }
+  SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdlTexture, c.a);
+  if (opaqueDraw) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyExF(renderer, sdlTexture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+}
+
+void Display::Native::CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
+  SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer, from, &area, &target);
+}
+
+void Display::Native::DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c,
+                                   bool opaque) {
+  // Only what the screen and the clip show is made.
+  const SDL_Rect visible = Intersection(target, clip);
+  if (visible.w <= 0 || visible.h <= 0) return;
+  const auto into = LockScratch(pictureScratch, visible.w, visible.h);
+  if (!into) return;
+  ScaledArea area{source.x, source.y, source.w, source.h, static_cast<int>(target.w), static_cast<int>(target.h),
+                  visible.x - static_cast<int>(target.x), visible.y - static_cast<int>(target.y), (flip & SDL_FLIP_HORIZONTAL) != 0,
+                  (flip & SDL_FLIP_VERTICAL) != 0};
+  const std::uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+  SampleTinted(texture.pixels().data(), texture.width(), area, tint, *into, columns);
+  CopyScratch(pictureScratch, visible, opaque);
+}
+
+std::optional<PixelTarget> Display::Native::LockScratch(ScratchPicture& scratch, int w, int h) {
+  if (!scratch.texture || scratch.width < w || scratch.height < h) {
+    if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+    scratch.width = std::max(scratch.width, w);
+    scratch.height = std::max(scratch.height, h);
+    scratch.texture = SDL_CreateTexture(renderer, scratch.format, SDL_TEXTUREACCESS_STREAMING, scratch.width, scratch.height);
+    if (!scratch.texture) return std::nullopt;
+  }
+  const SDL_Rect r{0, 0, w, h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch.texture, &r, &pixels, &pitch) != 0) return std::nullopt;
+  return PixelTarget{static_cast<std::uint8_t*>(pixels), pitch, w, h};
+}
+
+void Display::Native::CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha) {
+  SDL_UnlockTexture(scratch.texture);
+  SDL_SetTextureAlphaMod(scratch.texture, alpha);
+  CopyPlain(scratch.texture, {0, 0, to.w, to.h},
+            {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)}, opaque);
 }
 
 void Display::Present() {
   if (!native_) return;
+  native_->Flush(fastPictures);
   if (native_->window) {
     if (captureFrames) native_->ReadInto(native_->lastFrame, width_, height_);
     SDL_RenderPresent(native_->renderer);
@@ -429,6 +637,7 @@ void Display::Present() {
 Texture Display::CaptureFrame() const {
   if (!native_) throw DisplayError("no display is open");
   if (native_->surface) {
+    native_->Flush(fastPictures);
     SDL_RenderFlush(native_->renderer);
     Texture frame;
     native_->ReadInto(frame, width_, height_);
@@ -466,7 +675,11 @@ bool Display::PumpEvents(Input& input) {
     switch (e.type) {
       case SDL_QUIT: quitRequested_ = true; break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
+          native_->width = width_;
+          native_->height = height_;
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

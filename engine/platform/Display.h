@@ -51,6 +51,9 @@ class Display {
   /// Window mode on X11: the window's X id, for views that must stay above it; 0 otherwise.
   [[nodiscard]] unsigned long nativeWindowId() const;
 
+  // Drawing is recorded and done when the frame is presented or read, so that what an opaque
+  // picture over the whole screen hides is never drawn: the pictures drawn must live until then.
+
   /// Clears the whole frame (at the start of drawing).
   void Clear(Color color);
   /// Clears a rectangle (pixels from the top-left).
@@ -63,7 +66,8 @@ class Display {
   void Present();
 
   /// Off: pictures are drawn only as the renderer draws them, without the snapping to their own
-  /// size and the scaled copies that speed up a software renderer (for comparing the two).
+  /// size, the scaled and prepared copies that speed up a software renderer, and the skipping of
+  /// what is covered (for comparing the two).
   bool fastPictures = true;
 
   /// Window mode keeps a copy of each presented frame for ReadPixel and SaveScreenshot when set
@@ -87,6 +91,7 @@ class Display {
 
  private:
   struct Native;
+  struct Step;
   World& world_;
   DisplayOptions options_;
   std::unique_ptr<Native> native_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/render/ErasingMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -17,6 +19,7 @@ class MeshRenderer : public Renderer {
  private:
   mutable TextureSlot textureSlot_;
   mutable ErasingMask erasingMask_;
+  mutable std::vector<Vector3> worldVertices_;  // this frame's vertices in world space, kept for its storage
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // World-space triangles and lines projected through a camera into a render list.
-#include <vector>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/render/RenderList.h"
@@ -13,10 +13,10 @@ struct WorldGeometry {
   const Texture* texture = nullptr;
   int sortingOrder = 0;
   float sortDepth = 0;
-  const std::vector<Vector3>* vertices = nullptr;  // world space
-  const std::vector<Vector2>* uvs = nullptr;       // optional
-  const std::vector<Color>* colors = nullptr;      // optional
-  const std::vector<int>* indices = nullptr;       // optional: the vertices in order
+  std::span<const Vector3> vertices;  // world space
+  std::span<const Vector2> uvs;       // optional
+  std::span<const Color> colors;      // optional
+  std::span<const int> indices;       // optional: the vertices in order
   Color tint = Color::White();
 };
 

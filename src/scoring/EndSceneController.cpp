@@ -33,6 +33,14 @@ void ApplyMaterial(engine::GameObject& piece, const engine::Material& material) 
   else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(renderer)) sprite->color = material.color;
 }
 
+/// Sets every button at or below `object`, inactive ones included (without collecting them first,
+/// since the end scene does this while it plays).
+void SetButtonsInteractable(const engine::GameObject& object, bool interactable) {
+  for (const auto& component : object.components())
+    if (auto* button = dynamic_cast<engine::Button*>(component.get())) button->interactable = interactable;
+  for (const auto& child : object.transform.children()) SetButtonsInteractable(*child, interactable);
+}
+
 /// A faded-out button layer must not catch taps or keys meant for the layer shown over it.
 void SetLayerLive(const engine::Ref<engine::TweenAlpha>& fade, bool live) {
   if (!fade) return;
@@ -40,8 +48,7 @@ void SetLayerLive(const engine::Ref<engine::TweenAlpha>& fade, bool live) {
     group->interactable = live;
     group->blocksRaycasts = live;
   }
-  for (engine::Button* button : fade->gameObject().GetComponentsInChildren<engine::Button>(true))
-    button->interactable = live;
+  SetButtonsInteractable(fade->gameObject(), live);
 }
 
 }  // namespace

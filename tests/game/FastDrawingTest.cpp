@@ -1,7 +1,11 @@
 // The fast ways of drawing pictures (snapped to their own size, scaled copies kept between frames,
-// opaque pictures copied) draw the game's screens as the renderer's own scaling and blending do.
+// opaque pictures copied, pictures prepared for a plain copy, whatever an opaque full-screen
+// picture covers left undrawn) draw the game's screens as the renderer's own scaling and blending do.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <vector>
 
 #include "engine/platform/Display.h"
 #include "engine/render/RenderPipeline.h"
@@ -15,6 +19,7 @@ struct Size {
   int height;
 };
 const Size sizes[] = {{"1280x720", 1280, 720}, {"1920x1080", 1920, 1080}, {"960x720", 960, 720}};
+void PrintTo(const Size& size, std::ostream* out) { *out << size.name; }
 
 /// How far two frames of one size lie apart. A picture drawn at its own size instead of a pixel
 /// or two off it moves its edges by up to a pixel, so a pixel matches when one of its neighbours
@@ -97,4 +102,111 @@ TEST_P(FastDrawing, DrawsTheScreensAsTheRendererDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, FastDrawing, ::testing::ValuesIn(sizes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+/// Layers drawn straight into a small display, where leaving out a covered layer, or drawing a
+/// prepared picture, could go wrong.
+struct Layering {
+  const char* name;
+  std::function<void(engine::Display&)> draw;
+};
+
+void PrintTo(const Layering& layering, std::ostream* out) { *out << layering.name; }
+
+constexpr int kWidth = 64, kHeight = 48;
+
+/// A quad over the screen rectangle (pixels from the top-left) showing the whole texture, mirrored
+/// left to right when asked.
+void DrawQuad(engine::Display& display, const engine::Texture* texture, float x, float y, float w, float h, engine::Color c,
+              bool mirrored = false) {
+  const float u0 = mirrored ? 1.0f : 0.0f, u1 = 1.0f - u0;
+  const std::vector<engine::ScreenVertex> corners = {
+      {{x, y + h}, c, {u0, 0}}, {{x, y}, c, {u0, 1}}, {{x + w, y}, c, {u1, 1}}, {{x + w, y + h}, c, {u1, 0}}};
+  display.DrawTriangles(texture, corners, {0, 1, 2, 0, 2, 3});
+}
+
+/// A picture of `w` x `h` in a gradient of `base`, every pixel of alpha `alpha`.
+engine::Texture Picture(int w, int h, engine::Color base, float alpha = 1) {
+  engine::Texture t(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      t.SetPixel(x, y, {base.r * static_cast<float>(x + 1) / static_cast<float>(w), base.g, base.b * static_cast<float>(y + 1) / static_cast<float>(h), alpha});
+  t.Apply();
+  return t;
+}
+
+const engine::Texture cover = Picture(kWidth, kHeight, {0.2f, 0.4f, 1});
+const engine::Texture coverWithAHole = [] {
+  engine::Texture t = Picture(kWidth, kHeight, {0.2f, 0.4f, 1});
+  t.SetPixel(10, 10, engine::Color::Clear());
+  t.Apply();
+  return t;
+}();
+const engine::Texture smallCover = Picture(kWidth / 2, kHeight / 2, {0.2f, 0.4f, 1});
+const engine::Texture halfClear = Picture(16, 16, {1, 0.8f, 0.3f}, 0.5f);
+const engine::Color red{1, 0, 0, 1};
+
+void Under(engine::Display& d) { DrawQuad(d, nullptr, 0, 0, kWidth, kHeight, red); }
+
+const Layering layerings[] = {
+    {"CoveredByAnOpaquePicture", [](engine::Display& d) { Under(d); DrawQuad(d, &cover, 0, 0, kWidth, kHeight, engine::Color::White()); }},
+    {"CoverWithAClearPixel", [](engine::Display& d) { Under(d); DrawQuad(d, &coverWithAHole, 0, 0, kWidth, kHeight, engine::Color::White()); }},
+    {"CoverTintedWithAlpha", [](engine::Display& d) { Under(d); DrawQuad(d, &cover, 0, 0, kWidth, kHeight, {1, 1, 1, 0.5f}); }},
+    {"CoverARowShortOfTheScreen",
+     [](engine::Display& d) { Under(d); DrawQuad(d, &smallCover, 0, 1, kWidth, kHeight - 1, engine::Color::White()); }},
+    {"CoverUnderAClip",
+     [](engine::Display& d) {
+       Under(d);
+       d.SetClip({0, 0, kWidth / 2, kHeight});
+       DrawQuad(d, &cover, 0, 0, kWidth, kHeight, engine::Color::White());
+       d.SetClip({});
+     }},
+    {"LayersDrawnAfterTheCover",
+     [](engine::Display& d) {
+       Under(d);
+       DrawQuad(d, &cover, 0, 0, kWidth, kHeight, engine::Color::White());
+       DrawQuad(d, &halfClear, 4, 4, 16, 16, engine::Color::White());
+       DrawQuad(d, nullptr, 30, 10, 20, 30, {0, 1, 0, 0.4f});
+     }},
+    {"ScaledMirroredTintedAndOffscreen",
+     [](engine::Display& d) {
+       Under(d);
+       DrawQuad(d, &halfClear, 3, 5, 37, 23, engine::Color::White());
+       DrawQuad(d, &halfClear, 40, 2, 20, 30, engine::Color::White(), true);
+       DrawQuad(d, &cover, 8, 30, 16, 12, {0.5f, 1, 0.2f, 0.7f});
+       DrawQuad(d, &halfClear, -9, 28, 24, 24, {1, 1, 1, 0.8f});
+       DrawQuad(d, nullptr, 50, 20, 30, 40, {0, 0, 1, 0.3f});
+     }},
+};
+
+}  // namespace
+
+class FastLayering : public ::testing::TestWithParam<Layering> {};
+
+TEST_P(FastLayering, DrawsWhatThePlainWayDraws) {
+  engine::World world;
+  auto& display = world.Service<engine::Display>();
+  display.Open({.headless = true, .width = kWidth, .height = kHeight});
+  // Each way starts from a frame of another colour, so that a layer wrongly left out shows.
+  const auto frame = [&](bool fast) {
+    display.fastPictures = fast;
+    display.Clear({0, 1, 0, 1});
+    display.Present();
+    GetParam().draw(display);
+    display.Present();
+    if (fast) {  // the second fast draw at one size uses the scaled copies
+      GetParam().draw(display);
+      display.Present();
+    }
+    return display.CaptureFrame();
+  };
+  const engine::Texture fast = frame(true);
+  const engine::Texture plain = frame(false);
+  const FrameDifference d = Compare(fast, plain);
+  EXPECT_EQ(d.differing, 0) << d.differing * kWidth * kHeight << " pixels differ, by up to " << d.largest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, FastLayering, ::testing::ValuesIn(layerings),
                          [](const auto& info) { return std::string(info.param.name); });
