@@ -119,6 +119,7 @@ struct Display::Native {
   [[nodiscard]] std::size_t LastCoveringStep();
   /// Whether the step draws an opaque picture or colour over the whole screen.
   [[nodiscard]] bool CoversScreen(const Step& step);
+  [[nodiscard]] bool ShowsAnything(const Step& step) const;
   void DrawTriangles(const Step& step, bool fast);
   void DrawFill(const UprightQuad& quad, bool fast);
   void DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast);
@@ -442,7 +443,9 @@ void Display::Native::Flush(bool fast) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         break;
       }
-      case Step::Kind::Triangles: DrawTriangles(step, fast); break;
+      case Step::Kind::Triangles:
+        if (ShowsAnything(step)) DrawTriangles(step, fast);
+        break;
     }
   }
   steps.clear();
@@ -487,15 +490,33 @@ std::size_t Display::Native::LastCoveringStep() {
   return last;
 }
 
+/// Whether some corner is not fully transparent and the triangles reach into the clip: a hidden
+/// panel's pictures are then neither decoded nor blended for nothing.
+bool Display::Native::ShowsAnything(const Step& step) const {
+  const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  bool seen = false;
+  for (const ScreenVertex& v : vertices) {
+    seen = seen || ToSdl(v.color).a > 0;
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  return seen && right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
+         bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
+}
+
 bool Display::Native::CoversScreen(const Step& step) {
   const auto quad = AsUprightQuad({&frameVertices[step.firstVertex], step.vertexCount}, {frameIndices.data() + step.firstIndex, step.indexCount});
   if (!quad || ToSdl(quad->color).a != 255) return false;
   const SDL_Rect screen{0, 0, width, height};
   const Texture* texture = step.texture;
   if (!texture || texture->width() == 0 || texture->height() == 0) return Contains(quad->target, screen);
-  if (!Upload(*texture)) return false;
+  // Size first: reading a picture's pixels to learn it is opaque would decode every picture drawn.
   const SDL_Rect source = SourceOf(*texture, *quad);
-  return IsOpaque(*texture, source) && Contains(TargetOf(*texture, source, *quad, software), screen);
+  if (!Contains(TargetOf(*texture, source, *quad, software), screen)) return false;
+  return Upload(*texture) && IsOpaque(*texture, source);
 }
 
 void Display::Native::DrawTriangles(const Step& step, bool fast) {

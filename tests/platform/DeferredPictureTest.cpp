@@ -57,21 +57,36 @@ TEST_F(DeferredPicture, WithoutADisplayOnlyTheSizeIsReadUntilThePixelsAre) {
   EXPECT_EQ(texture->GetPixel(1, 0).a, 0.0f);
 }
 
-TEST_F(DeferredPicture, HeadlessAPictureWaitsForItsFirstDrawToDecode) {
+// Headless, a picture decodes when a frame shows it, and only then: not when it is drawn fully
+// transparent (a hidden panel), nor when it lies off the screen, nor merely loaded.
+TEST_F(DeferredPicture, HeadlessAPictureDecodesWhenAFrameShowsIt) {
   Display& display = world.Service<Display>();
   display.Open({true, 8, 8});
-  const auto texture = LoadTexture(world, "Pic");
+  const struct {
+    const char* name;
+    float alpha;
+    float left;  // where on the 8-pixel-wide screen the 3x2 quad starts
+    bool decoded;
+  } cases[] = {
+      {"Shown", 1, 0, true},           {"Faint", 0.01f, 2, true},         {"Transparent", 0, 0, false},
+      {"OffTheRight", 1, 8, false},    {"OffTheLeft", 1, -3, false},      {"PartlyOn", 1, -2, true},
+  };
+  std::vector<std::shared_ptr<const Texture>> textures;
+  display.Clear(Color::Black());
+  for (const auto& c : cases) {
+    std::filesystem::copy_file(folder_ / "Pic.png", folder_ / (std::string(c.name) + ".png"));
+    textures.push_back(LoadTexture(world, c.name));
+    const Color tint{1, 1, 1, c.alpha};
+    const std::vector<ScreenVertex> quad = {{{c.left, 0}, tint, {0, 0}}, {{c.left + 3, 0}, tint, {1, 0}},
+                                            {{c.left + 3, 2}, tint, {1, 1}}, {{c.left, 2}, tint, {0, 1}}};
+    display.DrawTriangles(textures.back().get(), quad, {0, 1, 2, 0, 2, 3});
+  }
   std::filesystem::copy_file(folder_ / "Pic.png", folder_ / "Unseen.png");
   const auto unseen = LoadTexture(world, "Unseen");
-  EXPECT_FALSE(texture->decoded());
-  const Texture& drawn = *texture;
-  display.Clear(Color::Black());
-  const std::vector<ScreenVertex> quad = {{{0, 0}, Color::White(), {0, 0}}, {{3, 0}, Color::White(), {1, 0}},
-                                          {{3, 2}, Color::White(), {1, 1}}, {{0, 2}, Color::White(), {0, 1}}};
-  display.DrawTriangles(&drawn, quad, {0, 1, 2, 0, 2, 3});
+  for (const auto& texture : textures) EXPECT_FALSE(texture->decoded()) << texture->name << ": not before the frame is shown";
   display.Present();
-  EXPECT_TRUE(texture->decoded()) << "drawn";
-  EXPECT_FALSE(unseen->decoded()) << "loaded, never drawn";
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(textures[i]->decoded(), cases[i].decoded) << cases[i].name;
+  EXPECT_FALSE(unseen->decoded());
 }
 
 TEST_F(DeferredPicture, AWindowDecodesLoadedPicturesAhead) {
