@@ -17,6 +17,13 @@ struct Candidate {
   Rigidbody* body;
   OrientedBox box;
   Vector3 reach;  // half size of the axis-aligned box around it
+  bool placed = false;  // box and reach worked out: only for colliders some pair needs
+  void Place() {
+    if (placed) return;
+    box = collider->WorldBox();
+    reach = box.AxisAlignedHalfExtents();
+    placed = true;
+  }
 };
 
 bool BoundsApart(const Candidate& a, const Candidate& b) {
@@ -66,23 +73,22 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, c
 std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
   std::vector<Candidate> all;
   all.reserve(colliders_.size());
-  for (Collider* c : colliders_) {
-    if (c->IsBeingDestroyed()) continue;
-    const OrientedBox box = c->WorldBox();
-    all.push_back({c, c->attachedRigidbody(), box, box.AxisAlignedHalfExtents()});
-  }
+  for (Collider* c : colliders_)
+    if (!c->IsBeingDestroyed()) all.push_back({c, c->attachedRigidbody(), {}, {}});
   // Every pair has a trigger or a body on one side: start from those.
   const auto leads = [](const Candidate& c) { return c.collider->isTrigger || c.body; };
   std::vector<Contact> found;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const Candidate& a = all[i];
+    Candidate& a = all[i];
     if (!leads(a)) continue;
     for (std::size_t j = 0; j < all.size(); ++j) {
-      const Candidate& b = all[j];
+      Candidate& b = all[j];
       if (j == i || (leads(b) && j < i) || (a.body && a.body == b.body)) continue;
       const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
       const bool dynamic = (a.body && !a.body->isKinematic) || (b.body && !b.body->isKinematic);
       if (!trigger && !dynamic) continue;
+      a.Place();
+      b.Place();
       if (BoundsApart(a, b) || !a.box.Overlaps(b.box)) continue;
       Collider* first = a.collider;
       Collider* second = b.collider;
