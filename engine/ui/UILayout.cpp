@@ -12,10 +12,6 @@
 
 namespace engine {
 
-Affine2D Affine2D::operator*(const Affine2D& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
-}
-
 std::optional<Affine2D> Affine2D::Inverse() const {
   const float det = a * d - b * c;
   if (std::fabs(det) < 1e-12f) return std::nullopt;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "server/backend/PngWriter.h"
 
@@ -14,6 +17,20 @@ std::uint32_t Shade(std::uint32_t rgb, double factor) {
     return static_cast<std::uint32_t>(std::clamp(value, 0.0, 255.0));
   };
   return (channel(16) << 24) | (channel(8) << 16) | (channel(0) << 8) | 0xFF;
+}
+
+std::string DrawAdPicture(const std::string& adid, bool zoomed) {
+  const int width = zoomed ? 512 : 256, height = zoomed ? 256 : 128;
+  const auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(adid));
+  const std::uint32_t base = 0x204060 + (seed & 0x7F7F7F);
+  Canvas canvas(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool stripe = ((x + y) / (height / 8)) % 2 == 0;
+      canvas.Set(x, y, Shade(base, (stripe ? 1.0 : 0.8) * (0.7 + 0.5 * y / height)));
+    }
+  }
+  return EncodePng(canvas);
 }
 
 }  // namespace
@@ -40,17 +57,18 @@ std::optional<std::string> MedalPicture(const std::string& tier) {
 }
 
 std::string AdPicture(const std::string& adid, bool zoomed) {
-  const int width = zoomed ? 512 : 256, height = zoomed ? 256 : 128;
-  const auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(adid));
-  const std::uint32_t base = 0x204060 + (seed & 0x7F7F7F);
-  Canvas canvas(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool stripe = ((x + y) / (height / 8)) % 2 == 0;
-      canvas.Set(x, y, Shade(base, (stripe ? 1.0 : 0.8) * (0.7 + 0.5 * y / height)));
-    }
+  // Drawn once per ad and size: the game fetches the same banners again at every restart, and the
+  // server's threads run beside the game's.
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, bool>, std::string> drawn;
+  const std::pair<std::string, bool> key{adid, zoomed};
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto found = drawn.find(key); found != drawn.end()) return found->second;
   }
-  return EncodePng(canvas);
+  std::string png = DrawAdPicture(adid, zoomed);
+  const std::lock_guard lock(mutex);
+  return drawn.emplace(key, std::move(png)).first->second;
 }
 
 }  // namespace bt::server
