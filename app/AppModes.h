@@ -18,6 +18,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AppOptions.h"
 #include "engine/services/Services.h"
 
 namespace app {
@@ -35,6 +36,9 @@ struct AppMode {
   /// When the mode is chosen: adjusts the services (data folder, seed) before they are first set
   /// up, so that a mode can keep off the player's data folder entirely. May be empty.
   std::function<void(engine::ServicesConfig&)> prepareServices = {};
+  /// Checks the parsed command line, before any service starts; returns what is wrong with it, or
+  /// "" when nothing is. May be empty.
+  std::function<std::string(const AppOptions&)> check = {};
 };
 
 /// Adds a mode; returns true so it can initialise a static flag.

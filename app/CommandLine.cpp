@@ -94,6 +94,9 @@ int RunCommandLine(int argc, const char* const* argv) {
     options.speedMax = options.headless;
     if (!speed.empty()) ReadSpeed(speed, options);
     if (!logLevel.empty()) ReadLogLevel(logLevel, options);
+    for (const AppMode& mode : AppModes())
+      if (mode.check)
+        if (std::string wrong = mode.check(options); !wrong.empty()) throw UsageError{std::move(wrong)};
     if (!options.configFile.empty()) ApplyConfig(options.configFile);
   } catch (const CLI::Success& e) {
     return cli.exit(e);
@@ -105,15 +108,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     return 2;
   }
 
-  engine::Log::SetPrintLevel(options.logLevel);
-  engine::ServicesConfig services;
-  if (!options.dataDir.empty()) services.dataFolder = options.dataDir;
-  services.seed = options.seed;
-  for (const AppMode& mode : AppModes())
-    if (mode.prepareServices && mode.selected()) mode.prepareServices(services);
-  engine::ConfigureServices(services);
-  const auto localBackend = StartLocalBackend();
-
+  // The script is part of the command line: a missing one stops the run before any service starts.
   std::vector<std::string> script;
   if (!options.script.empty()) {
     try {
@@ -123,6 +118,15 @@ int RunCommandLine(int argc, const char* const* argv) {
       return 2;
     }
   }
+
+  engine::Log::SetPrintLevel(options.logLevel);
+  engine::ServicesConfig services;
+  if (!options.dataDir.empty()) services.dataFolder = options.dataDir;
+  services.seed = options.seed;
+  for (const AppMode& mode : AppModes())
+    if (mode.prepareServices && mode.selected()) mode.prepareServices(services);
+  engine::ConfigureServices(services);
+  const auto localBackend = StartLocalBackend();
 
   InstallStopSignals();
   Application application(options);

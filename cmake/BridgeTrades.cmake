@@ -25,23 +25,67 @@ function(bt_warnings target)
   endif()
 endfunction()
 
-# Components register themselves from static initialisers in their own files; shared libraries
-# keep every such file, where a static archive would drop the ones no code names.
+# Every library is compiled once, as an object library NAME_objects. The tests, benchmarks and fuzz
+# targets link the shared library NAME made of those objects; the game links the objects themselves
+# (bt_link_objects), so that it starts without looking up the project's symbols in two dozen
+# libraries and its hot calls (Time(), World::Current()) are direct calls. Objects, unlike a static
+# archive, keep every file whose static initialiser registers a component that no code names.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_link_options(-Wl,--no-as-needed)
 # A library's calls to its own functions bind inside it at link time: no symbol look-up for them
-# at start-up and no PLT hop in hot loops (Time(), World::Current()). Data, such as the static
-# locals of inline functions, still binds once across libraries.
+# at start-up and no PLT hop in hot loops. Data, such as the static locals of inline functions,
+# still binds once across libraries.
 set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -Wl,-Bsymbolic-functions")
 
-# bt_library(NAME DIR dir [DEPS ...]): a shared library of every .cpp in DIR.
+# bt_add_library(NAME SOURCES ... [DEPS ...]): NAME_objects and the shared library NAME over them.
+# DEPS are the project's libraries (by their NAME) and outside targets (with "::").
+function(bt_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name}_objects OBJECT ${ARG_SOURCES})
+  target_include_directories(${name}_objects PUBLIC ${CMAKE_SOURCE_DIR})
+  bt_warnings(${name}_objects)
+  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  foreach(dep ${ARG_DEPS})
+    if(dep MATCHES "::")
+      target_link_libraries(${name}_objects PUBLIC ${dep})
+      target_link_libraries(${name} PUBLIC ${dep})
+    else()
+      target_link_libraries(${name}_objects PUBLIC ${dep}_objects)
+      target_link_libraries(${name} PUBLIC ${dep})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY BT_DEPS_${name} ${ARG_DEPS})
+endfunction()
+
+# bt_library(NAME DIR dir [DEPS ...]): bt_add_library over every .cpp in DIR.
 function(bt_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  add_library(${name} SHARED ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  bt_warnings(${name})
+  bt_add_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+endfunction()
+
+# bt_link_objects(TARGET LIBRARIES ...): links TARGET with the objects of LIBRARIES and of every
+# project library they depend on, once all libraries are declared.
+function(bt_link_objects target)
+  # A deferred call reads its variables when it runs, so the values go in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL bt_link_objects_now ${target} ${ARGN})")
+endfunction()
+function(bt_link_objects_now target)
+  set(pending ${ARGN})
+  set(done)
+  while(pending)
+    list(POP_FRONT pending library)
+    if(library MATCHES "::" OR library IN_LIST done)
+      continue()
+    endif()
+    list(APPEND done ${library})
+    get_property(deps GLOBAL PROPERTY BT_DEPS_${library})
+    list(APPEND pending ${deps})
+  endwhile()
+  list(TRANSFORM done APPEND _objects)
+  target_link_libraries(${target} PRIVATE ${done})
 endfunction()
 
 # bt_test(NAME DIR dir [DEPS ...]): one GoogleTest program of every .cpp in DIR, registered with CTest.

@@ -4,7 +4,9 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <random>
+#include <sstream>
 
 #include "app/AppModes.h"
 #include "app/Application.h"
@@ -29,17 +31,20 @@ std::atomic<bool> interrupted{false};
 void AddOptions(CLI::App& cli) {
   CLI::Option* autoplayFlag =
       cli.add_flag("--autoplay", mode.selected, "Let a bot play whole runs (with --headless) and report them");
-  cli.add_option("--runs", mode.options.runs, "Autoplay: runs to play at each skill (default 1)")->check(CLI::PositiveNumber);
+  cli.add_option("--runs", mode.options.runs, "Autoplay: runs to play at each skill (default 1)")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+      ->needs(autoplayFlag);
   cli.add_option("--skill", mode.skills,
                  "Autoplay: chance of winning each minigame, 0 to 1 (default 0.9); several, comma-separated, play "
                  "the runs at each")
       ->delimiter(',')
-      ->check(CLI::Range(0.0, 1.0));
+      ->check(CLI::Range(0.0, 1.0))
+      ->needs(autoplayFlag);
   cli.add_option("--report", mode.reportFolder,
                  "Autoplay: write the balancing report (report.html and a CSV per table) into this folder")
       ->type_name("DIR")
       ->needs(autoplayFlag);
-  cli.add_flag("--json", mode.options.json, "Autoplay: one JSON object per run instead of text lines");
+  cli.add_flag("--json", mode.options.json, "Autoplay: one JSON object per run instead of text lines")->needs(autoplayFlag);
 }
 
 // Before any service starts: a throwaway data folder (unless --data-dir names one), so that the
@@ -62,17 +67,20 @@ void PrepareWorld(app::Application& application) {
   if (options.logLevel != engine::LogLevel::Debug) engine::Log::SetPrintLevel(engine::LogLevel::Warning);
 }
 
-int Run(app::Application& application) {
-  if (!application.options().headless) {
-    std::cerr << "bridgetrades: --autoplay needs --headless\n";
-    return 2;
-  }
-  for (std::size_t i = 0; i < mode.skills.size(); ++i)
-    if (std::find(mode.skills.begin(), mode.skills.begin() + static_cast<std::ptrdiff_t>(i), mode.skills[i]) !=
-        mode.skills.begin() + static_cast<std::ptrdiff_t>(i)) {
-      std::cerr << "bridgetrades: --skill " << mode.skills[i] << " is given twice\n";
-      return 2;
+/// What the parser cannot see: --autoplay without --headless, and a skill given twice.
+std::string Check(const app::AppOptions& options) {
+  if (!mode.selected) return "";
+  if (!options.headless) return "--autoplay needs --headless";
+  for (auto skill = mode.skills.begin(); skill != mode.skills.end(); ++skill)
+    if (std::find(mode.skills.begin(), skill, *skill) != skill) {
+      std::ostringstream text;
+      text << "--skill " << *skill << " is given twice";
+      return text.str();
     }
+  return "";
+}
+
+int Run(app::Application& application) {
   // The bot steps the world itself, so it listens for an interrupt itself.
   std::signal(SIGINT, [](int) { interrupted = true; });
   std::signal(SIGTERM, [](int) { interrupted = true; });
@@ -99,7 +107,7 @@ int Run(app::Application& application) {
 }
 
 const bool registered =
-    app::RegisterAppMode({"autoplay", AddOptions, [] { return mode.selected; }, Run, PrepareServices});
+    app::RegisterAppMode({"autoplay", AddOptions, [] { return mode.selected; }, Run, PrepareServices, Check});
 const bool hooked = app::AddSetupHook(PrepareWorld);
 
 }  // namespace

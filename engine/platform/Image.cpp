@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/PngFile.h"
 #include "engine/platform/PngHeader.h"
 
 namespace engine {
@@ -59,17 +60,16 @@ std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file
     // nobody draws is never.
     auto texture = std::make_shared<Texture>();
     texture->DeferPixels(size->width, size->height, [file, width = size->width, height = size->height] {
-      try {
-        SDL_Surface* loaded = IMG_Load(file.string().c_str());
-        if (loaded && (loaded->w != width || loaded->h != height)) {
-          SDL_FreeSurface(loaded);
-          throw AssetError("picture " + file.string() + " decodes to a size other than its header's");
-        }
-        return PixelsOf(loaded, file.string());
-      } catch (const AssetError& e) {
-        Log::Error(e.what());
-        return std::vector<std::uint8_t>{};
+      std::string error;
+      const std::shared_ptr<Texture> picture = ReadPngFile(file, error);
+      if (!picture) {
+        Log::Error("cannot decode picture " + file.string() + ": " + error);
+      } else if (picture->width() != width || picture->height() != height) {
+        Log::Error("picture " + file.string() + " decodes to a size other than its header's");
+      } else {
+        return std::move(picture->mutablePixels());
       }
+      return std::vector<std::uint8_t>{};
     });
     texture->name = file.stem().string();
     return texture;
@@ -85,13 +85,9 @@ std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, con
 
 void WritePng(const Texture& texture, const std::filesystem::path& file) {
   if (texture.width() <= 0 || texture.height() <= 0) throw AssetError("cannot write an empty picture to " + file.string());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(texture.pixels().data()), texture.width(), texture.height(), 32, texture.width() * 4,
-      SDL_PIXELFORMAT_RGBA32);
-  if (!surface) throw AssetError("cannot write " + file.string() + ": " + SDL_GetError());
-  const int result = IMG_SavePNG(surface, file.string().c_str());
-  SDL_FreeSurface(surface);
-  if (result != 0) throw AssetError("cannot write " + file.string() + ": " + IMG_GetError());
+  std::string error;
+  if (!WritePngFile(file, texture.pixels().data(), texture.width(), texture.height(), error))
+    throw AssetError("cannot write " + file.string() + ": " + error);
 }
 
 }  // namespace engine

@@ -1,19 +1,48 @@
-#include "engine/webview/GtkWebView.h"
-
+// The windowed web view module: a WebKitGTK view in an undecorated GTK window kept over the host
+// window at the margins. GTK's main context is pumped once per frame from the frame loop, on the
+// main thread; there is no second loop. Only the two extern "C" functions at the end are exported.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/http/HttpSettings.h"
+#include "engine/webview/WindowedViewModule.h"
 
 // Last: X11's macros would clash with the engine's names.
 #include <gdk/gdkx.h>
 
 namespace engine {
+namespace {
+
+/// The WebKitGTK view. Throws std::runtime_error when GTK cannot open the display.
+class GtkWebView final : public PumpedWebView {
+ public:
+  explicit GtkWebView(WindowedViewHost host);
+  ~GtkWebView() override;
+
+  void Load(const std::string& url) override;
+  void SetVisible(bool visible) override;
+  [[nodiscard]] bool visible() const override { return visible_; }
+  [[nodiscard]] bool CanGoBack() const override;
+  void GoBack() override;
+  void SetMargins(WebViewMargins margins) override;
+  [[nodiscard]] WebViewMargins margins() const override { return margins_; }
+  void Pump() override;
+
+ private:
+  struct Native;
+  void Place();
+  /// Stacks the view above the host window.
+  void KeepAboveHost();
+
+  WindowedViewHost host_;
+  std::unique_ptr<Native> native_;
+  bool visible_ = false;
+  WebViewMargins margins_;
+  Rect placed_{-1, -1, -1, -1};
+};
 
 struct GtkWebView::Native {
   GtkWidget* window = nullptr;
@@ -27,19 +56,17 @@ struct GtkWebView::Native {
   }
 };
 
-namespace {
-
 std::string Text(const char* text) { return text ? text : ""; }
 
 /// The local backend's self-signed certificate is trusted, as the HTTP client pins it, only for
 /// loopback hosts; every other host needs a certificate the system trusts.
-void TrustPinnedCertificate(WebKitWebContext* context) {
-  const std::string file = HttpConfig().pinnedCertificateFile;
+void TrustPinnedCertificate(WebKitWebContext* context, const WindowedViewHost& host) {
+  const std::string& file = host.pinnedCertificateFile;
   if (file.empty()) return;
   GError* error = nullptr;
   GTlsCertificate* certificate = g_tls_certificate_new_from_file(file.c_str(), &error);
   if (!certificate) {
-    Log::Error("Web view: cannot read the pinned certificate \"" + file + "\": " + Text(error ? error->message : nullptr));
+    host.logError("Web view: cannot read the pinned certificate \"" + file + "\": " + Text(error ? error->message : nullptr));
     if (error) g_error_free(error);
     return;
   }
@@ -48,16 +75,13 @@ void TrustPinnedCertificate(WebKitWebContext* context) {
   g_object_unref(certificate);
 }
 
-}  // namespace
-
-GtkWebView::GtkWebView(World& world, std::function<std::optional<Rect>()> hostBounds, unsigned long hostWindowId)
-    : world_(world), hostBounds_(std::move(hostBounds)), hostWindowId_(hostWindowId), native_(std::make_unique<Native>()) {
+GtkWebView::GtkWebView(WindowedViewHost host) : host_(std::move(host)), native_(std::make_unique<Native>()) {
   if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("web view: GTK cannot open the display");
   WebKitWebContext* context = webkit_web_context_get_default();
   // The web process runs sandboxed. WebKit's own WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS switch
   // is for test containers without the namespaces the sandbox needs.
   webkit_web_context_set_sandbox_enabled(context, TRUE);
-  TrustPinnedCertificate(context);
+  TrustPinnedCertificate(context, host_);
 
   native_->content = webkit_user_content_manager_new();
   g_signal_connect(native_->content, (std::string("script-message-received::") + kWebViewMessageHandler).c_str(),
@@ -101,11 +125,9 @@ GtkWebView::GtkWebView(World& world, std::function<std::optional<Rect>()> hostBo
                    this);
   gtk_container_add(GTK_CONTAINER(native_->window), GTK_WIDGET(native_->view));
   gtk_widget_show(GTK_WIDGET(native_->view));
-  system_ = world_.AddSystem(FramePhase::FrameStart, [this] { Pump(); });
 }
 
 GtkWebView::~GtkWebView() {
-  world_.RemoveSystem(system_);
   native_.reset();
   while (g_main_context_iteration(nullptr, FALSE)) {
   }
@@ -141,8 +163,8 @@ void GtkWebView::KeepAboveHost() {
   if (!own) return;
   // A window manager keeps a transient window above its parent; without one, raising does.
   GdkDisplay* display = gdk_window_get_display(own);
-  if (hostWindowId_ && GDK_IS_X11_DISPLAY(display)) {
-    if (GdkWindow* host = gdk_x11_window_foreign_new_for_display(display, hostWindowId_)) {
+  if (host_.windowId && GDK_IS_X11_DISPLAY(display)) {
+    if (GdkWindow* host = gdk_x11_window_foreign_new_for_display(display, host_.windowId)) {
       gdk_window_set_transient_for(own, host);
       g_object_unref(host);
     }
@@ -151,7 +173,7 @@ void GtkWebView::KeepAboveHost() {
 }
 
 void GtkWebView::Place() {
-  const std::optional<Rect> host = hostBounds_ ? hostBounds_() : std::nullopt;
+  const std::optional<Rect> host = host_.bounds ? host_.bounds() : std::nullopt;
   if (!host) return;
   const Rect target{host->x + static_cast<float>(margins_.left), host->y + static_cast<float>(margins_.top),
                     std::max(1.0f, host->width - static_cast<float>(margins_.left + margins_.right)),
@@ -170,19 +192,45 @@ void GtkWebView::Pump() {
   }
 }
 
-void GtkWebView::SaveScreen(const std::filesystem::path& file) {
+/// The whole screen as a PNG file; throws saying what failed.
+void SaveScreen(const char* file) {
   if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("screen picture: GTK cannot open the display");
   GdkWindow* root = gdk_get_default_root_window();
   GdkPixbuf* picture = gdk_pixbuf_get_from_window(root, 0, 0, gdk_window_get_width(root), gdk_window_get_height(root));
-  if (!picture) throw std::runtime_error("screen picture: cannot read the screen for \"" + file.string() + "\"");
+  if (!picture) throw std::runtime_error("screen picture: cannot read the screen for \"" + std::string(file) + "\"");
   GError* error = nullptr;
-  const bool saved = gdk_pixbuf_save(picture, file.c_str(), "png", &error, nullptr);
+  const bool saved = gdk_pixbuf_save(picture, file, "png", &error, nullptr);
   g_object_unref(picture);
   if (!saved) {
     const std::string why = Text(error ? error->message : nullptr);
     if (error) g_error_free(error);
-    throw std::runtime_error("screen picture: cannot write \"" + file.string() + "\": " + why);
+    throw std::runtime_error("screen picture: cannot write \"" + std::string(file) + "\": " + why);
   }
 }
 
+}  // namespace
 }  // namespace engine
+
+// Exceptions stay inside the module; the engine gets errors as values.
+extern "C" __attribute__((visibility("default"))) engine::PumpedWebView* bt_create_windowed_web_view(
+    const engine::WindowedViewHost& host, std::string& error) {
+  try {
+    return new engine::GtkWebView(host);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
+extern "C" __attribute__((visibility("default"))) bool bt_save_screen(const char* file, std::string& error) {
+  try {
+    engine::SaveScreen(file);
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+static_assert(std::is_same_v<decltype(&bt_create_windowed_web_view), engine::CreateWindowedViewFunction>);
+static_assert(std::is_same_v<decltype(&bt_save_screen), engine::SaveScreenFunction>);

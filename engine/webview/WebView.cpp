@@ -1,24 +1,19 @@
 #include "engine/webview/WebView.h"
 
-#include <stdexcept>
-
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
-#include "engine/webview/GtkWebView.h"
 #include "engine/webview/HeadlessWebView.h"
+#include "engine/webview/WindowedWebView.h"
 
 namespace engine {
 
 std::unique_ptr<WebView> CreateWebView(World& world) {
   Display* display = world.FindService<Display>();
   if (!display || display->headless() || !display->isOpen()) return std::make_unique<HeadlessWebView>(world);
-  try {
-    return std::make_unique<GtkWebView>(world, [display] { return display->windowBounds(); }, display->nativeWindowId());
-  } catch (const std::runtime_error& e) {
-    Log::Error(std::string(e.what()) + "; pages load without being shown");
-    return std::make_unique<HeadlessWebView>(world);
-  }
+  WindowedViewHost host;
+  host.bounds = [display] { return display->windowBounds(); };
+  host.windowId = display->nativeWindowId();
+  return std::make_unique<WindowedWebView>(world, std::move(host));
 }
 
 }  // namespace engine

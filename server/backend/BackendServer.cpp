@@ -9,6 +9,7 @@
 #include "server/backend/Calls.h"
 #include "server/backend/Certificate.h"
 #include "server/backend/ConnectionDrop.h"
+#include "server/backend/GrowingThreadPool.h"
 #include "server/backend/Pictures.h"
 #include "server/backend/ProfileSite.h"
 #include "server/backend/Secrets.h"
@@ -150,8 +151,8 @@ void BackendServer::Route() {
   httplib::SSLServer& http = *http_;
   http.set_payload_max_length(options_.maxBodyBytes);
   // A worker is held by each open connection, idle ones included (a TLS handshake or a keep-alive
-  // wait), so the pool is sized for many more connections than the machine has cores.
-  http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  // wait), so the pool may grow to many more workers than the machine has cores.
+  http.new_task_queue = [] { return new GrowingThreadPool(kWorkerThreads); };
   http.set_keep_alive_timeout(kKeepAliveSeconds);
   http.set_read_timeout(kReadTimeOutSeconds);
   http.set_write_timeout(kReadTimeOutSeconds);

@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
-#include <mutex>
-#include <utility>
 
+#include "server/backend/EmbeddedFiles.h"
 #include "server/backend/PngWriter.h"
 
 namespace bt::server {
@@ -17,20 +15,6 @@ std::uint32_t Shade(std::uint32_t rgb, double factor) {
     return static_cast<std::uint32_t>(std::clamp(value, 0.0, 255.0));
   };
   return (channel(16) << 24) | (channel(8) << 16) | (channel(0) << 8) | 0xFF;
-}
-
-std::string DrawAdPicture(const std::string& adid, bool zoomed) {
-  const int width = zoomed ? 512 : 256, height = zoomed ? 256 : 128;
-  const auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(adid));
-  const std::uint32_t base = 0x204060 + (seed & 0x7F7F7F);
-  Canvas canvas(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool stripe = ((x + y) / (height / 8)) % 2 == 0;
-      canvas.Set(x, y, Shade(base, (stripe ? 1.0 : 0.8) * (0.7 + 0.5 * y / height)));
-    }
-  }
-  return EncodePng(canvas);
 }
 
 }  // namespace
@@ -57,18 +41,21 @@ std::optional<std::string> MedalPicture(const std::string& tier) {
 }
 
 std::string AdPicture(const std::string& adid, bool zoomed) {
-  // Drawn once per ad and size: the game fetches the same banners again at every restart, and the
-  // server's threads run beside the game's.
-  static std::mutex mutex;
-  static std::map<std::pair<std::string, bool>, std::string> drawn;
-  const std::pair<std::string, bool> key{adid, zoomed};
-  {
-    const std::lock_guard lock(mutex);
-    if (const auto found = drawn.find(key); found != drawn.end()) return found->second;
+  const std::string path = "ads/" + adid + (zoomed ? "/zoom.png" : "/main.png");
+  for (const EmbeddedFile& file : EmbeddedFiles())
+    if (file.path == path) return std::string(file.bytes);
+  // An ad added with add-ad has no banner of its own: a pattern of its own colour stands in.
+  const int width = zoomed ? 512 : 256, height = zoomed ? 256 : 128;
+  const auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(adid));
+  const std::uint32_t base = 0x204060 + (seed & 0x7F7F7F);
+  Canvas canvas(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool stripe = ((x + y) / (height / 8)) % 2 == 0;
+      canvas.Set(x, y, Shade(base, (stripe ? 1.0 : 0.8) * (0.7 + 0.5 * y / height)));
+    }
   }
-  std::string png = DrawAdPicture(adid, zoomed);
-  const std::lock_guard lock(mutex);
-  return drawn.emplace(key, std::move(png)).first->second;
+  return EncodePng(canvas);
 }
 
 }  // namespace bt::server

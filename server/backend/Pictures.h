@@ -1,5 +1,5 @@
 #pragma once
-// The pictures the backend serves, drawn in code: badge medals and sponsor-ad banners.
+// The pictures the backend serves: badge medals drawn in code, and sponsor-ad banners.
 #include <optional>
 #include <string>
 
@@ -7,7 +7,8 @@ namespace bt::server {
 
 /// PNG of the medal of a tier ("bronze", "silver", "gold"); nothing for another tier.
 [[nodiscard]] std::optional<std::string> MedalPicture(const std::string& tier);
-/// PNG banner of an ad; `zoomed` gives the larger secondary picture.
+/// PNG banner of an ad, the built-in one for the backend's own sponsors; `zoomed` gives the
+/// larger secondary picture.
 [[nodiscard]] std::string AdPicture(const std::string& adid, bool zoomed);
 
 }  // namespace bt::server

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/render/Sprite.h"
+#include "engine/core/Resources.h"
 #include "src/ads/DynamicAdManager.h"
 
 namespace Quorvell::Venmark {
@@ -30,7 +30,8 @@ ENGINE_COMPONENT(DynamicAd) {
 }
 
 TextureHandle DynamicAd::DefaultPicture(const std::string& path) {
-  return path.empty() ? nullptr : engine::LoadTexture(world(), path);
+  // Decoded when first drawn: most slots never show their zoomed picture.
+  return path.empty() ? nullptr : world().Service<engine::Resources>().Load<engine::Texture>(path);
 }
 
 void DynamicAd::SetToDefaults() {

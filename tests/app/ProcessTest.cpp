@@ -107,5 +107,30 @@ TEST(Process, BadCommandLinesExitWithTwo) {
   EXPECT_EQ(Launch("", "--version").output, "bridgetrades 0.1.0\n");
 }
 
+// A command line that cannot run says what is wrong and stops before any service starts: no data
+// folder, no local backend.
+TEST(Process, AnOptionErrorStopsBeforeAnyServiceStarts) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  };
+  const auto folder = std::filesystem::temp_directory_path() / ("bt-option-error-" + std::to_string(::getpid()));
+  for (const Case& c : {Case{"--headless --autoplay --runs 0", "--runs: Value 0 not in range 1 to 2147483647"},
+                        Case{"--headless --json", "--json requires --autoplay"},
+                        Case{"--headless --runs 3", "--runs requires --autoplay"},
+                        Case{"--headless --skill 0.5", "--skill requires --autoplay"},
+                        Case{"--autoplay", "--autoplay needs --headless"},
+                        Case{"--headless --autoplay --skill 0.5,0.5", "--skill 0.5 is given twice"},
+                        Case{"--headless --script /no/such/script.txt", "/no/such/script.txt"}}) {
+    std::filesystem::remove_all(folder);
+    const Outcome run = Launch("SDL_VIDEODRIVER=dummy", std::string(c.arguments) + " --data-dir " + folder.string());
+    EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << ": " << run.output;
+    EXPECT_EQ(run.output.find("backend"), std::string::npos) << c.arguments << ": " << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder)) << c.arguments;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 

@@ -86,15 +86,26 @@ TEST_F(BadgeAndExtraCallsTest, DataEventsAreAcceptedWithoutAwards) {
   EXPECT_TRUE(reply.data().empty());
 }
 
-TEST_F(BadgeAndExtraCallsTest, ServedPicturesDecode) {
-  for (const std::string path : {"/pictures/badges/bronze.png", "/pictures/badges/silver.png", "/pictures/badges/gold.png",
-                                 "/pictures/ads/MainMenuAd1/main.png", "/pictures/ads/MainMenuAd1/zoom.png"}) {
-    const Reply reply = Get(path);
-    ASSERT_EQ(reply.status, 200) << path;
+TEST_F(BadgeAndExtraCallsTest, ServedPicturesDecodeAtTheSizeTheirSlotsDraw) {
+  backend.server().store().PutAd({"LaterAd", "Added from the command line.", "/sponsors/later"});
+  // The sponsors' own banners fit the game's ad slots (300x180, zoomed 800x500); an ad added
+  // later gets a stand-in pattern.
+  const struct {
+    const char* path;
+    int width, height;
+  } pictures[] = {
+      {"/pictures/badges/bronze.png", 64, 64},      {"/pictures/badges/silver.png", 64, 64},
+      {"/pictures/badges/gold.png", 64, 64},        {"/pictures/ads/MainMenuAd1/main.png", 300, 180},
+      {"/pictures/ads/MainMenuAd1/zoom.png", 800, 500}, {"/pictures/ads/MainMenuAd2/main.png", 300, 180},
+      {"/pictures/ads/FullScreenAd1/zoom.png", 800, 500}, {"/pictures/ads/LaterAd/main.png", 256, 128},
+  };
+  for (const auto& picture : pictures) {
+    const Reply reply = Get(picture.path);
+    ASSERT_EQ(reply.status, 200) << picture.path;
     const engine::DecodedImage decoded = engine::DecodeImage(reply.text);
-    ASSERT_TRUE(decoded.image) << path << ": " << decoded.error;
-    EXPECT_GT(decoded.image->width, 0);
-    EXPECT_EQ(decoded.image->rgba.size(), static_cast<size_t>(decoded.image->width) * decoded.image->height * 4);
+    ASSERT_TRUE(decoded.image) << picture.path << ": " << decoded.error;
+    EXPECT_EQ(decoded.image->width, picture.width) << picture.path;
+    EXPECT_EQ(decoded.image->height, picture.height) << picture.path;
   }
   EXPECT_EQ(Get("/pictures/badges/platinum.png").status, 404);
   EXPECT_EQ(Get("/pictures/ads/NoSuchAd/main.png").status, 404);

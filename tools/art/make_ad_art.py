@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Draws the sponsor-ad pictures into assets/Images/Ads: the tray frame and its arrow, the
-full-screen ad frame, the site-safety sign, the web view's back icons and the built-in default ads.
+full-screen ad frame, the site-safety sign, the web view's back icons and the built-in default ads;
+and the banners of the local backend's own sponsors into server/pictures/ads/<adid>/.
 
 Drawn from shapes at twice the size and scaled down for smooth edges.
 Run: /usr/bin/python3 tools/art/make_ad_art.py [assets-folder]
@@ -13,6 +14,7 @@ from PIL import Image, ImageDraw, ImageFont
 SS = 2
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 OUT = os.path.join(ROOT, "Images", "Ads")
+SPONSOR_OUT = os.path.join(os.path.dirname(__file__), "..", "..", "server", "pictures", "ads")
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 AMBER, NAVY, CREAM, STEEL, ORANGE, GREEN, WHITE = (242, 169, 0), (29, 78, 137), (252, 244, 224), (120, 128, 140), (240, 140, 30), (46, 170, 90), (255, 255, 255)
@@ -26,10 +28,10 @@ def font(px):
     return ImageFont.truetype(FONT, px * SS)
 
 
-def save(img, name):
-    os.makedirs(OUT, exist_ok=True)
+def save(img, name, folder=OUT):
+    os.makedirs(folder, exist_ok=True)
     w, h = img.size
-    img.resize((w // SS, h // SS), Image.LANCZOS).save(os.path.join(OUT, name + ".png"), optimize=True)
+    img.resize((w // SS, h // SS), Image.LANCZOS).save(os.path.join(folder, name + ".png"), optimize=True)
 
 
 def centred_text(draw, box, text, px, fill):
@@ -120,6 +122,59 @@ def default_ad(name, headline, line, colour, zoomed):
     save(img, name + ("Zoom" if zoomed else ""))
 
 
+def i_beam(d, box, colour):
+    x0, y0, x1, y1 = [v * SS for v in box]
+    flange = (y1 - y0) // 5
+    web = (x1 - x0) // 5
+    d.rectangle([x0, y0, x1, y0 + flange], fill=colour)
+    d.rectangle([x0, y1 - flange, x1, y1], fill=colour)
+    d.rectangle([(x0 + x1) // 2 - web // 2, y0, (x0 + x1) // 2 + web // 2, y1], fill=colour)
+
+
+def hard_hat(d, box, colour):
+    x0, y0, x1, y1 = [v * SS for v in box]
+    brim = (y1 - y0) // 6
+    top = y0 + (y1 - y0) // 4
+    d.pieslice([x0 + (x1 - x0) // 8, top, x1 - (x1 - x0) // 8, 2 * (y1 - brim) - top], 180, 360, fill=colour)
+    d.rounded_rectangle([x0, y1 - brim, x1, y1], radius=brim // 2, fill=colour)
+
+
+def wrench(d, box, colour):
+    x0, y0, x1, y1 = [v * SS for v in box]
+    size = x1 - x0
+    d.line([(x0 + size * 0.25, y1 - size * 0.25), (x1 - size * 0.3, y0 + size * 0.3)], fill=colour, width=int(size * 0.16))
+    d.ellipse([x1 - size * 0.5, y0, x1, y0 + size * 0.5], fill=colour)
+    d.ellipse([x1 - size * 0.32, y0 + size * 0.05, x1 - size * 0.05, y0 + size * 0.32], fill=(0, 0, 0, 0))
+
+
+def wrapped(text, px, width):
+    """`text` broken into lines that fit `width` pixels at `px`."""
+    f, lines = font(px), [""]
+    for word in text.split():
+        trial = (lines[-1] + " " + word).strip()
+        if f.getlength(trial) <= width * SS or not lines[-1]:
+            lines[-1] = trial
+        else:
+            lines.append(word)
+    return lines
+
+
+def sponsor_ad(adid, sponsor, text, colour, icon, zoomed):
+    """A banner the local backend serves for one of its sponsors: a mark, the name and the offer."""
+    w, h = (800, 500) if zoomed else (300, 180)
+    k = w / 300
+    img = canvas(w, h, colour + (255,))
+    d = ImageDraw.Draw(img)
+    hazard_stripes(d, (0, h - int(20 * k), w, h), int(14 * k))
+    mark = int(52 * k)
+    icon(d, (int(14 * k), int(16 * k), int(14 * k) + mark, int(16 * k) + mark), AMBER)
+    name = font(int(22 * k))
+    d.text((int(76 * k) * SS, int(24 * k) * SS), sponsor, font=name, fill=WHITE)
+    for row, line in enumerate(wrapped(text, int(15 * k), w - int(28 * k))):
+        d.text((int(14 * k) * SS, int((88 + row * 21) * k) * SS), line, font=font(int(15 * k)), fill=CREAM)
+    save(img, "zoom" if zoomed else "main", os.path.join(SPONSOR_OUT, adid))
+
+
 def main():
     tray()
     tray_arrow()
@@ -131,6 +186,10 @@ def main():
         default_ad("DefaultTrayAd", "BUILD WITH US", "Bridge Trades crews wanted", NAVY, zoomed)
         default_ad("DefaultFullScreenAd", "LEARN A TRADE", "Carpenters, operators, engineers", ORANGE, zoomed)
         default_ad("DefaultSafetyAd", "SAFETY FIRST", "Hard hat, vest and boots on site", GREEN, zoomed)
+        # The texts are the ones the backend's database starts with.
+        sponsor_ad("MainMenuAd1", "Riverside Steel", "Steel beams cut to length, delivered to your site.", (70, 80, 96), i_beam, zoomed)
+        sponsor_ad("MainMenuAd2", "CrewSafe Supply", "Hard hats, vests and boots for the whole crew.", (30, 110, 70), hard_hat, zoomed)
+        sponsor_ad("FullScreenAd1", "Trades Academy", "Learn a trade: apprenticeships open near you.", (176, 84, 20), wrench, zoomed)
 
 
 if __name__ == "__main__":

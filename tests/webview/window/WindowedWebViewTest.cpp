@@ -1,5 +1,5 @@
-// The real web view on a virtual screen: the local sign-up page shows over a host window's
-// area, its loaded callback comes, and a picture of the whole screen shows the page.
+// The real web view on a virtual screen, through its module: the local sign-up page shows over a
+// host window's area, its loaded callback comes, and a picture of the whole screen shows the page.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/http/HttpClient.h"
 #include "engine/services/Services.h"
-#include "engine/webview/GtkWebView.h"
+#include "engine/webview/WindowedWebView.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::testing {
@@ -22,7 +22,7 @@ TEST(WindowedWebView, ShowsTheLocalSignUpPage) {
   engine::World world;
   TestBackend backend;
   const engine::Rect host{0, 0, 1280, 720};
-  engine::GtkWebView view(world, [&] { return std::optional<engine::Rect>(host); });
+  engine::WindowedWebView view(world, {.bounds = [&] { return std::optional<engine::Rect>(host); }});
   std::vector<std::string> loaded, errors;
   view.onLoaded = [&](const std::string& url) { loaded.push_back(url); };
   view.onError = [&](const std::string& error) { errors.push_back(error); };
@@ -40,10 +40,11 @@ TEST(WindowedWebView, ShowsTheLocalSignUpPage) {
     if (!loaded.empty()) ++framesAfterLoad;
   }
   ASSERT_TRUE(errors.empty()) << errors.front();
+  ASSERT_TRUE(view.windowed());
   ASSERT_EQ(loaded, std::vector<std::string>{backend.address() + "/signup/"});
 
   const std::string file = std::string(BT_SCREENSHOT_DIR) + "/webview-signup.png";
-  engine::GtkWebView::SaveScreen(file);
+  engine::SaveScreen(file);
   SDL_Surface* picture = IMG_Load(file.c_str());
   ASSERT_NE(picture, nullptr) << file;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,0 +1,37 @@
+# cmake -DOUTPUT=file.cpp -DROOT=folder -DNAMESPACE=ns -DHEADER=include -P EmbedFiles.cmake FILES...
+# Writes a source that holds every given file under ROOT as bytes, by its path below ROOT, so a
+# program carries them without knowing where it was installed.
+set(files "")
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(CMAKE_ARGV${i} STREQUAL "FILES")
+    math(EXPR first "${i} + 1")
+    foreach(j RANGE ${first} ${last})
+      list(APPEND files "${CMAKE_ARGV${j}}")
+    endforeach()
+    break()
+  endif()
+endforeach()
+
+if(NOT files)
+  message(FATAL_ERROR "EmbedFiles.cmake: no FILES given")
+endif()
+
+set(arrays "")
+set(entries "")
+set(index 0)
+foreach(file ${files})
+  file(READ ${file} hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+  file(RELATIVE_PATH name ${ROOT} ${file})
+  string(APPEND arrays "const unsigned char file${index}[] = {\n${bytes}};\n")
+  string(APPEND entries "    {\"${name}\", {reinterpret_cast<const char*>(file${index}), ${size}}},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+
+file(WRITE ${OUTPUT}.new "// Made by cmake/EmbedFiles.cmake.\n#include \"${HEADER}\"\n\nnamespace ${NAMESPACE} {\nnamespace {\n${arrays}\nconst EmbeddedFile files[] = {\n${entries}};\n}  // namespace\n\nstd::span<const EmbeddedFile> EmbeddedFiles() { return files; }\n\n}  // namespace ${NAMESPACE}\n")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)

@@ -1,0 +1,130 @@
+#include "engine/platform/PngFile.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+/// libpng reports errors by longjmp; the message is kept for the caller.
+void OnError(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
+}
+void OnWarning(png_structp, png_const_charp) {}
+
+/// The rows of `pixels` for libpng. Kept apart from the functions that call setjmp, which must
+/// hold no object with a destructor that a longjmp would skip.
+std::vector<png_bytep> Rows(std::uint8_t* pixels, int width, int height) {
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = pixels + static_cast<std::size_t>(y) * width * 4;
+  return rows;
+}
+
+bool Decode(png_structp png, png_infop info, std::FILE* file, int& width, int& height, std::vector<std::uint8_t>& pixels,
+            std::vector<png_bytep>& rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, file);
+  // The largest picture a texture holds; a header claiming more is an error, not an allocation.
+  png_set_user_limits(png, 16384, 16384);
+  // Each chunk's CRC already guards the data; the zlib stream's own checksum costs a tenth of the decode.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  png_read_info(png, info);
+  png_uint_32 columns = 0, lines = 0;
+  int depth = 0, colour = 0, interlace = 0;
+  png_get_IHDR(png, info, &columns, &lines, &depth, &colour, &interlace, nullptr, nullptr);
+  // Every kind becomes 8-bit RGBA, as the textures hold it.
+  if (depth == 16) png_set_strip_16(png);
+  if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (!(colour & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS)) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<png_size_t>(columns) * 4) png_error(png, "unexpected row layout");
+  width = static_cast<int>(columns);
+  height = static_cast<int>(lines);
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  rows = Rows(pixels.data(), width, height);
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  return true;
+}
+
+bool Encode(png_structp png, png_infop info, std::FILE* file, const std::uint8_t* rgba, int width, int height,
+            std::vector<png_bytep>& rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, file);
+  // zlib level 1 and the one "up" filter instead of trying every filter on every row: a 1280x720
+  // frame takes about a fifth of the default's time, at about 1.4 times the size.
+  png_set_compression_level(png, 1);
+  png_set_filter(png, 0, PNG_FILTER_UP);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  rows = Rows(const_cast<std::uint8_t*>(rgba), width, height);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ReadPngFile(const std::filesystem::path& file, std::string& error) {
+  File in(std::fopen(file.c_str(), "rb"));
+  if (!in) {
+    error = "cannot open the file";
+    return nullptr;
+  }
+  return DecodePng(in.get(), error);
+}
+
+std::shared_ptr<Texture> DecodePng(std::FILE* in, std::string& error) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::vector<png_bytep> rows;
+  const bool decoded = info && Decode(png, info, in, width, height, pixels, rows);
+  png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+  if (!decoded) {
+    if (error.empty()) error = "out of memory";
+    return nullptr;
+  }
+  auto texture = std::make_shared<Texture>();
+  texture->Assign(width, height, std::move(pixels));
+  return texture;
+}
+
+bool WritePngFile(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height, std::string& error) {
+  File out(std::fopen(file.c_str(), "wb"));
+  if (!out) {
+    error = "cannot open the file for writing";
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<png_bytep> rows;
+  const bool written = info && Encode(png, info, out.get(), rgba, width, height, rows);
+  png_destroy_write_struct(&png, info ? &info : nullptr);
+  if (!written) {
+    if (error.empty()) error = "out of memory";
+    return false;
+  }
+  if (std::fclose(out.release()) != 0) {
+    error = "cannot finish writing the file";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

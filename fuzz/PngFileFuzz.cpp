@@ -1,0 +1,24 @@
+// libFuzzer target for the PNG decoder that packaged pictures are read with.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/platform/PngFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
+  if (!in) return 0;
+  std::string error;
+  const auto picture = engine::DecodePng(in, error);
+  std::fclose(in);
+  if (picture) {
+    if (picture->width() <= 0 || picture->height() <= 0 || picture->width() > 16384 || picture->height() > 16384 ||
+        picture->pixels().size() != static_cast<std::size_t>(picture->width()) * static_cast<std::size_t>(picture->height()) * 4)
+      std::abort();
+  } else if (error.empty()) {
+    std::abort();  // a file that does not decode says why
+  }
+  return 0;
+}
