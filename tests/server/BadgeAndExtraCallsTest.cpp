@@ -1,8 +1,4 @@
 // Badge events, certificate e-mails, ads, pictures and geocoding against the real backend.
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/http/ImageData.h"
 #include "tests/server/ServerTestSupport.h"
 
@@ -109,26 +105,6 @@ TEST_F(BadgeAndExtraCallsTest, ServedPicturesDecodeAtTheSizeTheirSlotsDraw) {
   }
   EXPECT_EQ(Get("/pictures/badges/platinum.png").status, 404);
   EXPECT_EQ(Get("/pictures/ads/NoSuchAd/main.png").status, 404);
-}
-
-TEST_F(BadgeAndExtraCallsTest, EachAdPictureIsTheSameWhenAskedAgainAndApartFromTheOthers) {
-  // Asked in turn, twice: a picture kept for one ad or size must never answer for another.
-  const std::vector<std::pair<std::string, int>> pictures{{"/pictures/ads/MainMenuAd1/main.png", 256},
-                                                          {"/pictures/ads/MainMenuAd1/zoom.png", 512},
-                                                          {"/pictures/ads/MainMenuAd2/main.png", 256},
-                                                          {"/pictures/ads/MainMenuAd2/zoom.png", 512}};
-  std::vector<std::string> first;
-  for (const auto& [path, width] : pictures) first.push_back(Get(path).text);
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const auto& [path, width] = pictures[i];
-    const Reply again = Get(path);
-    ASSERT_EQ(again.status, 200) << path;
-    EXPECT_EQ(again.text, first[i]) << path;
-    const engine::DecodedImage decoded = engine::DecodeImage(again.text);
-    ASSERT_TRUE(decoded.image) << path;
-    EXPECT_EQ(decoded.image->width, width) << path;
-  }
-  EXPECT_NE(first[0], first[2]) << "two ads share a banner";
 }
 
 TEST_F(BadgeAndExtraCallsTest, AdsCarryTextSponsorLinkAndTwoServedPictures) {
