@@ -87,11 +87,15 @@ def main():
     add("tween frame allocations", f"{allocs:g}", "0", allocs == 0)
 
     for what, name, counter in (("tweens", "StepWithTweens", "ns_per_tween"),
-                                ("components", "BM_Frame_UpdateComponents", "ns_per_item"),
-                                ("waiting routines", "BM_Frame_WaitingRoutines", "ns_per_item")):
+                                ("components", "BM_Frame_UpdateComponents", "ns_per_item")):
         small, large = ns(row(f"{name}/10000")[counter]), ns(row(f"{name}/100000")[counter])
         add(f"per-item cost 10k -> 100k, {what}", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
             large / small <= 1.3)
+    # Waiting routines are not walked by a frame, so a share per routine means nothing: the figure
+    # is the whole frame's time, which should not grow with the number waiting.
+    small, large = (ms(row(f"BM_Frame_WaitingRoutines/{n}")) * 1e6 for n in (10000, 100000))
+    add("frame time 10k -> 100k, waiting routines", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
+        large / small <= 1.3)
 
     for what, name in (("drawn", "BM_GameFrame/1280/720"), ("not drawn", "BM_GameFrameUndrawn/1280/720")):
         allocs = row(name)["allocs_per_frame"]

@@ -62,13 +62,13 @@ void BM_Frame_UpdateComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_UpdateComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// Long waits: no routine resumes, the frame only checks them.
+// Long waits: no routine resumes. They wait in a queue ordered by due time, so a frame should
+// cost the same however many wait: the figure is the whole frame's time, not a share per routine.
 void BM_Frame_WaitingRoutines(benchmark::State& state) {
   engine::World world;
   Waiter& waiter = world.CreateObject("Waiter").AddComponent<Waiter>();
   for (int i = 0; i < state.range(0); ++i) waiter.StartRoutine(waiter.WaitLoop(1e6f));
   RunFrames(state, world);
-  CountPerItem(state);
 }
 BENCHMARK(BM_Frame_WaitingRoutines)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -15,6 +15,7 @@
 // Routines run by a component stop when its object is deactivated or destroyed; disabling only the
 // component leaves them running.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/Message.h"
@@ -27,6 +28,10 @@ class GameObject;
 class Transform;
 class World;
 struct TypeInfo;
+
+/// Runs Update on a stretch of the world's update list whose components share this function; null
+/// entries (components that left during the frame) are skipped.
+using UpdateBatch = void (*)(World& world, Component* const* entries, std::size_t count);
 
 /// Base of every component. Derived types register their fields and handlers with ENGINE_COMPONENT.
 class Component : public Object {
@@ -69,6 +74,9 @@ class Component : public Object {
   virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  /// A type whose Update can run for many components in one call gives that function; the frame
+  /// loop then hands it each stretch of such components, in the update list's order.
+  [[nodiscard]] virtual UpdateBatch BatchedUpdate() const { return nullptr; }
 
  private:
   friend class GameObject;

@@ -1,5 +1,6 @@
 #pragma once
 // Base of everything that lives in a scene, and weak references that notice when their target is gone.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,10 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  /// Objects come from per-size pools (ObjectStorage.cpp), so those of one type lie together.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* place, std::size_t size) noexcept;
 
   /// A number unique among live objects, stable for the object's life.
   [[nodiscard]] std::uint32_t InstanceId() const { return slot_; }

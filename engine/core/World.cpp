@@ -28,9 +28,16 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
   }
 }
 
+// Time() reads the clock straight from here: read by behaviours every frame, it should not pay
+// for a call through World::Current.
+World& CurrentWorld() {
+  if (!currentWorld) throw std::logic_error("no engine::World exists");
+  return *currentWorld;
+}
+
 }  // namespace
 
-Clock& Time() { return World::Current().clock; }
+Clock& Time() { return CurrentWorld().clock; }
 
 void Destroy(Object& object) {
   if (auto* go = dynamic_cast<GameObject*>(&object)) go->world().Destroy(object);
@@ -48,10 +55,7 @@ World::~World() {
   currentWorld = previous_;
 }
 
-World& World::Current() {
-  if (!currentWorld) throw std::logic_error("no engine::World exists");
-  return *currentWorld;
-}
+World& World::Current() { return CurrentWorld(); }
 
 bool World::HasCurrent() { return currentWorld != nullptr; }
 
@@ -115,7 +119,7 @@ void World::ActivateComponent(Component& c) {
     c.onEnableCalled_ = true;
     c.updateSlot_ = static_cast<int>(updateList_.size());
     updateList_.push_back(&c);
-    if (c.started_) hookListsStale_ = true;  // enabled again: back into the hooks' lists
+    if (c.started_) hookArrivals_.emplace_back(&c);  // enabled again: back into the hooks' lists
     else QueueStart(c);
     c.OnEnable();
   }
@@ -339,7 +343,7 @@ void World::Step(float unscaledSeconds) {
     Component* c = startQueue_[i].Get();
     if (c && !c->started_ && c->onEnableCalled_ && !c->destroying_) {
       c->started_ = true;
-      hookListsStale_ = true;
+      hookArrivals_.emplace_back(c);
       c->Start();
     }
   }
@@ -363,12 +367,27 @@ constexpr std::uint8_t hookBits[] = {TypeInfo::FixedUpdateHook, TypeInfo::Update
 }  // namespace
 
 void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
+  if (!hookListsStale_ && !hookArrivals_.empty()) AppendHookArrivals();
+  // Holes are closed by a rebuild once they are a quarter of a list, so that a component that
+  // comes and goes every frame costs a little each time, not a walk over every component.
+  for (std::size_t h = 0; h < hookLists_.size(); ++h)
+    if (hookHoles_[h] * 4 > hookLists_[h].size()) hookListsStale_ = true;
   if (hookListsStale_) RebuildHookLists();
-  const std::vector<Component*>& list = hookLists_[HookIndex(hookBit)];
-  // Components started or enabled during the loop wait for the next one, as in updateList_.
-  const std::size_t count = list.size();
+  const std::size_t h = HookIndex(hookBit);
+  // Components started or enabled during the loop wait for the next one, as in updateList_: the
+  // stretches cover the list as it stood when the loop began, and the list never grows mid-loop.
+  Component* const* entries = hookLists_[h].data();
+  const std::vector<HookRun>& runs = hookRuns_[h];
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const HookRun run = runs[r];
+    if (run.batch) run.batch(*this, entries + run.begin, run.end - run.begin);
+    else RunOneByOne(hook, hookBit, entries + run.begin, run.end - run.begin);
+  }
+}
+
+void World::RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = list[i];
+    Component* c = entries[i];
     if (!c || c->destroying_) continue;
     if (c->type_->unusedHooks & hookBit) {
       hookListsStale_ = true;  // the type turned out not to use the hook: drop it next time
@@ -378,24 +397,75 @@ void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
   }
 }
 
+namespace {
+/// Whether a component of `type` belongs in the list of hook `h`.
+bool RunsHook(const TypeInfo& type, bool started, bool destroying, std::size_t h) {
+  return started && !destroying && !(type.unusedHooks & hookBits[h]);
+}
+}  // namespace
+
 void World::RebuildHookLists() {
   hookListsStale_ = false;
-  for (auto& list : hookLists_) list.clear();
+  hookArrivals_.clear();
+  for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+    hookLists_[h].clear();
+    hookRuns_[h].clear();
+    hookTails_[h] = -1;
+    hookHoles_[h] = 0;
+  }
   for (Component* c : updateList_) {
     if (!c) continue;
     for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-      const bool runs = c->started_ && !c->destroying_ && !(c->type_->unusedHooks & hookBits[h]);
-      c->hookSlots_[h] = runs ? static_cast<int>(hookLists_[h].size()) : -1;
-      if (runs) hookLists_[h].push_back(c);
+      if (RunsHook(*c->type_, c->started_, c->destroying_, h)) AppendToHookList(h, *c);
+      else c->hookSlots_[h] = -1;
     }
   }
+}
+
+void World::AppendToHookList(std::size_t h, Component& c) {
+  std::vector<Component*>& list = hookLists_[h];
+  c.hookSlots_[h] = static_cast<int>(list.size());
+  list.push_back(&c);
+  hookTails_[h] = c.updateSlot_;
+  const std::size_t i = list.size() - 1;
+  const UpdateBatch batch = hookBits[h] == TypeInfo::UpdateHook ? c.BatchedUpdate() : nullptr;
+  std::vector<HookRun>& runs = hookRuns_[h];
+  if (runs.empty() || runs.back().batch != batch) runs.push_back({i, i + 1, batch});
+  else runs.back().end = i + 1;
+}
+
+void World::AppendHookArrivals() {
+  for (const Ref<Component>& arrival : hookArrivals_) {
+    Component* c = arrival.Get();
+    if (!c || !c->started_ || c->destroying_ || !c->onEnableCalled_ || c->updateSlot_ < 0) continue;
+    bool listed = false;
+    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+      const int slot = c->hookSlots_[h];
+      listed = listed || (slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() &&
+                          hookLists_[h][static_cast<std::size_t>(slot)] == c);
+    }
+    if (listed) continue;  // enabled, disabled and enabled again since: it is there already
+    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+      if (RunsHook(*c->type_, true, false, h) && c->updateSlot_ <= hookTails_[h]) {
+        hookListsStale_ = true;  // it belongs before a listed component: only a rebuild keeps the order
+        return;
+      }
+    }
+    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
+      if (RunsHook(*c->type_, true, false, h)) AppendToHookList(h, *c);
+      else c->hookSlots_[h] = -1;
+    }
+  }
+  hookArrivals_.clear();
 }
 
 void World::DropFromHookLists(Component& c) {
   for (std::size_t h = 0; h < hookLists_.size(); ++h) {
     int& slot = c.hookSlots_[h];
-    if (slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() && hookLists_[h][static_cast<std::size_t>(slot)] == &c)
+    if (slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() && hookLists_[h][static_cast<std::size_t>(slot)] == &c) {
       hookLists_[h][static_cast<std::size_t>(slot)] = nullptr;
+      ++hookHoles_[h];
+    }
     slot = -1;
   }
 }
@@ -447,7 +517,8 @@ void World::EndFrame() {
     sceneLoadPending_ = false;
     SwitchScene(pendingScene_);
   }
-  if (updateHoles_ > 0) {
+  // Closed once they are a quarter of the list: closing renumbers every component after a hole.
+  if (updateHoles_ > 0 && static_cast<std::size_t>(updateHoles_) * 4 > updateList_.size()) {
     std::size_t kept = 0;
     for (Component* c : updateList_) {
       if (!c) continue;
@@ -492,10 +563,11 @@ void World::DestroyNow(Component& component) {
 }
 
 std::unique_ptr<GameObject> World::TakeRoot(GameObject& root) {
-  auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
-  if (it == roots_.end()) return nullptr;
+  // From the back: a world tears its roots down newest first.
+  auto it = std::find_if(roots_.rbegin(), roots_.rend(), [&](const auto& r) { return r.get() == &root; });
+  if (it == roots_.rend()) return nullptr;
   std::unique_ptr<GameObject> taken = std::move(*it);
-  roots_.erase(it);
+  roots_.erase(std::next(it).base());
   return taken;
 }
 

@@ -189,6 +189,12 @@ class World {
     std::uint32_t index;
     std::uint64_t serial;
   };
+  /// A stretch of a hook list run by one batch function (null: one by one through the hook).
+  struct HookRun {
+    std::size_t begin;
+    std::size_t end;
+    UpdateBatch batch;
+  };
   struct System {
     int id;
     FramePhase phase;
@@ -214,7 +220,10 @@ class World {
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
   void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
+  void RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count);
   void RebuildHookLists();
+  void AppendHookArrivals();
+  void AppendToHookList(std::size_t h, Component& component);
   void DropFromHookLists(Component& component);
   void EndFrame();
   void DestroyNow(GameObject& object);
@@ -224,11 +233,17 @@ class World {
 
   World* previous_;
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> updateList_;  // holes are null, closed at the end of the frame
+  std::vector<Component*> updateList_;  // holes are null, closed at a frame's end once they are many
   // For each frame hook, the started components of updateList_ (in its order) whose type may
   // override the hook, so a hook's loop touches only those. Rebuilt before a hook runs when a
   // component has started or left since; one leaving mid-frame leaves a null hole.
   std::array<std::vector<Component*>, 3> hookLists_;
+  std::array<std::vector<HookRun>, 3> hookRuns_;  // each hook list cut into stretches
+  // Started components (re)entering updateList_ since the lists were last brought up to date:
+  // appended to the lists' ends when that keeps updateList_'s order, else the lists are rebuilt.
+  std::vector<Ref<Component>> hookArrivals_;
+  std::array<int, 3> hookTails_{-1, -1, -1};   // updateSlot_ of each list's last entry
+  std::array<std::size_t, 3> hookHoles_{};     // null entries in each list
   bool hookListsStale_ = true;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Image.h"
+#include "engine/render/PictureDecodeQueue.h"
 
 namespace engine {
 namespace {
@@ -88,10 +89,13 @@ const bool renderLoadersInstalled = [] {
 }  // namespace
 
 namespace {
-/// With a display open a loaded picture is decoded at once, as it will be drawn; without one its
-/// pixels wait for their first read.
+/// A window decodes each loaded picture ahead on a background thread, so no frame stalls on a
+/// first draw; headless, or with nothing to show it on, a picture decodes on its first draw or
+/// read, which for one nobody draws is never.
 void DecodeWhenShown(World& world, const Texture& texture) {
-  if (const Display* display = world.FindService<Display>(); display && display->isOpen()) (void)texture.pixels();
+  if (texture.decoded()) return;
+  if (const Display* display = world.FindService<Display>(); display && display->isOpen() && !display->headless())
+    world.Service<PictureDecodeQueue>().Submit(texture);
 }
 }  // namespace
 

@@ -5,12 +5,41 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+/// Pixels made on demand, by whichever thread asks first; the others wait for them.
+class DeferredPixels {
+ public:
+  explicit DeferredPixels(std::function<std::vector<std::uint8_t>()> decode) : decode_(std::move(decode)) {}
+  /// Makes the pixels unless another thread has; returns once they exist. Safe from any thread.
+  void Make() {
+    std::call_once(made_, [this] {
+      pixels_ = decode_();
+      decode_ = nullptr;
+    });
+  }
+  /// The made pixels (made here if no thread has begun them).
+  [[nodiscard]] const std::vector<std::uint8_t>& pixels() {
+    Make();
+    return pixels_;
+  }
+  /// Hands the made pixels over; only for their sole owner, as nobody else can read them after.
+  [[nodiscard]] std::vector<std::uint8_t> Take() {
+    Make();
+    return std::move(pixels_);
+  }
+
+ private:
+  std::once_flag made_;
+  std::function<std::vector<std::uint8_t>()> decode_;
+  std::vector<std::uint8_t> pixels_;
+};
 
 /// An RGBA picture (row 0 at the top). Edits through SetPixel show once Apply is called. A picture
 /// loaded with nothing to show it on may hold only its size until its pixels are first read.
@@ -25,15 +54,18 @@ class Texture {
   [[nodiscard]] int height() const { return height_; }
   /// Four bytes per pixel, r g b a, rows from the top.
   [[nodiscard]] const std::vector<std::uint8_t>& pixels() const {
-    if (decode_) Decode();
+    if (deferred_) Decode();
     return pixels_;
   }
   [[nodiscard]] std::vector<std::uint8_t>& mutablePixels() {
-    if (decode_) Decode();
+    if (deferred_) Decode();
     return pixels_;
   }
-  /// Whether the pixels are in memory (false while a deferred decode has not run).
-  [[nodiscard]] bool decoded() const { return !decode_; }
+  /// Whether the pixels are in this texture (false while a deferred decode has not reached it).
+  [[nodiscard]] bool decoded() const { return !deferred_; }
+  /// The deferred decode of the pixels, for a worker to run ahead of their first read; null once
+  /// decoded.
+  [[nodiscard]] std::shared_ptr<DeferredPixels> pendingPixels() const { return deferred_; }
   /// Makes this a `width` x `height` picture of `pixels` (width * height * 4 bytes, r g b a).
   void Assign(int width, int height, std::vector<std::uint8_t> pixels) {
     DeferPixels(width, height, nullptr);
@@ -46,14 +78,14 @@ class Texture {
     width_ = width < 0 ? 0 : width;
     height_ = height < 0 ? 0 : height;
     pixels_.clear();
-    decode_ = std::move(decode);
+    deferred_ = decode ? std::make_shared<DeferredPixels>(std::move(decode)) : nullptr;
     Apply();
   }
   /// Bumped by Apply; drawing code re-uploads when it changes.
   [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
   void Resize(int width, int height, Color fill = Color::Clear()) {
-    decode_ = nullptr;
+    deferred_ = nullptr;
     width_ = width < 0 ? 0 : width;
     height_ = height < 0 ? 0 : height;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
@@ -86,16 +118,16 @@ class Texture {
   }
   static std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
   void Decode() const {
-    const auto decode = std::move(decode_);
-    decode_ = nullptr;
-    pixels_ = decode();
+    // A copied texture shares the decode: only its last holder may take the pixels.
+    const auto deferred = std::move(deferred_);
+    pixels_ = deferred.use_count() == 1 ? deferred->Take() : deferred->pixels();
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
   }
 
   int width_ = 0;
   int height_ = 0;
   mutable std::vector<std::uint8_t> pixels_;
-  mutable std::function<std::vector<std::uint8_t>()> decode_;
+  mutable std::shared_ptr<DeferredPixels> deferred_;
   std::uint64_t revision_ = 1;
 };
 

@@ -22,32 +22,54 @@ class Announcement {
   const TweenerComponent* outer_;
 };
 
+/// How many tweens ahead the update loop asks for a tween's memory (and, half as far ahead, for
+/// its object's transform, which it reads from the tween by then in cache): enough to cover a miss.
+constexpr std::size_t kPrefetchAhead = 16;
+constexpr int kTweenLines = 5;      // a tween's settings, running state and a kind's ends
+constexpr int kTransformLines = 2;  // position, rotation, scale and rectangle
+
 }  // namespace
 
-void TweenerComponent::Awake() { clock_ = &world().clock; }
-
-void TweenerComponent::Start() { Tick(); }
-
-void TweenerComponent::Update() { Tick(); }
-
-void TweenerComponent::Tick() {
-  const Clock& clock = clock_ ? *clock_ : world().clock;
-  const float deltaTime = ignoreTimeScale ? clock.unscaledDeltaTime : clock.deltaTime;
-  const float time = static_cast<float>(ignoreTimeScale ? clock.unscaledTime : clock.time);
+// Inline into the update loop: it runs for every playing tween every frame.
+inline bool TweenerComponent::Tick(const TickClock& clock) {
+  const float deltaTime = ignoreTimeScale ? clock.realDelta : clock.scaledDelta;
+  const float time = ignoreTimeScale ? clock.realTime : clock.scaledTime;
   switch (Advance(deltaTime, time)) {
-    case TweenStep::Waiting: return;
-    case TweenStep::Moved: Sample(mFactor, false); return;
-    case TweenStep::Finished:
-      Sample(mFactor, true);
-      SetEnabled(false);
-      mStarted = false;  // also when the object is inactive, where no OnDisable runs
-      {
-        const Announcement announcement(*this);
-        finishedInChain_ = currentChain;
-        NotifyFinished();
-      }
-      return;
+    case TweenStep::Waiting: return false;
+    case TweenStep::Moved: OnUpdate(Shape(mFactor), false); return false;
+    case TweenStep::Finished: break;
   }
+  return Finish();
+}
+
+void TweenerComponent::Start() { Tick(TickClock::Of(world().clock)); }
+
+void TweenerComponent::Update() { Tick(TickClock::Of(world().clock)); }
+
+void TweenerComponent::UpdateRun(World& world, Component* const* entries, std::size_t count) {
+  TickClock clock = TickClock::Of(world.clock);
+  for (std::size_t i = 0; i < count; ++i) {
+    // Written out here: in a function of its own, the compiler drops prefetches as having no effect.
+    if (i + kPrefetchAhead < count && entries[i + kPrefetchAhead])
+      for (int line = 0; line < kTweenLines; ++line) __builtin_prefetch(reinterpret_cast<const char*>(entries[i + kPrefetchAhead]) + line * 64);
+    if (const std::size_t near = i + kPrefetchAhead / 2; near < count && entries[near])
+      for (int line = 0; line < kTransformLines; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(&entries[near]->gameObject().transform.localPosition) + line * 64);
+    Component* c = entries[i];
+    if (!c || c->IsBeingDestroyed()) continue;
+    // A finish handler may have touched the clock (its time scale, say): read it again.
+    if (static_cast<TweenerComponent*>(c)->Tick(clock)) clock = TickClock::Of(world.clock);
+  }
+}
+
+bool TweenerComponent::Finish() {
+  Sample(mFactor, true);
+  SetEnabled(false);
+  mStarted = false;  // also when the object is inactive, where no OnDisable runs
+  const Announcement announcement(*this);
+  finishedInChain_ = currentChain;
+  NotifyFinished();
+  return true;
 }
 
 void TweenerComponent::Play(bool forward) {
@@ -56,7 +78,7 @@ void TweenerComponent::Play(bool forward) {
   // Replayed by another tween's finish after finishing in this chain: its next Update moves it on.
   // (Replayed from its own handler it finishes at once, unannounced, which ends there.)
   if (announcing && announcing != this && finishedInChain_ == currentChain) return;
-  Tick();
+  Tick(TickClock::Of(world().clock));
 }
 
 void TweenerComponent::ResetToBeginning() { Sample(Rewind(), false); }

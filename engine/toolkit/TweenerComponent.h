@@ -15,9 +15,6 @@ namespace engine {
 
 /// A tween of one property of its object; kinds say how a factor becomes a property value.
 class TweenerComponent : public Component, public TweenerCore {
-  // The world's clock, read every frame; the first member, so it follows the core's running state.
-  const Clock* clock_ = nullptr;
-
  public:
   /// Receives `callWhenFinished` (with this tween as the argument) when a one-shot play ends.
   Ref<GameObject> eventReceiver;
@@ -59,10 +56,11 @@ class TweenerComponent : public Component, public TweenerCore {
   static T& BeginTo(GameObject& go, float duration, V target, Prepare prepare = [](T&) {});
 
  protected:
-  void Awake() override;
   /// The first frame ticks at once so a tween enabled in the scene shows its start pose.
   void Start() override;
-  void Update() override;
+  void Update() final;
+  /// Every tween of a frame ticks in one loop, with the clock read once.
+  [[nodiscard]] UpdateBatch BatchedUpdate() const final { return &UpdateRun; }
   void OnDisable() override { mStarted = false; }
   /// Applies the shaped factor to the kind's property.
   virtual void OnUpdate(float factor, bool isFinished) = 0;
@@ -74,7 +72,21 @@ class TweenerComponent : public Component, public TweenerCore {
   void FinishIfInstant();
 
  private:
-  void Tick();
+  /// The clock readings a tick uses, in both time scales.
+  struct TickClock {
+    float scaledDelta;
+    float realDelta;
+    float scaledTime;
+    float realTime;
+    [[nodiscard]] static TickClock Of(const Clock& clock) {
+      return {clock.deltaTime, clock.unscaledDeltaTime, static_cast<float>(clock.time), static_cast<float>(clock.unscaledTime)};
+    }
+  };
+  static void UpdateRun(World& world, Component* const* entries, std::size_t count);
+  /// One frame of the tween; true when it finished and announced it, which may have run any code.
+  bool Tick(const TickClock& clock);
+  /// The end of a one-shot play: shows the end, stops and announces it. Returns true.
+  bool Finish();
 
   /// The chain of finish announcements in which this tween last finished (see Play).
   std::uint64_t finishedInChain_ = 0;

@@ -1,6 +1,8 @@
-// Pictures loaded with no display open keep only their size until their pixels are first read.
+// Pictures keep only their size until their first draw or read, or until a window's background
+// decoder gets to them.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Image.h"
+#include "engine/render/PictureDecodeQueue.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -54,10 +57,65 @@ TEST_F(DeferredPicture, WithoutADisplayOnlyTheSizeIsReadUntilThePixelsAre) {
   EXPECT_EQ(texture->GetPixel(1, 0).a, 0.0f);
 }
 
-TEST_F(DeferredPicture, WithADisplayOpenAPictureIsDecodedWhenLoaded) {
-  world.Service<Display>().Open({true, 8, 8});
-  EXPECT_TRUE(LoadTexture(world, "Pic")->decoded());
-  EXPECT_TRUE(LoadSprite(world, "Pic")->texture->decoded());
+TEST_F(DeferredPicture, HeadlessAPictureWaitsForItsFirstDrawToDecode) {
+  Display& display = world.Service<Display>();
+  display.Open({true, 8, 8});
+  const auto texture = LoadTexture(world, "Pic");
+  std::filesystem::copy_file(folder_ / "Pic.png", folder_ / "Unseen.png");
+  const auto unseen = LoadTexture(world, "Unseen");
+  EXPECT_FALSE(texture->decoded());
+  const Texture& drawn = *texture;
+  display.Clear(Color::Black());
+  const std::vector<ScreenVertex> quad = {{{0, 0}, Color::White(), {0, 0}}, {{3, 0}, Color::White(), {1, 0}},
+                                          {{3, 2}, Color::White(), {1, 1}}, {{0, 2}, Color::White(), {0, 1}}};
+  display.DrawTriangles(&drawn, quad, {0, 1, 2, 0, 2, 3});
+  display.Present();
+  EXPECT_TRUE(texture->decoded()) << "drawn";
+  EXPECT_FALSE(unseen->decoded()) << "loaded, never drawn";
+}
+
+TEST_F(DeferredPicture, AWindowDecodesLoadedPicturesAhead) {
+  Display& display = world.Service<Display>();
+  try {
+    display.Open({false, 8, 8});
+  } catch (const DisplayError& e) {
+    GTEST_SKIP() << "no window here: " << e.what();
+  }
+  const auto texture = LoadTexture(world, "Pic");
+  world.Service<PictureDecodeQueue>().WaitUntilIdle();
+  std::filesystem::remove(folder_ / "Pic.png");  // a decode from now on would fail
+  EXPECT_EQ(texture->GetPixel(0, 0).r, 1.0f) << "decoded before its first read";
+}
+
+// Each deferred picture counts its decodes; the queue must make each once, skip released ones,
+// and leave every holder of a copied texture its pixels.
+TEST(PictureDecodeQueue, EachPictureIsMadeOnceWhoeverAsksFirst) {
+  std::atomic<int> decodes = 0;
+  auto deferred = [&decodes](std::uint8_t shade) {
+    auto texture = std::make_shared<Texture>();
+    texture->DeferPixels(1, 1, [&decodes, shade] {
+      ++decodes;
+      return std::vector<std::uint8_t>{shade, shade, shade, 255};
+    });
+    return texture;
+  };
+  PictureDecodeQueue queue;
+  std::vector<std::shared_ptr<Texture>> kept;
+  for (std::uint8_t shade = 0; shade < 40; ++shade) {
+    kept.push_back(deferred(shade));
+    queue.Submit(*kept.back());
+    if (shade % 4 == 0) (void)kept.back()->pixels();  // read at once, racing the queue
+  }
+  auto released = deferred(99);
+  queue.Submit(*released);
+  const Texture copy = *kept[1];
+  released.reset();
+  queue.WaitUntilIdle();
+  EXPECT_EQ(decodes.load(), 40) << "every kept picture once, the released one never";
+  for (std::uint8_t shade = 0; shade < 40; ++shade) EXPECT_EQ(kept[shade]->pixels()[0], shade);
+  EXPECT_EQ(copy.pixels()[0], 1) << "a copy shares the decode";
+  EXPECT_EQ(kept[1]->pixels()[0], 1);
+  EXPECT_EQ(decodes.load(), 40);
 }
 
 TEST_F(DeferredPicture, PixelsThatWillNotDecodeAreReportedAndLeaveAClearPicture) {

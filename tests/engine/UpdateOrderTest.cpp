@@ -1,0 +1,68 @@
+// The frame's hook lists follow the order in which components were (last) enabled, however they
+// come and go: a component that is enabled again goes to the end, one started later goes in its
+// enable-time place, and components that come and go every frame keep everyone else in order.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/TestComponents.h"
+
+namespace {
+
+using enginetest::Events;
+using enginetest::MakeRecorder;
+using Lines = std::vector<std::string>;
+
+class UpdateOrder : public testing::Test {
+ protected:
+  void SetUp() override { world.clock.fixedDeltaTime = 0; }  // no physics steps: Update and LateUpdate only
+  /// The components whose Update ran in one frame, in order.
+  Lines Updates() {
+    Events().clear();
+    world.Step(0.02f);
+    Lines updates;
+    for (const std::string& e : Events())
+      if (e.ends_with(".Update")) updates.push_back(e.substr(0, e.size() - 7));
+    return updates;
+  }
+  engine::World world;
+};
+
+TEST_F(UpdateOrder, AComponentEnabledAgainUpdatesLast) {
+  auto& a = MakeRecorder(world, "A");
+  MakeRecorder(world, "B");
+  world.Step(0.02f);
+  a.SetEnabled(false);
+  a.SetEnabled(true);
+  EXPECT_EQ(Updates(), (Lines{"B", "A"}));
+  EXPECT_EQ(Updates(), (Lines{"B", "A"}));
+}
+
+TEST_F(UpdateOrder, AComponentStartingAfterOneEnabledAgainKeepsItsEarlierPlace) {
+  auto& a = MakeRecorder(world, "A");
+  world.Step(0.02f);
+  MakeRecorder(world, "X");  // enabled now, started next frame
+  a.SetEnabled(false);
+  a.SetEnabled(true);  // enabled after X
+  EXPECT_EQ(Updates(), (Lines{"X", "A"}));
+}
+
+TEST_F(UpdateOrder, ComponentsThatComeAndGoEveryFrameKeepTheOthersInOrder) {
+  std::vector<enginetest::Recorder*> steady;
+  for (const char* label : {"S0", "S1", "S2", "S3", "S4", "S5"}) steady.push_back(&MakeRecorder(world, label));
+  auto& blinking = MakeRecorder(world, "Blink");
+  world.Step(0.02f);
+  for (int frame = 0; frame < 40; ++frame) {
+    blinking.SetEnabled(frame % 2 == 0);
+    Lines expected{"S0", "S1", "S2", "S3", "S4", "S5"};
+    if (frame % 2 == 0) expected.push_back("Blink");
+    ASSERT_EQ(Updates(), expected) << "frame " << frame;
+  }
+  steady[2]->SetEnabled(false);
+  steady[2]->SetEnabled(true);
+  blinking.SetEnabled(true);
+  EXPECT_EQ(Updates(), (Lines{"S0", "S1", "S3", "S4", "S5", "S2", "Blink"}));
+}
+
+}  // namespace
