@@ -148,6 +148,12 @@ void Resources::Poll() {
   }
 }
 
+bool Resources::InProgress() const {
+  return std::any_of(inFlight_.begin(), inFlight_.end(), [](const InFlight& f) {
+    return f.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  });
+}
+
 void Resources::WaitForProgress(std::chrono::milliseconds) {
   // Local files: waiting for the whole parse keeps headless runs identical from one run to the next.
   for (auto& f : inFlight_) f.result.wait();

@@ -93,6 +93,7 @@ class Resources final : public AsyncSource {
 
   void Poll() override;
   [[nodiscard]] bool Pending() const override { return !inFlight_.empty(); }
+  [[nodiscard]] bool InProgress() const override;
   void WaitForProgress(std::chrono::milliseconds limit) override;
 
  private:

@@ -609,12 +609,21 @@ bool World::HasPendingAsyncWork() const {
 
 void World::WaitForAsyncWork(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
-  // Every pending source gets its call, even once the limit is spent: a source that finishes its work
-  // regardless of the limit (local files) must not be skipped because a slow download used it up.
-  for (AsyncSource* source : asyncSources_) {
-    if (!source->Pending()) continue;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    source->WaitForProgress(std::max(left, std::chrono::milliseconds(0)));
+  const auto inProgress = [this] {
+    return std::any_of(asyncSources_.begin(), asyncSources_.end(), [](const AsyncSource* s) { return s->InProgress(); });
+  };
+  // Until all of it is done, not just until some progress: work that finishes within the limit then
+  // always lands on the same frame, whatever the machine's speed, which keeps seeded runs alike.
+  // Every busy source gets at least one call, even once the limit is spent: a source that finishes
+  // its work regardless of the limit (local files) must not be skipped because a download used it up.
+  bool first = true;
+  while (first || (inProgress() && std::chrono::steady_clock::now() < deadline)) {
+    for (AsyncSource* source : asyncSources_) {
+      if (!source->InProgress()) continue;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      source->WaitForProgress(std::max(left, std::chrono::milliseconds(0)));
+    }
+    first = false;
   }
 }
 

@@ -55,6 +55,8 @@ class AsyncSource {
   virtual void Poll() = 0;
   /// Whether work is outstanding.
   [[nodiscard]] virtual bool Pending() const = 0;
+  /// Whether outstanding work is still being done, rather than done and waiting for Poll.
+  [[nodiscard]] virtual bool InProgress() const { return Pending(); }
   /// Blocks for at most `limit` or until some outstanding work makes progress.
   virtual void WaitForProgress(std::chrono::milliseconds limit) = 0;
 };
@@ -126,7 +128,7 @@ class World {
   void AddAsyncSource(AsyncSource& source);
   void RemoveAsyncSource(AsyncSource& source);
   [[nodiscard]] bool HasPendingAsyncWork() const;
-  /// Waits for at most `limit` while asynchronous work is outstanding.
+  /// Waits until outstanding asynchronous work is done, for at most `limit`.
   void WaitForAsyncWork(std::chrono::milliseconds limit);
 
   /// Runs `system` once per frame (or per physics step) in `phase`; returns an id for RemoveSystem.

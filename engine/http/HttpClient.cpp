@@ -240,7 +240,7 @@ const std::string& HttpClient::PinFor(const std::string& certificateFile) {
 bool HttpClient::Pending() const { return !running_.empty() || !refused_.empty(); }
 
 void HttpClient::WaitForProgress(std::chrono::milliseconds limit) {
-  if (running_.empty() || !refused_.empty()) return;
+  if (running_.empty()) return;
   // An answer already read (while the request was being sent, say) gives the socket nothing more to
   // report, so collect first rather than sleep through the whole limit.
   if (Collect()) return;

@@ -38,6 +38,8 @@ class HttpClient {
   void Poll();
   /// True while any transfer runs.
   [[nodiscard]] bool Pending() const;
+  /// Whether a transfer is still running (refused requests only wait for Poll).
+  [[nodiscard]] bool InProgress() const { return !running_.empty(); }
   /// Waits until a running transfer has news, at most `limit`.
   void WaitForProgress(std::chrono::milliseconds limit);
 
@@ -69,6 +71,7 @@ class HttpFramePump final : public AsyncSource {
   ~HttpFramePump() override;
   void Poll() override { HttpClient::Instance().Poll(); }
   [[nodiscard]] bool Pending() const override { return HttpClient::Instance().Pending(); }
+  [[nodiscard]] bool InProgress() const override { return HttpClient::Instance().InProgress(); }
   void WaitForProgress(std::chrono::milliseconds limit) override { HttpClient::Instance().WaitForProgress(limit); }
 
  private:

@@ -120,4 +120,33 @@ TEST(AsyncWorkTest, EveryPendingSourceIsWaitedOnEvenWithTheLimitSpent) {
   world.RemoveAsyncSource(later);
 }
 
+/// Work that needs `steps` waits to finish, then only waits for Poll to collect it.
+struct SteppedSource final : engine::AsyncSource {
+  explicit SteppedSource(int steps) : left(steps) {}
+  int left;
+  int calls = 0;
+  void Poll() override {}
+  [[nodiscard]] bool Pending() const override { return true; }
+  [[nodiscard]] bool InProgress() const override { return left > 0; }
+  void WaitForProgress(std::chrono::milliseconds) override {
+    ++calls;
+    if (left > 0) --left;
+  }
+};
+
+// An answer that needed a second wait reached a later frame on a slower machine, so seeded
+// runs differed; and work already done must not hold the wait until its limit.
+TEST(AsyncWorkTest, TheWaitLastsUntilEverySourceIsDoneAndNoLonger) {
+  engine::World world;
+  SteppedSource transfer(3), loaded(0);
+  world.AddAsyncSource(transfer);
+  world.AddAsyncSource(loaded);
+  world.WaitForAsyncWork(std::chrono::hours(1));
+  EXPECT_EQ(transfer.left, 0);
+  EXPECT_EQ(transfer.calls, 3);
+  EXPECT_EQ(loaded.calls, 0) << "done, waiting only to be collected";
+  world.RemoveAsyncSource(transfer);
+  world.RemoveAsyncSource(loaded);
+}
+
 }  // namespace
