@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -49,14 +50,14 @@ class GameObject final : public Object {
   template <class T>
   [[nodiscard]] T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = CachedCast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   [[nodiscard]] std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = CachedCast<T>(c.get())) found.push_back(t);
     return found;
   }
   /// The first T on this object or a descendant, depth first; inactive objects only when asked.

@@ -53,11 +53,8 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, c
 void PhysicsWorld::FindContacts() {
   std::vector<Candidate>& all = candidates_;
   all.clear();
-  for (Collider* c : colliders_) {
-    if (c->IsBeingDestroyed()) continue;
-    const OrientedBox box = c->WorldBox();
-    all.push_back({c, c->attachedRigidbody(), box, box.AxisAlignedHalfExtents()});
-  }
+  for (Collider* c : colliders_)
+    if (!c->IsBeingDestroyed()) all.push_back({c, c->attachedRigidbody(), {}, {}});
   // Every pair has a trigger or a body on one side: start from those.
   const auto leads = [](const Candidate& c) { return c.collider->isTrigger || c.body; };
   const auto boundsApart = [](const Candidate& a, const Candidate& b) {
@@ -68,14 +65,16 @@ void PhysicsWorld::FindContacts() {
   std::vector<Contact>& found = contacts_;
   found.clear();
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const Candidate& a = all[i];
+    Candidate& a = all[i];
     if (!leads(a)) continue;
     for (std::size_t j = 0; j < all.size(); ++j) {
-      const Candidate& b = all[j];
+      Candidate& b = all[j];
       if (j == i || (leads(b) && j < i) || (a.body && a.body == b.body)) continue;
       const bool trigger = a.collider->isTrigger || b.collider->isTrigger;
       const bool dynamic = (a.body && !a.body->isKinematic) || (b.body && !b.body->isKinematic);
       if (!trigger && !dynamic) continue;
+      a.Place();
+      b.Place();
       if (boundsApart(a, b) || !a.box.Overlaps(b.box)) continue;
       Collider* first = a.collider;
       Collider* second = b.collider;

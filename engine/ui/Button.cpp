@@ -22,9 +22,16 @@ void Button::OnPointerClick(const PointerEvent&) {
   if (AcceptsPointer()) onClick.Invoke();
 }
 
+Graphic* Button::OwnGraphic() {
+  if (Graphic* graphic = ownGraphic_.Get()) return graphic;
+  Graphic* graphic = gameObject().GetComponent<Graphic>();
+  ownGraphic_.Reset(graphic);
+  return graphic;
+}
+
 void Button::LateUpdate() {
   Graphic* graphic = targetGraphic.Get();
-  if (!graphic) graphic = gameObject().GetComponent<Graphic>();
+  if (!graphic) graphic = OwnGraphic();
   if (!graphic) return;
   graphic->stateTint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
 }

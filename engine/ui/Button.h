@@ -29,7 +29,12 @@ class Button : public Component, public PointerHandler {
   void LateUpdate() override;
 
  private:
+  /// The graphic on the button's own object that LateUpdate tints when targetGraphic is unset,
+  /// found once: components are only ever appended, so the first one stays first while it lives.
+  [[nodiscard]] Graphic* OwnGraphic();
+
   bool pressed_ = false;
+  Ref<Graphic> ownGraphic_;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ void SetWorldRaycaster(WorldRaycaster raycaster) { Raycaster() = std::move(rayca
 PointerHandler* FindPointerHandler(GameObject* object) {
   for (Transform* t = object ? &object->transform : nullptr; t; t = t->parent())
     for (const auto& component : t->gameObject().components())
-      if (auto* handler = dynamic_cast<PointerHandler*>(component.get())) return handler;
+      if (auto* handler = CachedCast<PointerHandler>(component.get())) return handler;
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/UILayout.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -9,10 +11,6 @@
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
-
-Affine2D Affine2D::operator*(const Affine2D& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
-}
 
 std::optional<Affine2D> Affine2D::Inverse() const {
   const float det = a * d - b * c;
@@ -45,6 +43,20 @@ Canvas* CanvasOf(const GameObject& object) {
   return found;
 }
 
+namespace {
+
+/// The z rotation of a child, as Affine2D::Rotate(rotation.EulerAngles().z) makes it, without the
+/// trigonometry for an unrotated child (most of any UI, and every hit test walks all of it):
+/// with x, y and z +0 the Euler z angle is exactly +0, whose cosine is 1 and sine +0.
+Affine2D ZRotation(const Quaternion& rotation) {
+  const auto positiveZero = [](float v) { return std::bit_cast<std::uint32_t>(v) == 0; };
+  if (positiveZero(rotation.x) && positiveZero(rotation.y) && positiveZero(rotation.z) && std::isfinite(rotation.w))
+    return {1, 0, -0.0f, 1, 0, 0};
+  return Affine2D::Rotate(rotation.EulerAngles().z);
+}
+
+}  // namespace
+
 UIPlacement RootPlacement(const Canvas& canvas) {
   const Vector2 size = canvas.size();
   return {{0, 0, size.x, size.y}, {}};
@@ -62,8 +74,7 @@ UIPlacement ChildPlacement(const UIPlacement& parent, const Transform& child) {
   placed.rect = {pivot.x - layout.pivot.x * size.x, pivot.y - layout.pivot.y * size.y, size.x, size.y};
   const Vector3 offset = child.localPosition;
   const Vector3 scale = child.localScale;
-  const float angle = child.localRotation.EulerAngles().z;
-  const Affine2D local = Affine2D::Translate(pivot + Vector2{offset.x, offset.y}) * Affine2D::Rotate(angle) *
+  const Affine2D local = Affine2D::Translate(pivot + Vector2{offset.x, offset.y}) * ZRotation(child.localRotation) *
                          Affine2D::Scale({scale.x, scale.y}) * Affine2D::Translate(-pivot);
   placed.toCanvas = parent.toCanvas * local;
   return placed;

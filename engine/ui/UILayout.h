@@ -16,7 +16,10 @@ class Canvas;
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
   [[nodiscard]] Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
-  [[nodiscard]] Affine2D operator*(const Affine2D& o) const;
+  // Inline: every hit test and every drawn frame composes four of these per UI object.
+  [[nodiscard]] Affine2D operator*(const Affine2D& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
+  }
   [[nodiscard]] std::optional<Affine2D> Inverse() const;
   [[nodiscard]] static Affine2D Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   [[nodiscard]] static Affine2D Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

@@ -30,7 +30,7 @@ void WalkNode(const GameObject& object, const UIPlacement& placement, GroupFlags
     flags.blocksRaycasts = flags.blocksRaycasts && group->blocksRaycasts;
   }
   for (const auto& component : object.components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled() && !graphic->IsBeingDestroyed())
+    if (auto* graphic = CachedCast<Graphic>(component.get()); graphic && graphic->enabled() && !graphic->IsBeingDestroyed())
       visit({graphic, placement, flags.alpha, flags.interactable, flags.blocksRaycasts});
   if (object.transform.childCount() == 0) return;
   ArrangeChildren(object, placement);

@@ -152,13 +152,21 @@ engine::Routine DynamicAdManager::DownloadTextureRoutine(std::string URL, std::f
     callback(nullptr);
     co_return;
   }
+  KeptPicture& kept = pictures_[URL];
+  if (TextureHandle same = kept.texture.lock(); same && kept.bytes == download->text()) {
+    callback(std::move(same));  // the very bytes decoded before: the same picture
+    co_return;
+  }
   const engine::DecodedImage decoded = engine::DecodeImage(download->text());
   if (!decoded.image) {
     engine::Log::Warning("Problem downloading image: " + URL + ": " + decoded.error);
+    pictures_.erase(URL);
     callback(nullptr);
     co_return;
   }
-  callback(TextureOf(*decoded.image, URL));
+  TextureHandle picture = TextureOf(*decoded.image, URL);
+  kept = {download->text(), picture};
+  callback(std::move(picture));
 }
 
 void DynamicAdManager::ShowAdWindow(DynamicAd& ad) {

@@ -3,6 +3,7 @@
 // answers cached for the run, every slot with that id served, the pictures downloaded.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,13 @@ class DynamicAdManager : public engine::Component, public Net::AdDataListener {
   std::vector<std::string> adIds;
   std::map<std::string, nlohmann::json> adData;
   bool findingAds = false;
+  /// The last picture decoded from each address, with the bytes it came from, while a slot still
+  /// shows it: every restart downloads the same banners again, and decoding them is the cost.
+  struct KeptPicture {
+    std::string bytes;
+    std::weak_ptr<const engine::Texture> texture;
+  };
+  std::map<std::string, KeptPicture, std::less<>> pictures_;
 };
 
 }  // namespace Quorvell::Venmark

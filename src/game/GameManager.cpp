@@ -95,6 +95,7 @@ engine::Routine GameManager::LoadMinigame(std::string name) {
   if (!request->asset) {
     throw std::runtime_error("minigame template \"" + path + "\" could not be loaded: " + request->error);
   }
+  loadedTemplates_[name] = request->asset;
   engine::GameObject& created = engine::Instantiate(world(), *request->asset);
   currentMinigame = created.GetComponent<MiniGameBase>();
   if (!currentMinigame) {

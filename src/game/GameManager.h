@@ -1,6 +1,8 @@
 #pragma once
 // The one driver of play: the run of minigames, the countdown, difficulty, pause, restart and
 // new bridge.
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "src/game/Jobs.h"
 
 namespace engine {
+struct Template;
 class Camera;
 class GameObject;
 class Slider;
@@ -125,4 +128,7 @@ class GameManager : public engine::Component {
   bool clickedStart_ = false;
   bool clickedReset_ = false;
   bool clickedNewBridge_ = false;
+  /// Every minigame template loaded so far, held so that the asset cache keeps it parsed: a run
+  /// plays the same few templates again and again.
+  std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> loadedTemplates_;
 };

@@ -6,10 +6,18 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 
+engine::Key PauseKey::ResolvedKey() {
+  if (resolvedName_ != key) {  // starts as "", which names no key
+    resolvedName_ = key;
+    resolved_ = engine::KeyFromName(key);
+  }
+  return resolved_;
+}
+
 void PauseKey::Update() {
   engine::Button* target = button.Get();
   if (!target || !target->interactable || !target->isActiveAndEnabled()) return;
-  if (world().Service<engine::Input>().GetKeyUp(key)) target->onClick.Invoke();
+  if (world().Service<engine::Input>().GetKeyUp(ResolvedKey())) target->onClick.Invoke();
 }
 
 ENGINE_COMPONENT(PauseKey) { type.Field("key", &PauseKey::key).Field("button", &PauseKey::button); }

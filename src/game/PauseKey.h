@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/platform/Input.h"
 
 namespace engine {
 class Button;
@@ -18,4 +19,11 @@ class PauseKey : public engine::Component {
 
  protected:
   void Update() override;
+
+ private:
+  /// `key` as a key code, looked up again only when the name changes: the name is checked every frame.
+  [[nodiscard]] engine::Key ResolvedKey();
+
+  std::string resolvedName_;
+  engine::Key resolved_ = engine::Key::None;
 };

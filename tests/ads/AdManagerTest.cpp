@@ -131,6 +131,26 @@ TEST_F(AdManagerTest, AFailedPictureDownloadKeepsTheDefaultPicture) {
   ASSERT_TRUE(slot.loadedSecondaryImage);  // the other picture still came
 }
 
+TEST_F(AdManagerTest, APictureDownloadedAgainIsTheOneShownUnlessItsBytesChanged) {
+  auto& slot = Slot("MainMenuAd1");
+  SearchAndFill();
+  const auto shown = slot.loadedMainImage;
+  ASSERT_TRUE(shown);
+  const auto refresh = [&] {
+    manager->UpdateAdData();  // serves the cached answer: its pictures are downloaded again
+    ASSERT_TRUE(RunUntil([] { return !engine::HttpClient::Instance().Pending(); }));
+    RunUntil([] { return false; }, 5);
+  };
+  refresh();
+  EXPECT_EQ(slot.loadedMainImage, shown) << "the same bytes make the same picture";
+
+  backend.server().SetFault({"/pictures/ads/MainMenuAd1/main.png", bt::server::Fault::Kind::Garbage});
+  refresh();
+  EXPECT_TRUE(log.Contains("Problem downloading image: " + backend.address() + "/pictures/ads/MainMenuAd1/main.png"))
+      << "other bytes at the same address are decoded, not taken for the kept picture";
+  EXPECT_EQ(slot.loadedMainImage, shown) << "a picture that does not decode keeps the one on show";
+}
+
 TEST_F(AdManagerTest, AFailedAdAnswerKeepsTheDefaultsAndIsAskedForAgain) {
   backend.server().SetFault({"/venners/getad", bt::server::Fault::Kind::Status, 0, 500});
   auto& slot = Slot("MainMenuAd1");

@@ -47,6 +47,23 @@ TEST_F(WidgetTest, AButtonReportsPressReleaseAndClickOnlyWhileInteractable) {
   EXPECT_TRUE(calls.empty()) << "inside a group that is not interactable";
 }
 
+TEST_F(WidgetTest, AButtonWithoutTargetTintsTheGraphicItsObjectHasNow) {
+  GameObject& go = Ui("Button", {0, 0}, {100, 50});
+  Button& button = go.AddComponent<Button>();
+  button.interactable = false;
+  Step();  // no graphic yet: nothing to tint
+  Image& late = go.AddComponent<Image>();
+  Step();
+  EXPECT_EQ(late.stateTint, button.disabledColor) << "a graphic added after the button";
+
+  Destroy(late);
+  Step();
+  Image& replacement = go.AddComponent<Image>();
+  button.interactable = true;
+  Step();
+  EXPECT_EQ(replacement.stateTint, button.normalColor) << "the graphic that took the destroyed one's place";
+}
+
 TEST_F(WidgetTest, AButtonsLabelChildPassesTheTapToTheButton) {
   Button& button = Box("Button", {0, 0}, {100, 50}).gameObject().AddComponent<Button>();
   Text& label = Ui("Label", {0, 0}, {100, 50}, &button.gameObject()).AddComponent<Text>();
