@@ -50,6 +50,13 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, c
   return found;
 }
 
+void PhysicsWorld::Candidate::Place() {
+  if (placed) return;
+  box = collider->WorldBox();
+  reach = box.AxisAlignedHalfExtents();
+  placed = true;
+}
+
 void PhysicsWorld::FindContacts() {
   std::vector<Candidate>& all = candidates_;
   all.clear();

@@ -52,12 +52,7 @@ class PhysicsWorld {
     OrientedBox box;
     Vector3 reach;  // half size of the axis-aligned box around it
     bool placed = false;  // box and reach worked out: only for colliders some pair needs
-    void Place() {
-      if (placed) return;
-      box = collider->WorldBox();
-      reach = box.AxisAlignedHalfExtents();
-      placed = true;
-    }
+    void Place();
   };
   /// This step's overlapping pairs into contacts_, sorted by key.
   void FindContacts();
