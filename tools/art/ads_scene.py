@@ -30,11 +30,11 @@ def web_header():
         g.obj("BrowserButton", [g.image("Images/Overlay/Button_Half_Blue", raycast=True),
                                 {"type": "Button", "onClick": [g.call(uim, "OpenURLInBrowser")]}],
               [g.obj("Label", o.text("Browser", 20, WHITE, plain="BROWSER"), rect=g.FULL)],
-              rect=g.rect((150, 56), (-130, 0), (1, 0.5))),
+              rect=g.rect((150, 56), (-200, 0), (1, 0.5))),
         g.obj("CloseButton", [g.image("Images/Overlay/Button_Half_Red", raycast=True),
                               {"type": "Button", "onClick": [g.call(uim, "CloseWebButton_OnClick")]}],
               [g.obj("Label", o.text("Close", 20, WHITE, plain="CLOSE"), rect=g.FULL)],
-              rect=g.rect((90, 56), (-40, 0), (1, 0.5)))],
+              rect=g.rect((90, 56), (-60, 0), (1, 0.5)))],
         rect=g.rect((0, 80), (0, -40), (0, 1), (1, 1)))
 
 
