@@ -61,8 +61,10 @@ def main():
     rows = medians(Path(build) / "bench" / "results")
     table = []
 
-    def add(what, figure, goal, met):
-        table.append((what, figure, goal, "" if met is None else "met" if met else "missed"))
+    def add(what, figure, goal, met, over=None):
+        """`over`: the figure as a multiple of its target, shown when the goal is missed."""
+        verdict = "" if met is None else "met" if met else f"missed, {over:.2f}x the target" if over else "missed"
+        table.append((what, figure, goal, verdict))
 
     def row(name):
         if name not in rows:
@@ -72,15 +74,15 @@ def main():
     for size, goal in (("1280/720", 3.0), ("1920/1080", 6.0)):
         frame = row(f"BM_GameFrame/{size}")
         figure = ms(frame)
-        add(f"Scenes/Game frame {size.replace('/', 'x')}, update + draw", f"{figure:.2f} ms", f"<= {goal:g} ms", figure <= goal)
+        add(f"Scenes/Game frame {size.replace('/', 'x')}, update + draw", f"{figure:.2f} ms", f"<= {goal:g} ms", figure <= goal, figure / goal)
     menu = ms(row("BM_StartMenuFrame"))
-    add("start-menu frame 1280x720", f"{menu:.2f} ms", "<= 3 ms", menu <= 3.0)
+    add("start-menu frame 1280x720", f"{menu:.2f} ms", "<= 3 ms", menu <= 3.0, menu / 3.0)
     run = ms(row("BM_AutoplayRun"))
-    add("one autoplay run, skill 0.9", f"{run:.1f} ms", "<= 25 ms", run <= 25.0)
+    add("one autoplay run, skill 0.9", f"{run:.1f} ms", "<= 25 ms", run <= 25.0, run / 25.0)
 
     whole = ns(row("StepWithTweens/10000")["ns_per_tween"])
     plain = ns(row("PlainArray/10000")["ns_per_tween"])
-    add("tween frame per tween, 10k mixed", f"{whole:.1f} ns", "<= 10 ns", whole <= 10.0)
+    add("tween frame per tween, 10k mixed", f"{whole:.1f} ns", "<= 10 ns", whole <= 10.0, whole / 10.0)
     add("plain array, same easing (the limit)", f"{plain:.1f} ns", "-", None)
     add("tween frame / plain array", f"{whole / plain:.2f}x", "-", None)
     allocs = row("StepWithTweens/10000")["allocs_per_frame"]
@@ -90,12 +92,12 @@ def main():
                                 ("components", "BM_Frame_UpdateComponents", "ns_per_item")):
         small, large = ns(row(f"{name}/10000")[counter]), ns(row(f"{name}/100000")[counter])
         add(f"per-item cost 10k -> 100k, {what}", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
-            large / small <= 1.3)
+            large / small <= 1.3, large / small / 1.3)
     # Waiting routines are not walked by a frame, so a share per routine means nothing: the figure
     # is the whole frame's time, which should not grow with the number waiting.
     small, large = (ms(row(f"BM_Frame_WaitingRoutines/{n}")) * 1e6 for n in (10000, 100000))
     add("frame time 10k -> 100k, waiting routines", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
-        large / small <= 1.3)
+        large / small <= 1.3, large / small / 1.3)
 
     for what, name in (("drawn", "BM_GameFrame/1280/720"), ("not drawn", "BM_GameFrameUndrawn/1280/720")):
         allocs = row(name)["allocs_per_frame"]
@@ -105,10 +107,12 @@ def main():
             allocs == 0 and ending == 0)
 
     wall, peak = cold_start(build)
-    add("cold start to first drawn frame", f"{wall:.0f} ms", "<= 60 ms", wall <= 60)
-    add("cold start peak memory", f"{peak:.0f} MB", "<= 48 MB", peak <= 48)
+    add("cold start to first drawn frame", f"{wall:.0f} ms", "<= 60 ms", wall <= 60, wall / 60)
+    add("cold start peak memory", f"{peak:.0f} MB", "<= 48 MB", peak <= 48, peak / 48)
 
     print_table(("goal", "figure", "target", ""), table)
+    if any(r[3].startswith("missed") for r in table):
+        print("\nWhy the missed goals are missed: README.md, section Benchmarks.")
 
     others = []
 
