@@ -103,8 +103,10 @@ def main():
         allocs = row(name)["allocs_per_frame"]
         ending = row(name).get("allocs_per_ending_frame", 0)
         # The frame a minigame ends in is a frame of the game too: the goal holds only if it allocates nothing either.
-        add(f"allocations per game frame, {what}", f"{allocs:.2f} ({ending:.0f} in the frame a minigame ends)", "0",
-            allocs == 0 and ending == 0)
+        # A short run may not reach one, and then says so.
+        ended = row(name).get("ending_frames", 0) > 0
+        note = f"{ending:.0f} in the frame a minigame ends" if ended else "no minigame ended while measured"
+        add(f"allocations per game frame, {what}", f"{allocs:.2f} ({note})", "0", allocs == 0 and ending == 0)
 
     wall, peak = cold_start(build)
     add("cold start to first drawn frame", f"{wall:.0f} ms", "<= 60 ms", wall <= 60, wall / 60)

@@ -91,6 +91,7 @@ void MinigameFrames(benchmark::State& state, bool draw) {
   };
   state.counters["allocs_per_frame"] = perFrame(playingAllocations, playingFrames);
   state.counters["allocs_per_ending_frame"] = perFrame(endingAllocations, endingFrames);
+  state.counters["ending_frames"] = benchmark::Counter(static_cast<double>(endingFrames));
   state.counters["allocs_per_frame_all"] = perFrame(playingAllocations + endingAllocations, playingFrames + endingFrames);
 }
 
