@@ -439,11 +439,7 @@ void World::AppendHookArrivals() {
     Component* c = arrival.Get();
     if (!c || !c->started_ || c->destroying_ || !c->onEnableCalled_ || c->updateSlot_ < 0) continue;
     bool listed = false;
-    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-      const int slot = c->hookSlots_[h];
-      listed = listed || (slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() &&
-                          hookLists_[h][static_cast<std::size_t>(slot)] == c);
-    }
+    for (std::size_t h = 0; h < hookLists_.size(); ++h) listed = listed || ListedIn(h, *c);
     if (listed) continue;  // enabled, disabled and enabled again since: it is there already
     for (std::size_t h = 0; h < hookLists_.size(); ++h) {
       if (RunsHook(*c->type_, true, false, h) && c->updateSlot_ <= hookTails_[h]) {
@@ -459,14 +455,18 @@ void World::AppendHookArrivals() {
   hookArrivals_.clear();
 }
 
+bool World::ListedIn(std::size_t h, const Component& c) const {
+  const int slot = c.hookSlots_[h];
+  return slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() && hookLists_[h][static_cast<std::size_t>(slot)] == &c;
+}
+
 void World::DropFromHookLists(Component& c) {
   for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-    int& slot = c.hookSlots_[h];
-    if (slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() && hookLists_[h][static_cast<std::size_t>(slot)] == &c) {
-      hookLists_[h][static_cast<std::size_t>(slot)] = nullptr;
+    if (ListedIn(h, c)) {
+      hookLists_[h][static_cast<std::size_t>(c.hookSlots_[h])] = nullptr;
       ++hookHoles_[h];
     }
-    slot = -1;
+    c.hookSlots_[h] = -1;
   }
 }
 
@@ -616,15 +616,13 @@ void World::WaitForAsyncWork(std::chrono::milliseconds limit) {
   // always lands on the same frame, whatever the machine's speed, which keeps seeded runs alike.
   // Every busy source gets at least one call, even once the limit is spent: a source that finishes
   // its work regardless of the limit (local files) must not be skipped because a download used it up.
-  bool first = true;
-  while (first || (inProgress() && std::chrono::steady_clock::now() < deadline)) {
+  do {
     for (AsyncSource* source : asyncSources_) {
       if (!source->InProgress()) continue;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       source->WaitForProgress(std::max(left, std::chrono::milliseconds(0)));
     }
-    first = false;
-  }
+  } while (inProgress() && std::chrono::steady_clock::now() < deadline);
 }
 
 }  // namespace engine

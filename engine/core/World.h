@@ -226,6 +226,8 @@ class World {
   void RebuildHookLists();
   void AppendHookArrivals();
   void AppendToHookList(std::size_t h, Component& component);
+  /// Whether `component` sits at its slot in hook list `h`.
+  [[nodiscard]] bool ListedIn(std::size_t h, const Component& component) const;
   void DropFromHookLists(Component& component);
   void EndFrame();
   void DestroyNow(GameObject& object);

@@ -115,6 +115,10 @@ struct Display::Native {
   /// Draws the steps recorded since the last flush, from the last one that covers the whole
   /// screen on (with `fast`), and forgets them.
   void Flush(bool fast);
+  /// The clip rectangle SDL is given for `area`; none when the area is empty (no clip).
+  [[nodiscard]] static std::optional<SDL_Rect> ClipRectOf(Rect area);
+  /// What of the screen a clip of `area` leaves drawable.
+  [[nodiscard]] SDL_Rect DrawableUnder(Rect area) const;
   void ApplyClip(Rect area);
   [[nodiscard]] std::size_t LastCoveringStep();
   /// Whether the step draws an opaque picture or colour over the whole screen.
@@ -275,13 +279,13 @@ void Display::Open(const DisplayOptions& options) {
   SDL_RendererInfo info;
   native->software = SDL_GetRendererInfo(native->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   native->rendererId = nextRendererId++;
+  native->width = options.width;
+  native->height = options.height;
   SDL_GetRendererOutputSize(native->renderer, &native->width, &native->height);
   native->clip = {0, 0, native->width, native->height};
   LiveRenderers().insert(native->rendererId);
-  int w = options.width, h = options.height;
-  SDL_GetRendererOutputSize(native->renderer, &w, &h);
-  width_ = w;
-  height_ = h;
+  width_ = native->width;
+  height_ = native->height;
   options_ = options;
   native_ = std::move(native);
   quitRequested_ = false;
@@ -453,17 +457,23 @@ void Display::Native::Flush(bool fast) {
   frameIndices.clear();
 }
 
-void Display::Native::ApplyClip(Rect area) {
-  if (area.width <= 0 || area.height <= 0) {
-    clip = {0, 0, width, height};
-    SDL_RenderSetClipRect(renderer, nullptr);
-    return;
-  }
-  const SDL_Rect asked{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
-                       static_cast<int>(area.height + 0.5f)};
-  SDL_RenderSetClipRect(renderer, &asked);
-  clip = Intersection({static_cast<float>(asked.x), static_cast<float>(asked.y), static_cast<float>(asked.w), static_cast<float>(asked.h)},
+std::optional<SDL_Rect> Display::Native::ClipRectOf(Rect area) {
+  if (area.width <= 0 || area.height <= 0) return std::nullopt;
+  return SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
+                  static_cast<int>(area.height + 0.5f)};
+}
+
+SDL_Rect Display::Native::DrawableUnder(Rect area) const {
+  const auto asked = ClipRectOf(area);
+  if (!asked) return {0, 0, width, height};
+  return Intersection({static_cast<float>(asked->x), static_cast<float>(asked->y), static_cast<float>(asked->w), static_cast<float>(asked->h)},
                       {0, 0, width, height});
+}
+
+void Display::Native::ApplyClip(Rect area) {
+  const auto asked = ClipRectOf(area);
+  SDL_RenderSetClipRect(renderer, asked ? &*asked : nullptr);
+  clip = DrawableUnder(area);
 }
 
 std::size_t Display::Native::LastCoveringStep() {
@@ -474,11 +484,7 @@ std::size_t Display::Native::LastCoveringStep() {
     const Step& step = steps[i];
     switch (step.kind) {
       case Step::Kind::Clear: open = screen; last = i; break;
-      case Step::Kind::Clip:
-        open = step.area.width <= 0 || step.area.height <= 0
-                   ? screen
-                   : Intersection({step.area.x, step.area.y, step.area.width + 0.5f, step.area.height + 0.5f}, screen);
-        break;
+      case Step::Kind::Clip: open = DrawableUnder(step.area); break;
       case Step::Kind::ClearRect:
         if (open.w == width && open.h == height && Contains({step.area.x, step.area.y, step.area.width, step.area.height}, screen)) last = i;
         break;

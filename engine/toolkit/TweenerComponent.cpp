@@ -39,7 +39,8 @@ inline bool TweenerComponent::Tick(const TickClock& clock) {
     case TweenStep::Moved: OnUpdate(Shape(mFactor), false); return false;
     case TweenStep::Finished: break;
   }
-  return Finish();
+  Finish();
+  return true;
 }
 
 void TweenerComponent::Start() { Tick(TickClock::Of(world().clock)); }
@@ -62,14 +63,13 @@ void TweenerComponent::UpdateRun(World& world, Component* const* entries, std::s
   }
 }
 
-bool TweenerComponent::Finish() {
+void TweenerComponent::Finish() {
   Sample(mFactor, true);
   SetEnabled(false);
   mStarted = false;  // also when the object is inactive, where no OnDisable runs
   const Announcement announcement(*this);
   finishedInChain_ = currentChain;
   NotifyFinished();
-  return true;
 }
 
 void TweenerComponent::Play(bool forward) {

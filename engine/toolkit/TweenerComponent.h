@@ -85,8 +85,8 @@ class TweenerComponent : public Component, public TweenerCore {
   static void UpdateRun(World& world, Component* const* entries, std::size_t count);
   /// One frame of the tween; true when it finished and announced it, which may have run any code.
   bool Tick(const TickClock& clock);
-  /// The end of a one-shot play: shows the end, stops and announces it. Returns true.
-  bool Finish();
+  /// The end of a one-shot play: shows the end, stops and announces it.
+  void Finish();
 
   /// The chain of finish announcements in which this tween last finished (see Play).
   std::uint64_t finishedInChain_ = 0;
