@@ -34,7 +34,7 @@ std::vector<png_bytep> Rows(std::uint8_t* pixels, int width, int height) {
 bool ReadHeader(png_structp png, png_infop info, std::FILE* file, int largestSide) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, file);
-  // libpng's own check of the same size, in case anything reads one before HeaderRefusal does.
+  // libpng refuses the same sizes itself as it reads the header, so nothing it sizes by them is made.
   png_set_user_limits(png, static_cast<png_uint_32>(largestSide), static_cast<png_uint_32>(largestSide));
   // Each chunk's CRC already guards the data; the zlib stream's own checksum costs a tenth of the decode.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
