@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-dejavu-core \
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libjpeg62-turbo-dev fonts-dejavu-core \
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libsodium-dev \
   libcli11-dev libcpp-httplib-dev libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
   xvfb xauth curl chromium clang-14 libclang-rt-14-dev
@@ -48,8 +48,9 @@ bench: build
 
 # Fuzzing: clang 14 builds only the fuzz targets and the libraries they load (-O0 with line tables:
 # about 40 % less compile time than -O1, and the same stack traces); each target then runs
-# FUZZ_SECONDS on a scratch copy of its seed corpus. A crash fails the run and leaves its input in
-# $(FUZZ_BUILD)/fuzz-artifacts.
+# FUZZ_SECONDS on a scratch copy of its seed corpus, with the libFuzzer flags in fuzz/<name>.options
+# when there is one (lines starting with # are comments). A crash fails the run and leaves its
+# input in $(FUZZ_BUILD)/fuzz-artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
@@ -59,9 +60,10 @@ fuzz: deps
 	@mkdir -p $(FUZZ_BUILD)/fuzz-artifacts
 	@for t in $$(find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort); do \
 	  name=$${t##*/fuzz_}; work=$(FUZZ_BUILD)/fuzz-corpus/$$name; mkdir -p $$work; \
+	  options=$$(grep -v '^#' fuzz/$$name.options 2>/dev/null); \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
 	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/LeakSuppressions.txt \
-	    "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+	    "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 $$options \
 	    -artifact_prefix=$(FUZZ_BUILD)/fuzz-artifacts/$$name- $$work fuzz/corpus/$$name >$(FUZZ_BUILD)/fuzz-$$name.log 2>&1 \
 	    || { tail -n 60 $(FUZZ_BUILD)/fuzz-$$name.log; exit 1; }; \
 	  grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz-$$name.log || true; \

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/platform/PictureLimit.h"
 #include "engine/platform/PngFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* in = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
   if (!in) return 0;
   std::string error;
-  const auto picture = engine::DecodePng(in, error);
+  const auto picture = engine::DecodePng(in, engine::kLargestTextureSide, error);
   std::fclose(in);
   if (picture) {
-    if (picture->width() <= 0 || picture->height() <= 0 || picture->width() > 16384 || picture->height() > 16384 ||
+    constexpr int largest = engine::kLargestTextureSide;
+    if (picture->width() <= 0 || picture->height() <= 0 || picture->width() > largest || picture->height() > largest ||
         picture->pixels().size() != static_cast<std::size_t>(picture->width()) * static_cast<std::size_t>(picture->height()) * 4)
       std::abort();
   } else if (error.empty()) {

@@ -1,44 +1,34 @@
 #include "engine/http/ImageData.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
+#include <span>
 
 #include "engine/core/Resources.h"
-#include "engine/http/PictureHeader.h"
+#include "engine/platform/JpegFile.h"
+#include "engine/platform/PictureLimit.h"
+#include "engine/platform/PngFile.h"
 #include "engine/services/DataFiles.h"
 
 namespace engine {
 
 DecodedImage DecodeImage(std::string_view bytes) {
   if (bytes.empty()) return {nullptr, "no picture data"};
-  // Only the two formats pictures come in, and only sizes a picture can have: SDL_image would
-  // otherwise try every format it knows and allocate whatever size a header declares.
-  const std::optional<PictureHeader> header = ReadPictureHeader(bytes);
-  if (!header) return {nullptr, "not a PNG or JPEG picture"};
-  if (header->width <= 0 || header->height <= 0 || header->width > kMaxPictureSide || header->height > kMaxPictureSide) {
-    return {nullptr, "picture size " + std::to_string(header->width) + "x" + std::to_string(header->height) +
-                         " is outside 1 to " + std::to_string(kMaxPictureSide) + " pixels a side"};
+  // Only the two formats pictures come in; each decoder refuses a size over the limit as soon as
+  // it has read the header, before it allocates the pixels.
+  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  std::string error;
+  std::shared_ptr<Texture> picture;
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
+    picture = DecodePng(data, kMaxPictureSide, error);
+  } else if (bytes.starts_with("\xFF\xD8")) {
+    picture = DecodeJpeg(data, kMaxPictureSide, error);
+  } else {
+    return {nullptr, NotAPicture({})};
   }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = IMG_LoadTyped_RW(stream, 1, header->type);
-  if (!loaded) return {nullptr, std::string("not a picture: ") + IMG_GetError()};
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!converted) return {nullptr, std::string("picture conversion failed: ") + SDL_GetError()};
+  if (!picture) return {nullptr, error};
   auto image = std::make_shared<ImageData>();
-  image->width = converted->w;
-  image->height = converted->h;
-  image->rgba.resize(static_cast<size_t>(converted->w) * converted->h * 4);
-  SDL_LockSurface(converted);
-  for (int row = 0; row < converted->h; ++row) {
-    std::memcpy(image->rgba.data() + static_cast<size_t>(row) * converted->w * 4,
-                static_cast<const std::uint8_t*>(converted->pixels) + static_cast<size_t>(row) * converted->pitch,
-                static_cast<size_t>(converted->w) * 4);
-  }
-  SDL_UnlockSurface(converted);
-  SDL_FreeSurface(converted);
+  image->width = picture->width();
+  image->height = picture->height();
+  image->rgba = std::move(picture->mutablePixels());
   return {image, {}};
 }
 

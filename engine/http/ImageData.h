@@ -23,7 +23,7 @@ struct DecodedImage {
 };
 
 /// The longest side a decoded picture may have.
-inline constexpr long kMaxPictureSide = 4096;
+inline constexpr int kMaxPictureSide = 4096;
 
 /// Decodes PNG or JPEG bytes of at most kMaxPictureSide pixels a side.
 [[nodiscard]] DecodedImage DecodeImage(std::string_view bytes);

@@ -77,12 +77,6 @@ std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file
   return ReadImageFile(file);
 }
 
-std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& what) {
-  if (bytes.empty()) throw AssetError("cannot decode picture " + what + ": no data");
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  return FromSurface(IMG_Load_RW(rw, 1), what);
-}
-
 void WritePng(const Texture& texture, const std::filesystem::path& file) {
   if (texture.width() <= 0 || texture.height() <= 0) throw AssetError("cannot write an empty picture to " + file.string());
   std::string error;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -15,8 +14,6 @@ namespace engine {
 /// file, and leaves the picture clear); other kinds are decoded at once. Throws AssetError naming
 /// the file when it does not start as a picture does.
 [[nodiscard]] std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file);
-/// Decodes a picture held in memory (a download); throws AssetError with `what` in the message.
-[[nodiscard]] std::shared_ptr<Texture> DecodeImage(const std::vector<std::uint8_t>& bytes, const std::string& what);
 /// Writes a texture as PNG; throws AssetError naming the file.
 void WritePng(const Texture& texture, const std::filesystem::path& file);
 

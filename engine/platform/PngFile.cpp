@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/platform/PictureLimit.h"
+
 namespace engine {
 namespace {
 
@@ -29,15 +31,19 @@ std::vector<png_bytep> Rows(std::uint8_t* pixels, int width, int height) {
   return rows;
 }
 
-bool Decode(png_structp png, png_infop info, std::FILE* file, int& width, int& height, std::vector<std::uint8_t>& pixels,
-            std::vector<png_bytep>& rows) {
+bool ReadHeader(png_structp png, png_infop info, std::FILE* file, int largestSide) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_init_io(png, file);
-  // The largest picture a texture holds; a header claiming more is an error, not an allocation.
-  png_set_user_limits(png, 16384, 16384);
+  // libpng refuses the same sizes itself as it reads the header, so nothing it sizes by them is made.
+  png_set_user_limits(png, static_cast<png_uint_32>(largestSide), static_cast<png_uint_32>(largestSide));
   // Each chunk's CRC already guards the data; the zlib stream's own checksum costs a tenth of the decode.
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_read_info(png, info);
+  return true;
+}
+
+bool ReadPixels(png_structp png, png_infop info, std::vector<std::uint8_t>& pixels, std::vector<png_bytep>& rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
   png_uint_32 columns = 0, lines = 0;
   int depth = 0, colour = 0, interlace = 0;
   png_get_IHDR(png, info, &columns, &lines, &depth, &colour, &interlace, nullptr, nullptr);
@@ -51,10 +57,8 @@ bool Decode(png_structp png, png_infop info, std::FILE* file, int& width, int& h
   if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<png_size_t>(columns) * 4) png_error(png, "unexpected row layout");
-  width = static_cast<int>(columns);
-  height = static_cast<int>(lines);
-  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  rows = Rows(pixels.data(), width, height);
+  pixels.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(lines) * 4);
+  rows = Rows(pixels.data(), static_cast<int>(columns), static_cast<int>(lines));
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   return true;
@@ -79,27 +83,43 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, const std::uint8_t
 
 }  // namespace
 
+std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, int largestSide, std::string& error) {
+  // libpng reads from a stream; a memory stream of the bytes serves.
+  File in(bytes.empty() ? nullptr : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb"));
+  if (!in) {
+    error = "no picture data";
+    return nullptr;
+  }
+  return DecodePng(in.get(), largestSide, error);
+}
+
 std::shared_ptr<Texture> ReadPngFile(const std::filesystem::path& file, std::string& error) {
   File in(std::fopen(file.c_str(), "rb"));
   if (!in) {
     error = "cannot open the file";
     return nullptr;
   }
-  return DecodePng(in.get(), error);
+  return DecodePng(in.get(), kLargestTextureSide, error);
 }
 
-std::shared_ptr<Texture> DecodePng(std::FILE* in, std::string& error) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
+std::shared_ptr<Texture> DecodePng(std::FILE* in, int largestSide, std::string& error) {
+  std::string libpngError;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &libpngError, OnError, OnWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;
   std::vector<png_bytep> rows;
-  const bool decoded = info && Decode(png, info, in, width, height, pixels, rows);
-  png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-  if (!decoded) {
-    if (error.empty()) error = "out of memory";
-    return nullptr;
+  const bool header = info && ReadHeader(png, info, in, largestSide);
+  if (!info) {
+    error = "out of memory";
+  } else {
+    const std::string headerError = header ? "" : libpngError.empty() ? "the header does not read" : libpngError;
+    error = HeaderRefusal(png_get_image_width(png, info), png_get_image_height(png, info), largestSide, headerError);
   }
+  const bool decoded = error.empty() && ReadPixels(png, info, pixels, rows);
+  if (error.empty() && !decoded) error = libpngError.empty() ? "out of memory" : libpngError;
+  const int width = static_cast<int>(png_get_image_width(png, info)), height = static_cast<int>(png_get_image_height(png, info));
+  png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+  if (!decoded) return nullptr;
   auto texture = std::make_shared<Texture>();
   texture->Assign(width, height, std::move(pixels));
   return texture;

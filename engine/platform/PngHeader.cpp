@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/platform/PictureLimit.h"
+
 namespace engine {
 
 std::optional<PictureSize> PngHeaderSize(std::span<const std::uint8_t> head) {
@@ -14,7 +16,7 @@ std::optional<PictureSize> PngHeaderSize(std::span<const std::uint8_t> head) {
            static_cast<std::uint32_t>(head[at + 2]) << 8 | static_cast<std::uint32_t>(head[at + 3]);
   };
   const std::uint32_t width = bigEndian(16), height = bigEndian(20);
-  constexpr std::uint32_t largest = 16384;
+  constexpr std::uint32_t largest = kLargestTextureSide;
   if (width == 0 || height == 0 || width > largest || height > largest) return std::nullopt;
   return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }

@@ -157,8 +157,10 @@ std::string OnePixelBmp() {
 }
 
 TEST(ImageData, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
-  // Headers only: the size is refused before anything is decoded or allocated.
-  const std::string hugePng = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
+  // Headers only: the size is refused before anything is decoded or allocated. The PNG header
+  // carries its CRC, which libpng checks before it takes the size.
+  const std::string hugePng =
+      std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0\x66\x27\xf8\xba", 33);
   const std::string hugeJpeg = std::string("\xFF\xD8\xFF\xE0\0\x04" "ab\xFF\xC0\0\x11\x08\xEA\x60\x00\x10\x03", 18);
   const std::string wideJpeg = std::string("\xFF\xD8\xFF\xC2\0\x11\x08\x00\x01\x20\x00\x03", 12);
   struct Case {
