@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)answer.dump();
     return 0;
   }
-  const bt::server::Answer answer = bt::server::AnswerCall(backend.service, calls[endpoint], body);
+  const bt::server::Answer answer = bt::server::AnswerCall(backend.service, calls[endpoint], body, "");
   // Every answer carries a code of its call's block and goes out as JSON.
   if (answer.code < calls[endpoint].block || answer.code >= calls[endpoint].block + 100) std::abort();
   (void)answer.Text();
