@@ -63,6 +63,7 @@ struct Forgery {
   std::int64_t later = 0;  // seconds between giving out the form and its post
   std::string query;
   long status = 403;
+  const char* says = "expired or was sent from another page";
 };
 void PrintTo(const Forgery& c, std::ostream* out) { *out << c.name; }
 
@@ -72,10 +73,9 @@ TEST_P(SignUpForgery, IsRefusedAndMakesNoAccount) {
   const Forgery& forgery = GetParam();
   const std::string token = forgery.token(FormToken("/signup/"));
   backend.now += forgery.later;
-  Fields fields = SignUp(token);
-  if (!forgery.query.empty()) fields.erase("password");
-  const Reply reply = PostForm("/signup/", fields, forgery.origin, forgery.query);
+  const Reply reply = PostForm("/signup/", SignUp(token), forgery.origin, forgery.query);
   EXPECT_EQ(reply.status, forgery.status) << reply.text;
+  EXPECT_NE(reply.text.find(forgery.says), std::string::npos) << reply.text;
   EXPECT_NE(reply.text.find("<form"), std::string::npos);
   EXPECT_FALSE(BobExists());
 }
@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         Forgery{"OtherSite", Same, "https://attacker.example"},
         Forgery{"OtherPortOfThisHost", Same, "https://127.0.0.1:1"},
         Forgery{"OpaqueOrigin", Same, "null"},
-        Forgery{"PasswordInTheAddress", Same, "self", 0, "?password=battery+staple", 400}),
+        // A form sent by GET through a link, or a script, would leave the password in logs.
+        Forgery{"PasswordInTheAddress", Same, "self", 0, "?password=battery+staple", 400, "never in the page address"}),
     [](const ::testing::TestParamInfo<Forgery>& info) { return info.param.name; });
 
 TEST_F(ProfileFormsTest, ATokenOfOneFormDoesNotOpenTheOther) {
