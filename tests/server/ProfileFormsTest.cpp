@@ -2,6 +2,7 @@
 // may be posted, and their answers tell a guesser nothing.
 #include <regex>
 
+#include "server/backend/LoginThrottle.h"
 #include "server/backend/Secrets.h"
 #include "tests/server/ServerTestSupport.h"
 
@@ -96,6 +97,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A form sent by GET through a link, or a script, would leave the password in logs.
         Forgery{"PasswordInTheAddress", Same, "self", 0, "?password=battery+staple", 400, "never in the page address"}),
     [](const ::testing::TestParamInfo<Forgery>& info) { return info.param.name; });
+
+TEST_F(ProfileFormsTest, TakenAddressesSayExistsAlreadyUntilTheClientIsThrottled) {
+  Fields taken = SignUp(FormToken("/signup/"));
+  taken["email"] = "ann@example.com";
+  for (int i = 0; i < bt::server::LoginThrottle::kFreeClientFailures; ++i) {
+    const Reply reply = PostForm("/signup/", taken);
+    EXPECT_EQ(reply.status, 409) << i;
+    EXPECT_NE(reply.text.find("exists already"), std::string::npos) << i;
+  }
+  const Reply refused = PostForm("/signup/", taken);
+  EXPECT_EQ(refused.status, 429);
+  EXPECT_EQ(refused.text.find("exists already"), std::string::npos) << refused.text;
+  EXPECT_EQ(PostForm("/signup/", SignUp(FormToken("/signup/"))).status, 429);
+  EXPECT_FALSE(BobExists());
+}
 
 TEST_F(ProfileFormsTest, ATokenOfOneFormDoesNotOpenTheOther) {
   const Reply reply = PostForm("/signup/", SignUp(FormToken("/changepassword")));
