@@ -32,9 +32,15 @@ bool HeadlessWebView::SubmitForm(const std::map<std::string, std::string>& value
   const PageForm& form = forms[index];
   std::string body;
   for (const std::string& field : form.fields) {
-    const auto value = values.find(field);
+    // A field the caller leaves out is sent as the page filled it in (hidden fields too), as a browser does.
+    std::string value;
+    if (const auto given = values.find(field); given != values.end()) {
+      value = given->second;
+    } else if (const auto preset = form.values.find(field); preset != form.values.end()) {
+      value = preset->second;
+    }
     if (!body.empty()) body += '&';
-    body += FormEncode(field) + "=" + FormEncode(value == values.end() ? "" : value->second);
+    body += FormEncode(field) + "=" + FormEncode(value);
   }
   const std::string target = ResolveAddress(url_, form.action);
   if (form.method == "post") {

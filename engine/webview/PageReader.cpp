@@ -129,7 +129,10 @@ std::vector<PageForm> PageForms(std::string_view html) {
         if (const std::string method = Lower(Attribute(tag, "method")); !method.empty()) form.method = method;
       }
     } else if (inForm && !tag.closing && (tag.name == "input" || tag.name == "textarea" || tag.name == "select")) {
-      if (const std::string name = Attribute(tag, "name"); !name.empty()) forms.back().fields.push_back(name);
+      if (const std::string name = Attribute(tag, "name"); !name.empty()) {
+        forms.back().fields.push_back(name);
+        if (const std::string value = Attribute(tag, "value"); !value.empty()) forms.back().values[name] = value;
+      }
     }
   });
   return forms;

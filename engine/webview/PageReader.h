@@ -1,17 +1,19 @@
 #pragma once
 // Reads the few things the headless web view needs from a page's HTML: the messages the page
 // posts on load and its first form.
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-/// A page's form: where it goes and the names of its fields.
+/// A page's form: where it goes, the names of its fields and the values they start with.
 struct PageForm {
   std::string action;  // as written; "" means the page's own address
   std::string method = "get";
   std::vector<std::string> fields;
+  std::map<std::string, std::string> values;  // the value attribute of each field that has one
 };
 
 /// The content of every <meta name="page-message" content="..."> in the page, in order, with

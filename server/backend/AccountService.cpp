@@ -90,7 +90,7 @@ json TokenData(const TokenPair& tokens) {
 }
 }  // namespace
 
-Answer AccountService::Login(const json& body) {
+Answer AccountService::Login(const json& body, const std::string& client) {
   const auto email = Text(body, "email");
   const auto password = Text(body, "password");
   if (!email || !password) return Coded(codes::kLoginMissing, "Missing required arguments: email, password");
@@ -99,14 +99,49 @@ Answer AccountService::Login(const json& body) {
     if (!player) return Coded(codes::kLoginUnknownEmail, "Invalid email address");
     const std::int64_t now = clock_();
     // Only players' addresses are counted, so the throttle grows no larger than the players table.
-    if (throttle_.Refuses(player->email, now)) return Coded(codes::kLoginWrongPassword, "Invalid password");
-    if (!VerifyPassword(player->passwordHash, *password)) {
-      throttle_.Failed(player->email, now);
+    if (throttle_.RefusesClient(client, now) || throttle_.RefusesAccount(player->email, now)) {
+      return Coded(codes::kLoginWrongPassword, "Invalid password");
+    }
+    if (!VerifyPassword(player->passwordHash, *password, HashPriority::Login)) {
+      throttle_.Failed(player->email, client, now);
       return Coded(codes::kLoginWrongPassword, "Invalid password");
     }
     throttle_.Succeeded(player->email);
     return Coded(codes::kLogin, "Log in Successful", TokenData(store_.IssueTokens(player->id, now)));
   });
+}
+
+bool AccountService::ChangePassword(const std::string& email, const std::string& password, const std::string& newPassword,
+                                    const std::string& client) {
+  const std::int64_t now = clock_();
+  if (throttle_.RefusesClient(client, now)) return false;
+  const auto player = store_.FindPlayerByEmail(email);
+  const bool refused = player && throttle_.RefusesAccount(player->email, now);
+  // An unknown or refused address is checked against a hash that matches nothing, so that it
+  // takes as long as a player's.
+  const bool checked = player && !refused;
+  const bool right = VerifyPassword(checked ? player->passwordHash : UnmatchableHash(), password, HashPriority::Other) && checked;
+  if (!right) {
+    // Refused attempts are not counted, as at login.
+    if (!refused) throttle_.Failed(player ? player->email : "", client, now);
+    return false;
+  }
+  throttle_.Succeeded(player->email);
+  store_.SetPassword(player->id, newPassword);
+  return true;
+}
+
+SignUpResult AccountService::SignUp(const std::string& email, const std::string& password, const std::string& firstName,
+                                    const std::string& lastName, const std::string& zipCode, const std::string& client) {
+  const std::int64_t now = clock_();
+  if (throttle_.RefusesClient(client, now)) return {};
+  try {
+    return {SignUpOutcome::Created, store_.AddPlayer(email, password, firstName, lastName, zipCode)};
+  } catch (const DatabaseError&) {
+    // AddPlayer refuses a taken address (after hashing, so it takes as long as a new one).
+    throttle_.Failed("", client, now);
+    return {SignUpOutcome::AddressTaken, {}};
+  }
 }
 
 Answer AccountService::RefreshToken(const json& body) {

@@ -175,7 +175,7 @@ void BackendServer::Route() {
   for (const Call& call : Calls()) {
     http.Post(call.path, faultable([this, &call](const httplib::Request& request, httplib::Response& response) {
       if (!ApiKeyAccepted(request)) return Reply(response, 401, {{"message", "Unauthorized: missing or wrong x-api-key"}});
-      response.set_content(AnswerCall(*service_, call, request.body).Text(), "application/json");
+      response.set_content(AnswerCall(*service_, call, request.body, request.remote_addr).Text(), "application/json");
     }));
   }
 
@@ -189,7 +189,7 @@ void BackendServer::Route() {
   http.Get("/maps/api/geocode/json", faultable([this](const httplib::Request& request, httplib::Response& response) {
     Reply(response, 200, service_->Geocode(request.get_param_value("latlng"), request.get_param_value("key"), options_.geocodeKey));
   }));
-  ServeProfileSite(http, *store_, options_.clock);
+  ServeProfileSite(http, *store_, *service_, options_.clock);
 
   http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
     if (!response.body.empty()) return Handled::Unhandled;

@@ -13,15 +13,16 @@ namespace bt::server {
 struct Call {
   const char* path;
   int block;
-  Answer (AccountService::*run)(const nlohmann::json&);
+  /// Answers the parsed body for the client address (the login throttle counts per client).
+  Answer (*run)(AccountService& service, const nlohmann::json& body, const std::string& client);
 };
 
 /// Every call, in the order of their blocks.
 [[nodiscard]] std::span<const Call> Calls();
 /// The call of `path`, or null.
 [[nodiscard]] const Call* CallOf(std::string_view path);
-/// Reads the request body and runs the call; a body that is not JSON gets the call's "missing
-/// arguments" code.
-[[nodiscard]] Answer AnswerCall(AccountService& service, const Call& call, std::string_view body);
+/// Reads the request body and runs the call for `client`; a body that is not JSON gets the call's
+/// "missing arguments" code.
+[[nodiscard]] Answer AnswerCall(AccountService& service, const Call& call, std::string_view body, const std::string& client);
 
 }  // namespace bt::server

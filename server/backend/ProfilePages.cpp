@@ -30,6 +30,11 @@ std::string Field(const std::string& label, const std::string& name, const std::
          "\" value=\"" + EscapeHtml(value) + "\">\n";
 }
 
+/// The form's token, which the site checks when the form comes back.
+std::string TokenField(const std::string& formToken) {
+  return "<input name=\"formToken\" type=\"hidden\" value=\"" + EscapeHtml(formToken) + "\">\n";
+}
+
 std::string ErrorLine(const std::string& error) {
   return error.empty() ? "" : "<p class=\"error\">" + EscapeHtml(error) + "</p>\n";
 }
@@ -61,9 +66,9 @@ std::string GamesPage() {
                        "time limit.</li></ul>\n<p><a href=\"/\">Home</a></p>");
 }
 
-std::string SignUpPage(const SignUpEntry& entry, const std::string& error) {
+std::string SignUpPage(const SignUpEntry& entry, const std::string& error, const std::string& formToken) {
   return Page("Create an account",
-              ErrorLine(error) + "<form action=\"/signup/\" method=\"post\">\n" +
+              ErrorLine(error) + "<form action=\"/signup/\" method=\"post\">\n" + TokenField(formToken) +
                   Field("E-mail address", "email", "email", entry.email) + Field("Password (8 characters or more)", "password", "password", "") +
                   Field("First name", "firstName", "text", entry.firstName) + Field("Last name", "lastName", "text", entry.lastName) +
                   Field("ZIP code (optional)", "zip", "text", entry.zipCode) + "<button type=\"submit\">Create account</button>\n</form>");
@@ -76,8 +81,9 @@ std::string SignedUpPage(const Player& player) {
               {"account-created"});
 }
 
-std::string ChangePasswordPage(const std::string& email, const std::string& error) {
+std::string ChangePasswordPage(const std::string& email, const std::string& error, const std::string& formToken) {
   return Page("Change your password", ErrorLine(error) + "<form action=\"/changepassword\" method=\"post\">\n" +
+                                          TokenField(formToken) +
                                           Field("E-mail address", "email", "email", email) +
                                           Field("Current password", "password", "password", "") +
                                           Field("New password (8 characters or more)", "newPassword", "password", "") +

@@ -20,11 +20,11 @@ struct SignUpEntry {
 
 [[nodiscard]] std::string HomePage();
 [[nodiscard]] std::string GamesPage();
-/// The sign-up form, with `error` above it when not empty.
-[[nodiscard]] std::string SignUpPage(const SignUpEntry& entry, const std::string& error);
+/// The sign-up form, with `error` above it when not empty; `formToken` goes back with the post.
+[[nodiscard]] std::string SignUpPage(const SignUpEntry& entry, const std::string& error, const std::string& formToken);
 /// The page after a sign-up; it posts "account-created" to the game's message handler.
 [[nodiscard]] std::string SignedUpPage(const Player& player);
-[[nodiscard]] std::string ChangePasswordPage(const std::string& email, const std::string& error);
+[[nodiscard]] std::string ChangePasswordPage(const std::string& email, const std::string& error, const std::string& formToken);
 [[nodiscard]] std::string PasswordChangedPage();
 [[nodiscard]] std::string ProfilePage(const Player& player);
 /// The player's badges for `game`, with their medal pictures.

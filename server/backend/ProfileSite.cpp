@@ -4,9 +4,10 @@
 
 #include <regex>
 
-#include "server/backend/Database.h"
+#include <memory>
+
+#include "server/backend/FormTokens.h"
 #include "server/backend/ProfilePages.h"
-#include "server/backend/Secrets.h"
 
 namespace bt::server {
 namespace {
@@ -25,6 +26,43 @@ void Html(httplib::Response& response, int status, const std::string& page) {
 
 std::string Param(const httplib::Request& request, const char* name) {
   return request.has_param(name) ? request.get_param_value(name) : "";
+}
+
+/// The fields of a posted form, read from the body alone.
+class FormFields {
+ public:
+  explicit FormFields(const httplib::Request& request) { httplib::detail::parse_query_text(request.body, fields_); }
+  [[nodiscard]] std::string operator[](const char* name) const {
+    const auto found = fields_.find(name);
+    return found == fields_.end() ? "" : found->second;
+  }
+
+ private:
+  httplib::Params fields_;
+};
+
+constexpr const char* kPasswordInAddress = "Send passwords with the form only, never in the page address.";
+
+/// Why a form post is refused before its fields are used: the answer's status (0 when it is
+/// not refused) and the reason shown above the form.
+struct FormRefusal {
+  int status = 0;
+  std::string reason;
+};
+
+/// True when the page address carries a password: it would stay in logs and histories.
+bool PasswordInAddress(const httplib::Request& request) {
+  const std::size_t query = request.target.find('?');
+  if (query == std::string::npos) return false;
+  httplib::Params fields;
+  httplib::detail::parse_query_text(request.target.substr(query + 1), fields);
+  return fields.count("password") > 0 || fields.count("newPassword") > 0;
+}
+
+/// True unless a browser says the post comes from a page of another site. Browsers send Origin
+/// with every form post; other clients still need the form's token.
+bool FromThisSite(const httplib::Request& request) {
+  return !request.has_header("Origin") || request.get_header_value("Origin") == "https://" + request.get_header_value("Host");
 }
 
 bool ValidEmail(const std::string& email) {
@@ -54,7 +92,8 @@ std::string SignUpProblem(const std::string& email, const std::string& password,
   return "";
 }
 
-void ServeProfileSite(httplib::Server& http, AccountStore& store, std::function<std::int64_t()> clock) {
+void ServeProfileSite(httplib::Server& http, AccountStore& store, AccountService& service, std::function<std::int64_t()> clock) {
+  const auto tokens = std::make_shared<const FormTokens>();
   http.Get("/", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, HomePage()); });
   http.Get("/games", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, GamesPage()); });
   http.Get(R"(/sponsors/([a-z0-9-]{1,64}))", [&store](const httplib::Request& request, httplib::Response& response) {
@@ -63,36 +102,65 @@ void ServeProfileSite(httplib::Server& http, AccountStore& store, std::function<
     Html(response, 200, SponsorPage(ad->text));
   });
 
-  http.Get("/signup/", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, SignUpPage({}, "")); });
-  http.Post("/signup/", [&store](const httplib::Request& request, httplib::Response& response) {
-    const SignUpEntry entry{Param(request, "email"), Param(request, "firstName"), Param(request, "lastName"), Param(request, "zip")};
-    const std::string password = Param(request, "password");
+  // Both forms come back only with the token of a form this site gave out, from this site's
+  // pages, with the passwords in the body.
+  auto refusal = [tokens, clock](const httplib::Request& request, const char* form, const FormFields& fields) -> FormRefusal {
+    if (PasswordInAddress(request)) return {400, kPasswordInAddress};
+    if (!FromThisSite(request) || !tokens->Accepts(form, fields["formToken"], clock()))
+      return {403, "This form has expired or was sent from another page. Please fill it in again."};
+    return {};
+  };
+  auto signUpPage = [tokens, clock](httplib::Response& response, int status, const SignUpEntry& entry, const std::string& error) {
+    Html(response, status, SignUpPage(entry, error, tokens->Issue("signup", clock())));
+  };
+  auto changePasswordPage = [tokens, clock](httplib::Response& response, int status, const std::string& email, const std::string& error) {
+    Html(response, status, ChangePasswordPage(email, error, tokens->Issue("changepassword", clock())));
+  };
+
+  http.Get("/signup/", [signUpPage](const httplib::Request& request, httplib::Response& response) {
+    if (PasswordInAddress(request)) return signUpPage(response, 400, {}, kPasswordInAddress);
+    signUpPage(response, 200, {}, "");
+  });
+  http.Post("/signup/", [&service, refusal, signUpPage](const httplib::Request& request, httplib::Response& response) {
+    const FormFields fields(request);
+    const SignUpEntry entry{fields["email"], fields["firstName"], fields["lastName"], fields["zip"]};
+    if (const FormRefusal refused = refusal(request, "signup", fields); refused.status != 0) {
+      return signUpPage(response, refused.status, entry, refused.reason);
+    }
+    const std::string password = fields["password"];
     if (const std::string problem = SignUpProblem(entry.email, password, entry.firstName, entry.lastName, entry.zipCode);
         !problem.empty()) {
-      return Html(response, 400, SignUpPage(entry, problem));
+      return signUpPage(response, 400, entry, problem);
     }
-    try {
-      Html(response, 200, SignedUpPage(store.AddPlayer(entry.email, password, entry.firstName, entry.lastName, entry.zipCode)));
-    } catch (const DatabaseError&) {
-      // AddPlayer refuses a taken address; the store's message stays out of the page.
-      Html(response, 409, SignUpPage(entry, "An account with this e-mail address exists already."));
+    const SignUpResult result =
+        service.SignUp(entry.email, password, entry.firstName, entry.lastName, entry.zipCode, request.remote_addr);
+    switch (result.outcome) {
+      case SignUpOutcome::Created: return Html(response, 200, SignedUpPage(result.player));
+      case SignUpOutcome::AddressTaken:
+        return signUpPage(response, 409, entry, "An account with this e-mail address exists already.");
+      case SignUpOutcome::Refused: break;
     }
+    signUpPage(response, 429, entry, "Too many attempts from your network. Wait a few minutes and try again.");
   });
 
-  http.Get("/changepassword", [](const httplib::Request& request, httplib::Response& response) {
-    Html(response, 200, ChangePasswordPage(Param(request, "email"), ""));
+  http.Get("/changepassword", [changePasswordPage](const httplib::Request& request, httplib::Response& response) {
+    if (PasswordInAddress(request)) return changePasswordPage(response, 400, "", kPasswordInAddress);
+    changePasswordPage(response, 200, Param(request, "email"), "");
   });
-  http.Post("/changepassword", [&store](const httplib::Request& request, httplib::Response& response) {
-    const std::string email = Param(request, "email");
-    const std::string newPassword = Param(request, "newPassword");
-    const std::optional<Player> player = store.FindPlayerByEmail(email);
-    // One answer for an unknown address and a wrong password, so the form tells nobody which
-    // addresses have accounts.
-    if (!player || !VerifyPassword(player->passwordHash, Param(request, "password")))
-      return Html(response, 403, ChangePasswordPage(email, "The e-mail address or the current password is wrong."));
+  http.Post("/changepassword", [&service, refusal, changePasswordPage](const httplib::Request& request, httplib::Response& response) {
+    const FormFields fields(request);
+    const std::string email = fields["email"];
+    if (const FormRefusal refused = refusal(request, "changepassword", fields); refused.status != 0) {
+      return changePasswordPage(response, refused.status, email, refused.reason);
+    }
+    // The new password is checked first, so that this answer says nothing about the current one.
+    const std::string newPassword = fields["newPassword"];
     if (const std::string problem = PasswordProblem(newPassword); !problem.empty())
-      return Html(response, 400, ChangePasswordPage(email, problem));
-    store.SetPassword(player->id, newPassword);
+      return changePasswordPage(response, 400, email, problem);
+    // One answer for an unknown address, a wrong password and a refused attempt, so the form
+    // tells nobody which addresses have accounts or when guessing is held up.
+    if (!service.ChangePassword(email, fields["password"], newPassword, request.remote_addr))
+      return changePasswordPage(response, 403, email, "The e-mail address or the current password is wrong.");
     Html(response, 200, PasswordChangedPage());
   });
 

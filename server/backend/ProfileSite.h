@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "server/backend/AccountService.h"
 #include "server/backend/AccountStore.h"
 
 namespace httplib {
@@ -12,8 +13,9 @@ class Server;
 
 namespace bt::server {
 
-/// Adds the site's pages to `http`; `clock` gives seconds since the epoch for token expiry.
-void ServeProfileSite(httplib::Server& http, AccountStore& store, std::function<std::int64_t()> clock);
+/// Adds the site's pages to `http`; the password checks go through `service`, so that they share
+/// the login throttle. `clock` gives seconds since the epoch for token expiry.
+void ServeProfileSite(httplib::Server& http, AccountStore& store, AccountService& service, std::function<std::int64_t()> clock);
 
 /// Why a sign-up entry cannot make an account, or "" when it can.
 [[nodiscard]] std::string SignUpProblem(const std::string& email, const std::string& password, const std::string& firstName,

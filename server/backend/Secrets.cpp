@@ -2,7 +2,7 @@
 
 #include <sodium.h>
 
-#include <semaphore>
+#include <atomic>
 #include <stdexcept>
 #include <vector>
 
@@ -19,16 +19,20 @@ std::string RandomHex(size_t bytes) {
 }
 
 /// Each Argon2id hash takes 64 MiB while it runs, so only this many run at once; the rest wait.
-constexpr std::ptrdiff_t kHashesInFlight = 2;
+constexpr int kHashesInFlight = 2;
+
+std::atomic<std::uint64_t> hashesRun{0};
 
 /// Runs `hash` in one of the hashing slots.
 template <class Hash>
-auto InHashSlot(Hash&& hash) {
-  static std::counting_semaphore<kHashesInFlight> slots(kHashesInFlight);
-  slots.acquire();
+auto InHashSlot(HashPriority priority, Hash&& hash) {
+  static HashSlots slots(kHashesInFlight);
+  slots.Acquire(priority);
   struct Release {
-    ~Release() { slots.release(); }
-  } release;
+    HashPriority priority;
+    ~Release() { slots.Release(priority); }
+  } release{priority};
+  ++hashesRun;
   return hash();
 }
 
@@ -40,7 +44,7 @@ void InitSecrets() {
 
 std::string HashPassword(std::string_view password) {
   char hash[crypto_pwhash_STRBYTES];
-  const int result = InHashSlot([&] {
+  const int result = InHashSlot(HashPriority::Other, [&] {
     return crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                              crypto_pwhash_MEMLIMIT_INTERACTIVE);
   });
@@ -50,9 +54,16 @@ std::string HashPassword(std::string_view password) {
   return hash;
 }
 
-bool VerifyPassword(const std::string& hash, std::string_view password) {
-  return InHashSlot([&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
+bool VerifyPassword(const std::string& hash, std::string_view password, HashPriority priority) {
+  return InHashSlot(priority, [&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
 }
+
+const std::string& UnmatchableHash() {
+  static const std::string hash = HashPassword(NewToken());
+  return hash;
+}
+
+std::uint64_t PasswordHashesRun() { return hashesRun; }
 
 std::string NewToken() { return RandomHex(32); }
 

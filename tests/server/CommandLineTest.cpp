@@ -44,7 +44,7 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
     bt::server::AccountStore store(db, {});
     const auto player = store.FindPlayerByEmail("ann@example.com");
     ASSERT_TRUE(player);
-    EXPECT_TRUE(bt::server::VerifyPassword(player->passwordHash, "hunter2"));
+    EXPECT_TRUE(bt::server::VerifyPassword(player->passwordHash, "hunter2", bt::server::HashPriority::Other));
     EXPECT_EQ(player->zipCode, "78701");
     store.QueueMail("ann@example.com", "Your certificate", "Dear Ann", 1);
   }

@@ -52,6 +52,13 @@ TEST(PageReader, ReadsMessagesAndFormsFromPlainAndAwkwardHtml) {
   EXPECT_EQ(forms[1].fields, std::vector<std::string>{"s"});
 }
 
+TEST(PageReader, KeepsTheValueEachFieldStartsWith) {
+  const auto forms = engine::PageForms(
+      "<form method=post><input name=formToken type=hidden value=\"a&amp;b\"><input name=email><input name=zip value=''></form>");
+  ASSERT_EQ(forms.size(), 1u);
+  EXPECT_EQ(forms[0].values, (std::map<std::string, std::string>{{"formToken", "a&b"}}));
+}
+
 TEST(PageReader, ResolvesAddressesAndEncodesFormValues) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "https://h:1/a/b?q=1"}, {"/c", "https://h:1/c"}, {"c", "https://h:1/a/c"}, {"https://o/p", "https://o/p"}};
