@@ -102,7 +102,13 @@ GtkWebView::GtkWebView(WindowedViewHost host) : host_(std::move(host)), native_(
                      auto& view = *static_cast<GtkWebView*>(self);
                      if (event == WEBKIT_LOAD_STARTED) view.native_->loadFailed = false;
                      if (event != WEBKIT_LOAD_FINISHED || view.native_->loadFailed) return;
-                     if (view.onLoaded) view.onLoaded(Text(webkit_web_view_get_uri(web)));
+                     const std::string uri = Text(webkit_web_view_get_uri(web));
+                     // WebKit ends a load it blocks itself (a restricted port) on about:blank, with no error.
+                     if (!view.host_.showsInView(uri)) {
+                       if (view.onError) view.onError(uri + ": the load ended on no page of the view's sites");
+                       return;
+                     }
+                     if (view.onLoaded) view.onLoaded(uri);
                    }),
                    this);
   // Handled here: WebKit's own handler would load an error page for the failed address, whose

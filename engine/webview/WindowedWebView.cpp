@@ -32,6 +32,8 @@ WindowedWebView::WindowedWebView(World& world, WindowedViewHost host, std::files
     : world_(world), host_(std::move(host)), module_(std::move(module)) {
   if (!host_.logError) host_.logError = [](const std::string& message) { Log::Error(message); };
   if (!host_.admit) host_.admit = [](const std::string& url, bool startedByUser) { return AdmitToView(url, startedByUser); };
+  if (!host_.showsInView)
+    host_.showsInView = [](const std::string& url) { return DecideNavigation(url).target == NavigationTarget::View; };
   if (host_.pinnedCertificateFile.empty()) host_.pinnedCertificateFile = HttpConfig().pinnedCertificateFile;
 }
 

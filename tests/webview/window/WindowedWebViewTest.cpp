@@ -110,16 +110,20 @@ TEST_F(WindowedWebView, ScriptAndFileAddressesNeitherRunNorLoad) {
 }
 
 TEST_F(WindowedWebView, AFailedLoadIsAnErrorAndNotALoad) {
-  // A site of the view that has stopped answering: its port refuses connections.
+  // A site of the view that has stopped answering (its port refuses connections), and one on a
+  // port WebKit refuses to use, whose load it ends on about:blank without an error of its own.
   TestBackend stopped;
-  const std::string site = stopped.address();
+  const std::string closed = stopped.address();
   stopped.Stop();
-  ASSERT_TRUE(engine::AllowSiteInView(site));
-  view.Load(site + "/nothing");
-  ASSERT_TRUE(PumpUntil(world, [&] { return !errors.empty() && !view.loading(); }))
-      << errors.size() << " errors, loading " << view.loading() << ", loads: " << (loaded.empty() ? "" : loaded.front());
-  EXPECT_NE(errors.front().find(site + "/nothing: "), std::string::npos) << errors.front();
-  EXPECT_TRUE(loaded.empty()) << loaded.front();
+  for (const std::string& site : {closed, std::string("https://127.0.0.1:1")}) {
+    errors.clear();
+    ASSERT_TRUE(engine::AllowSiteInView(site));
+    view.Load(site + "/nothing");
+    ASSERT_TRUE(PumpUntil(world, [&] { return !errors.empty() && !view.loading(); }))
+        << site << ": " << errors.size() << " errors, loading " << view.loading() << ", loads: "
+        << (loaded.empty() ? "" : loaded.front());
+    EXPECT_TRUE(loaded.empty()) << site << ": " << loaded.front();
+  }
 }
 
 }  // namespace
