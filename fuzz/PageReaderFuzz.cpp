@@ -1,6 +1,7 @@
 // libFuzzer target for the headless web view's page reader: page messages, forms, addresses, and
 // where the navigation policy sends the addresses a page gives.
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (decision.target != engine::NavigationTarget::Refused &&
         (HasControlCharacter(target) || target.find('\\') != std::string::npos))
       std::abort();
-    if (decision.target == engine::NavigationTarget::View && target.rfind("https://127.0.0.1:8443", 0) != 0) std::abort();
+    std::string lower = target;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (decision.target == engine::NavigationTarget::View && lower.rfind("https://127.0.0.1:8443", 0) != 0) std::abort();
     (void)engine::MaskAddress(target);
     for (const std::string& field : form.fields) {
       // An encoded value never carries a separator of the form body.

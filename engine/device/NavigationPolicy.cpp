@@ -37,6 +37,17 @@ bool HasAmbiguousCharacter(std::string_view address) {
   });
 }
 
+/// A host name of letters, digits, dots and dashes, or a bracketed IPv6 address: nothing that
+/// parsers could split differently ("a.example:8443:443", "%61.example").
+bool ValidHost(std::string_view host) {
+  const bool bracketed = host.size() > 2 && host.front() == '[' && host.back() == ']';
+  const std::string_view inner = bracketed ? host.substr(1, host.size() - 2) : host;
+  return !inner.empty() && std::all_of(inner.begin(), inner.end(), [bracketed](char c) {
+    const bool nameCharacter = std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+    return bracketed ? std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.' : nameCharacter;
+  });
+}
+
 /// "https://host[:port]" of a plain https address (lower-cased, without the default port), or
 /// nothing, with `why` set, when it is not one.
 std::optional<std::string> HttpsOrigin(std::string_view address, std::string& why) {
@@ -55,7 +66,7 @@ std::optional<std::string> HttpsOrigin(std::string_view address, std::string& wh
   const bool hasPort = colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos;
   const std::string_view host = hasPort ? authority.substr(0, colon) : authority;
   const std::string_view port = hasPort ? authority.substr(colon + 1) : std::string_view{};
-  if (host.empty() || !std::all_of(port.begin(), port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+  if (!ValidHost(host) || !std::all_of(port.begin(), port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
     why = "the address has no valid host and port";
     return std::nullopt;
   }

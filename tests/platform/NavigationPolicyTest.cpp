@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NavigationCase{"BackslashThatWebKitReadsAsASlash", "https://evil.example\\@accounts.example.com/", Refused},
                       NavigationCase{"ControlCharacter", "https://accounts.example.com/\n", Refused},
                       NavigationCase{"NoHost", "https://", Refused},
+                      NavigationCase{"SecondPort", "https://127.0.0.1:8443:443/", Refused},
+                      NavigationCase{"EncodedHost", "https://%61ccounts.example.com/", Refused},
+                      NavigationCase{"BracketedAddress", "https://[::1]:8443/", Browser},
                       NavigationCase{"OptionLike", "-version", Refused},
                       NavigationCase{"Empty", "", Refused}),
     [](const auto& info) { return std::string(info.param.name); });
