@@ -74,13 +74,13 @@ void WebViewController::SetMargins() {
 
 void WebViewController::OpenURL(std::string url, const std::string& title) {
   EnsureView();
-  if (pageTitle) pageTitle->text = title;
   url = Replaced(std::move(url), " ", "%20");
   // A page of another site opens in the browser (or nowhere, when refused); the header stays down.
   if (engine::DecideNavigation(url).target != engine::NavigationTarget::View) {
     engine::Device::OpenURL(url);
     return;
   }
+  if (pageTitle) pageTitle->text = title;
   view_->Load(url);
   currentURL_ = startURL_ = url;
   if (panelTween) panelTween->Play(true);
