@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::string error;
   const Quorvell::Net::GoogleGeoCodeResponse answer = Quorvell::Net::ReadGeocodeAnswer(text, error);
-  (void)Quorvell::Net::PostalCodeOf(answer);
+  std::string refused;
+  const std::string zip = Quorvell::Net::PostalCodeOf(answer, refused);
+  if (!zip.empty() && (zip.size() != 5 || zip.find_first_not_of("0123456789") != std::string::npos)) std::abort();
   if (const auto position = engine::Location::ParsePosition(text, error)) {
     if (!std::isfinite(position->latitude) || std::fabs(position->latitude) > 90 || std::fabs(position->longitude) > 180)
       std::abort();

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 
@@ -12,6 +13,7 @@ struct LogState {
   std::vector<LogCapture*> captures;
   LogLevel printLevel = LogLevel::Info;
   bool printing = true;
+  std::vector<std::string> secretPathPrefixes;
 };
 
 LogState& State() {
@@ -22,11 +24,35 @@ LogState& State() {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
+  const std::string escaped = EscapeControlCharacters(line);
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  for (LogCapture* capture : s.captures) capture->lines_.push_back({level, std::string(line)});
+  for (LogCapture* capture : s.captures) capture->lines_.push_back({level, escaped});
   if (s.printing && level >= s.printLevel)
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(escaped.size()), escaped.data());
+}
+
+std::string EscapeControlCharacters(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else {
+      static constexpr char digits[] = "0123456789abcdef";
+      out += "\\x";
+      out += digits[byte >> 4];
+      out += digits[byte & 0xf];
+    }
+  }
+  return out;
 }
 
 void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
@@ -115,7 +141,42 @@ void MaskMember(std::string& out, std::string_view member, std::string_view quot
 
 }  // namespace
 
-std::string MaskAddress(std::string_view address) {
+void AddSecretPathPrefix(std::string prefix) {
+  std::lock_guard lock(State().mutex);
+  auto& prefixes = State().secretPathPrefixes;
+  if (std::find(prefixes.begin(), prefixes.end(), prefix) == prefixes.end()) prefixes.push_back(std::move(prefix));
+}
+
+namespace {
+
+/// Characters a token in a path segment is made of; anything else ends the segment (also the
+/// text that follows an address in a log line).
+bool IsTokenCharacter(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '~' || c == '%' ||
+         c == '+' || c == '=';
+}
+
+/// `text` with the segment after every secret path prefix replaced by "***".
+std::string MaskSecretPaths(std::string text) {
+  std::vector<std::string> prefixes;
+  {
+    std::lock_guard lock(State().mutex);
+    prefixes = State().secretPathPrefixes;
+  }
+  for (const std::string& prefix : prefixes) {
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) {
+      const std::size_t from = at + prefix.size();
+      std::size_t end = from;
+      while (end < text.size() && IsTokenCharacter(text[end])) ++end;
+      if (end > from) text.replace(from, end - from, "***");
+      at = from;
+    }
+  }
+  return text;
+}
+
+/// `address` with the values of its secret query parameters replaced by "***".
+std::string MaskSecretQueryValues(std::string_view address) {
   const std::size_t query = address.find('?');
   if (query == std::string_view::npos) return std::string(address);
   // The query runs from after '?' to the fragment or the end; parameters are split at '&'.
@@ -135,6 +196,10 @@ std::string MaskAddress(std::string_view address) {
   }
   return out + std::string(address.substr(end));
 }
+
+}  // namespace
+
+std::string MaskAddress(std::string_view address) { return MaskSecretQueryValues(MaskSecretPaths(std::string(address))); }
 
 std::string MaskSecrets(std::string_view text) {
   std::string out(text);

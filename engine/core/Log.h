@@ -1,5 +1,7 @@
 #pragma once
 // The debug log: plain lines with a level, to standard error and to any capture that is listening.
+// Control characters in a line are written as escapes, so that a value from outside (a page
+// message, an answer) can neither start a line of its own nor cut one short.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +54,16 @@ class LogCapture {
 /// replaced by "***", wherever they stand in it (also in text that is not valid JSON).
 [[nodiscard]] std::string MaskSecrets(std::string_view text);
 
-/// `address` with the values of its query parameters "key", "vennerToken" and "accessToken"
-/// replaced by "***", for logging an address as bodies are logged.
+/// `address` (or a text holding addresses) with the values of its query parameters "key",
+/// "vennerToken" and "accessToken", and the path segment after each secret path prefix, replaced
+/// by "***", for logging an address as bodies are logged.
 [[nodiscard]] std::string MaskAddress(std::string_view address);
+
+/// Marks the path segment that follows `prefix` (such as "/account/") as secret for MaskAddress:
+/// for pages that carry a token in their path. Process-wide, like the log itself.
+void AddSecretPathPrefix(std::string prefix);
+
+/// `line` with every control character written as an escape ("\n", "\r", "\t", "\x00").
+[[nodiscard]] std::string EscapeControlCharacters(std::string_view line);
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/device/NavigationPolicy.h"
 
 extern char** environ;
 
@@ -38,10 +41,15 @@ std::string LocaleLanguage() {
   return "";
 }
 
-bool AllowedAddress(std::string_view url) {
-  for (std::string_view scheme : {"http://", "https://", "mailto:"})
-    if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
-  return false;
+/// Waits for xdg-open off the main thread, so that the frame loop never waits on the browser
+/// (without a desktop environment xdg-open runs the browser itself), and reaps it.
+void ReapWhenDone(pid_t child, std::string site) {
+  std::thread([child, site = std::move(site)] {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Log::Error("xdg-open could not open " + site);
+  }).detach();
 }
 
 }  // namespace
@@ -69,14 +77,15 @@ DevicePlatform Device::platform() { return State().platform; }
 bool Device::isSplashShowing() { return State().splashShowing; }
 
 bool Device::OpenURL(std::string_view url) {
-  if (!AllowedAddress(url)) {
-    Log::Error("Not opening '" + MaskAddress(url) + "': only http, https and mailto addresses open in the browser");
+  if (const NavigationDecision decision = DecideNavigation(url); decision.target == NavigationTarget::Refused) {
+    LogNotOpening(url, decision.reason);
     return false;
   }
   State().opened.emplace_back(url);
   // Only the site: the rest of an address may carry a token.
   const std::size_t path = url.find('/', url.find("//") == std::string_view::npos ? 0 : url.find("//") + 2);
-  Log::Info("Opening in the browser: " + std::string(url.substr(0, path)) + (State().headless ? " (headless: not run)" : ""));
+  const std::string site(url.substr(0, path));
+  Log::Info("Opening in the browser: " + site + (State().headless ? " (headless: not run)" : ""));
   if (State().headless) return true;
   // The address goes to the browser as one argument, never through a shell.
   const std::string address(url);
@@ -87,9 +96,8 @@ bool Device::OpenURL(std::string_view url) {
     Log::Error("Cannot open '" + MaskAddress(address) + "': xdg-open is not available");
     return false;
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  ReapWhenDone(child, site);
+  return true;
 }
 
 const std::vector<std::string>& Device::openedUrls() { return State().opened; }

@@ -23,8 +23,8 @@ class Device {
   [[nodiscard]] static bool isMobilePlatform() { return platform() != DevicePlatform::Desktop; }
   /// Whether the start-up splash is still on screen.
   [[nodiscard]] static bool isSplashShowing();
-  /// Opens a web page in the user's browser (xdg-open); in headless mode only records it.
-  /// Only http, https and mailto addresses are opened.
+  /// Opens a web page in the user's browser (xdg-open) and returns at once; in headless mode only
+  /// records it. Addresses the navigation policy refuses are not opened (false, and logged).
   static bool OpenURL(std::string_view url);
   /// Every address OpenURL was asked to open, in order.
   [[nodiscard]] static const std::vector<std::string>& openedUrls();

@@ -26,6 +26,7 @@ class GtkWebView final : public PumpedWebView {
   void SetVisible(bool visible) override;
   [[nodiscard]] bool visible() const override { return visible_; }
   [[nodiscard]] bool CanGoBack() const override;
+  [[nodiscard]] bool loading() const override;
   void GoBack() override;
   void SetMargins(WebViewMargins margins) override;
   [[nodiscard]] WebViewMargins margins() const override { return margins_; }
@@ -101,15 +102,43 @@ GtkWebView::GtkWebView(WindowedViewHost host) : host_(std::move(host)), native_(
                      auto& view = *static_cast<GtkWebView*>(self);
                      if (event == WEBKIT_LOAD_STARTED) view.native_->loadFailed = false;
                      if (event != WEBKIT_LOAD_FINISHED || view.native_->loadFailed) return;
-                     if (view.onLoaded) view.onLoaded(Text(webkit_web_view_get_uri(web)));
+                     const std::string uri = Text(webkit_web_view_get_uri(web));
+                     // WebKit ends a load it blocks itself (a restricted port) on about:blank, with no error.
+                     if (!view.host_.showsInView(uri)) {
+                       if (view.onError) view.onError(uri + ": the load ended on no page of the view's sites");
+                       return;
+                     }
+                     if (view.onLoaded) view.onLoaded(uri);
                    }),
                    this);
+  // Handled here: WebKit's own handler would load an error page for the failed address, whose
+  // finish would look like the page itself loading. The view keeps the page it had.
   g_signal_connect(native_->view, "load-failed",
                    G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self) -> gboolean {
                      auto& view = *static_cast<GtkWebView*>(self);
                      view.native_->loadFailed = true;
                      if (view.onError) view.onError(Text(uri) + ": " + Text(error ? error->message : nullptr));
-                     return FALSE;
+                     return TRUE;
+                   }),
+                   this);
+  // Every navigation, also one a page or a redirect starts, is put to the host's policy.
+  g_signal_connect(native_->view, "decide-policy",
+                   G_CALLBACK(+[](WebKitWebView* web, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                  gpointer self) -> gboolean {
+                     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+                     auto& view = *static_cast<GtkWebView*>(self);
+                     WebKitNavigationAction* action =
+                         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+                     const std::string uri = Text(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+                     const bool admitted = view.host_.admit(uri, webkit_navigation_action_is_user_gesture(action));
+                     if (admitted && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+                       webkit_policy_decision_use(decision);
+                       return TRUE;
+                     }
+                     webkit_policy_decision_ignore(decision);
+                     // There is one view: a page the policy lets in that asks for a new window opens here.
+                     if (admitted) webkit_web_view_load_uri(web, uri.c_str());
+                     return TRUE;
                    }),
                    this);
 
@@ -134,6 +163,7 @@ GtkWebView::~GtkWebView() {
 }
 
 void GtkWebView::Load(const std::string& url) {
+  if (!host_.admit(url, true)) return;
   native_->loadFailed = false;
   webkit_web_view_load_uri(native_->view, url.c_str());
 }
@@ -148,6 +178,8 @@ void GtkWebView::SetVisible(bool visible) {
     gtk_widget_hide(native_->window);
   }
 }
+
+bool GtkWebView::loading() const { return webkit_web_view_is_loading(native_->view); }
 
 bool GtkWebView::CanGoBack() const { return webkit_web_view_can_go_back(native_->view); }
 

@@ -1,6 +1,7 @@
 #include "engine/webview/HeadlessWebView.h"
 
 #include "engine/core/World.h"
+#include "engine/device/NavigationPolicy.h"
 #include "engine/http/HttpClient.h"
 #include "engine/webview/PageReader.h"
 
@@ -15,7 +16,9 @@ HeadlessWebView::~HeadlessWebView() {
   world_.RemoveSystem(system_);
 }
 
-void HeadlessWebView::Load(const std::string& url) { Start(HttpClient::Instance().Get(url), true); }
+void HeadlessWebView::Load(const std::string& url) {
+  if (AdmitToView(url, true)) Start(HttpClient::Instance().Get(url), true);
+}
 
 void HeadlessWebView::GoBack() {
   if (!CanGoBack()) return;
@@ -43,6 +46,7 @@ bool HeadlessWebView::SubmitForm(const std::map<std::string, std::string>& value
     body += FormEncode(field) + "=" + FormEncode(value);
   }
   const std::string target = ResolveAddress(url_, form.action);
+  if (!AdmitToView(target, true)) return true;
   if (form.method == "post") {
     Start(HttpClient::Instance().Post(target, body, {{"Content-Type", "application/x-www-form-urlencoded"}}), true);
   } else {

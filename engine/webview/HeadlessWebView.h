@@ -27,6 +27,7 @@ class HeadlessWebView final : public WebView {
 
   /// Sends the page's form number `index` with `values` (fields not given are sent empty), as
   /// a browser would on its submit button; false, with an error callback, when there is no such form.
+  /// A form whose target the navigation policy keeps out of the view is not sent here.
   bool SubmitForm(const std::map<std::string, std::string>& values, std::size_t index = 0);
 
   /// The address and HTML of the page on show ("" before the first load).
@@ -34,8 +35,7 @@ class HeadlessWebView final : public WebView {
   [[nodiscard]] const std::string& page() const { return page_; }
   /// The HTTP status the page on show came with.
   [[nodiscard]] long status() const { return status_; }
-  /// Whether a page is on its way.
-  [[nodiscard]] bool loading() const { return pending_ != nullptr; }
+  [[nodiscard]] bool loading() const override { return pending_ != nullptr; }
 
  private:
   void Start(HttpHandle transfer, bool addToHistory);

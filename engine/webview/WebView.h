@@ -36,11 +36,15 @@ class WebView {
   /// A page that finished loading: its address.
   std::function<void(const std::string& url)> onLoaded;
 
-  /// Starts loading `url`; the page replaces the current one once it has loaded.
+  /// Starts loading `url`; the page replaces the current one once it has loaded. Every
+  /// navigation, also one a page starts, follows the navigation policy (AdmitToView): pages of
+  /// other sites go to the browser, refused addresses nowhere.
   virtual void Load(const std::string& url) = 0;
   virtual void SetVisible(bool visible) = 0;
   [[nodiscard]] virtual bool visible() const = 0;
   [[nodiscard]] virtual bool CanGoBack() const = 0;
+  /// Whether a page is on its way (also an error page the engine would show in its place).
+  [[nodiscard]] virtual bool loading() const = 0;
   /// Goes one page back in the view's history; nothing when there is none.
   virtual void GoBack() = 0;
   virtual void SetMargins(WebViewMargins margins) = 0;

@@ -20,6 +20,11 @@ struct WindowedViewHost {
   /// PEM certificate trusted for loopback hosts only ("" for none).
   std::string pinnedCertificateFile;
   std::function<void(const std::string&)> logError;
+  /// Whether a navigation to the address (started by the user, or by a page) loads in the view;
+  /// the host hands other pages to the browser or refuses them.
+  std::function<bool(const std::string& url, bool startedByUser)> admit;
+  /// Whether the address is a page of the view's sites (asked of a finished load; no side effects).
+  std::function<bool(const std::string& url)> showsInView;
 };
 
 /// A view whose toolkit needs a turn once per frame, on the main thread.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/NavigationPolicy.h"
 #include "engine/http/HttpSettings.h"
 #include "engine/webview/HeadlessWebView.h"
 
@@ -30,6 +31,9 @@ std::filesystem::path WindowedViewModuleFile() { return BT_WINDOWED_VIEW_MODULE;
 WindowedWebView::WindowedWebView(World& world, WindowedViewHost host, std::filesystem::path module)
     : world_(world), host_(std::move(host)), module_(std::move(module)) {
   if (!host_.logError) host_.logError = [](const std::string& message) { Log::Error(message); };
+  if (!host_.admit) host_.admit = [](const std::string& url, bool startedByUser) { return AdmitToView(url, startedByUser); };
+  if (!host_.showsInView)
+    host_.showsInView = [](const std::string& url) { return DecideNavigation(url).target == NavigationTarget::View; };
   if (host_.pinnedCertificateFile.empty()) host_.pinnedCertificateFile = HttpConfig().pinnedCertificateFile;
 }
 

@@ -24,6 +24,7 @@ class WindowedWebView final : public WebView {
   void SetVisible(bool visible) override;
   [[nodiscard]] bool visible() const override { return view_ ? view_->visible() : visible_; }
   [[nodiscard]] bool CanGoBack() const override { return view_ && view_->CanGoBack(); }
+  [[nodiscard]] bool loading() const override { return view_ && view_->loading(); }
   void GoBack() override;
   void SetMargins(WebViewMargins margins) override;
   [[nodiscard]] WebViewMargins margins() const override { return view_ ? view_->margins() : margins_; }

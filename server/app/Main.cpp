@@ -12,6 +12,7 @@
 #include "server/backend/AccountStore.h"
 #include "server/backend/BackendServer.h"
 #include "server/backend/Secrets.h"
+#include "server/backend/SponsorLink.h"
 
 namespace {
 
@@ -118,7 +119,11 @@ int main(int argc, char** argv) {
                : std::string("ADID may hold only letters, digits, '_' and '-'");
   });
   addAd->add_option("--text", ad.text, "The ad's text")->required();
-  addAd->add_option("--sponsor", ad.sponsorUrl, "The sponsor's link (https://...)")->required();
+  addAd->add_option("--sponsor", ad.sponsorUrl, "The sponsor's link (https://... or a path of this site, /...)")
+      ->required()
+      ->check([](const std::string& link) {
+        return bt::server::IsSponsorLink(link) ? std::string() : std::string("--sponsor must be an https link or a path of this site");
+      });
   app.require_subcommand(0, 1);
   CLI11_PARSE(app, argc, argv);
 

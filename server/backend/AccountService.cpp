@@ -8,6 +8,7 @@
 
 #include "server/backend/ResultCodes.h"
 #include "server/backend/Secrets.h"
+#include "server/backend/SponsorLink.h"
 
 namespace bt::server {
 namespace {
@@ -266,8 +267,7 @@ Answer AccountService::GetAd(const json& body) {
     return Coded(codes::kAd, "Ad data",
                  {{"adid", ad->adid},
                   {"Text", ad->text},
-                  // A sponsor page of the backend's own site is stored by its path.
-                  {"SponsorURL", ad->sponsorUrl.starts_with("/") ? publicAddress_ + ad->sponsorUrl : ad->sponsorUrl},
+                  {"SponsorURL", PublicSponsorLink(ad->sponsorUrl, publicAddress_)},
                   {"URL", pictures + "/main.png"},
                   {"URL2", pictures + "/zoom.png"}});
   });

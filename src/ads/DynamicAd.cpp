@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Resources.h"
+#include "engine/device/NavigationPolicy.h"
 #include "src/ads/DynamicAdManager.h"
 
 namespace Quorvell::Venmark {
@@ -38,7 +39,13 @@ void DynamicAd::SetToDefaults() {
   loadedMainImage = DefaultPicture(defaultMainImage);
   loadedSecondaryImage = DefaultPicture(defaultSecondaryImage);
   loadedText = defaultText;
-  loadedSponsorURL = defaultSponsorURL;
+  TakeSponsorLink(defaultSponsorURL);
+}
+
+void DynamicAd::TakeSponsorLink(const std::string& url) {
+  loadedSponsorURL = url;
+  // Only an https site is let in; any other link is refused when it is opened.
+  engine::AllowSiteInView(url);
 }
 
 void DynamicAd::ProcessReturnData(const nlohmann::json& data) {
@@ -46,7 +53,7 @@ void DynamicAd::ProcessReturnData(const nlohmann::json& data) {
   const std::string text = Given(data, "Text");
   loadedText = text.empty() ? defaultText : text;
   const std::string sponsor = Given(data, "SponsorURL");
-  loadedSponsorURL = sponsor.empty() ? defaultSponsorURL : sponsor;
+  TakeSponsorLink(sponsor.empty() ? defaultSponsorURL : sponsor);
   LoadPicture(Given(data, "URL"), defaultMainImage, &DynamicAd::SetMainTexture);
   LoadPicture(Given(data, "URL2"), defaultSecondaryImage, &DynamicAd::SetSecondaryTexture);
 }

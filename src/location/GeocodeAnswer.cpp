@@ -1,5 +1,7 @@
 #include "src/location/GeocodeAnswer.h"
 
+#include <algorithm>
+
 #include "engine/core/JsonReader.h"
 
 namespace Quorvell::Net {
@@ -65,13 +67,17 @@ GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& er
   return answer;
 }
 
-std::string PostalCodeOf(const GoogleGeoCodeResponse& answer) {
+std::string PostalCodeOf(const GoogleGeoCodeResponse& answer, std::string& refused) {
   std::string zip;
   if (answer.results.empty()) return zip;
   for (const address_component& component : answer.results.front().address_components)
     for (const std::string& type : component.types)
       if (type == "postal_code") zip = component.long_name;
-  return zip;
+  const bool fiveDigits =
+      zip.size() == 5 && std::all_of(zip.begin(), zip.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (zip.empty() || fiveDigits) return zip;
+  refused = "the postal code \"" + zip + "\" is not a ZIP of five digits; no ZIP taken";
+  return "";
 }
 
 }  // namespace Quorvell::Net

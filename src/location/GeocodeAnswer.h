@@ -34,7 +34,8 @@ struct GoogleGeoCodeResponse {
 /// gives an answer without results and sets `error`.
 [[nodiscard]] GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& error);
 /// The postal code of the first result: the long name of the last component typed
-/// "postal_code"; "" when it has none or there is no result.
-[[nodiscard]] std::string PostalCodeOf(const GoogleGeoCodeResponse& answer);
+/// "postal_code"; "" when it has none or there is no result. The ads and the pages take a US ZIP
+/// of five digits: any other code is no ZIP either, and `refused` says why.
+[[nodiscard]] std::string PostalCodeOf(const GoogleGeoCodeResponse& answer, std::string& refused);
 
 }  // namespace Quorvell::Net

@@ -85,7 +85,9 @@ engine::Routine GetZipCode::Address() {
   const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(request->text(), error);
   if (!error.empty()) engine::Log::Warning("GetZipCode(): " + error);
   if (answer.results.empty()) co_return;
-  const std::string zip = PostalCodeOf(answer);
+  std::string refused;
+  const std::string zip = PostalCodeOf(answer, refused);
+  if (!refused.empty()) engine::Log::Warning("GetZipCode(): " + refused);
   engine::Log::Info(zip);
   zipCodeFromLocationServices = zip;
 }

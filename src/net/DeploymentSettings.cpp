@@ -5,6 +5,8 @@
 
 #include "engine/http/HttpSettings.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/Log.h"
+#include "engine/device/NavigationPolicy.h"
 #include "engine/http/PeerPolicy.h"
 #include "engine/services/DataFiles.h"
 #include "src/net/AWSWrapper.h"
@@ -169,6 +171,11 @@ void DeploymentSettings::Apply() const {
   http.caFile = caFile;
   http.pinnedCertificateFile = pinnedCertificate;
   http.maxBodyBytes = maxBodyBytes;
+  // The account platform's pages show in the in-app view; other sites open in the browser.
+  engine::ClearSitesInView();
+  for (const std::string* site : {&profileSite, &gamesPage, &homePage})
+    if (!site->empty()) engine::AllowSiteInView(*site);
+  engine::AddSecretPathPrefix(kProfilePagePath);
   InForce() = *this;
 }
 

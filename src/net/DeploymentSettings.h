@@ -23,6 +23,9 @@
 
 namespace Quorvell::Net {
 
+/// The profile site's page for a player, followed in its address by the access token.
+inline constexpr const char* kProfilePagePath = "/profile/";
+
 /// Addresses, keys and trust settings of one deployment.
 struct DeploymentSettings {
   std::string backendAddress;

@@ -77,7 +77,7 @@ void VenmarkUIManager::Awake() {
   const std::string site = settings ? settings->profileSite : std::string();
   createAccountWebLink = site + "/signup/";
   changePasswordWebLink = site + "/changepassword";
-  profileWebLink = site + "/profile/";
+  profileWebLink = site + Net::kProfilePagePath;
   badgeQueryString = "?browser=plugin&game=quorvellgames." + GameIdentifiers::gameID;
 }
 

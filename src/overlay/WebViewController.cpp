@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/device/Device.h"
+#include "engine/device/NavigationPolicy.h"
 #include "engine/ui/UILayout.h"
 #include "src/net/DeploymentSettings.h"
-#include "src/net/WebComms.h"
 
 namespace Quorvell::Venmark {
 namespace {
@@ -46,10 +46,10 @@ void WebViewController::EnsureView() {
   if (view_) return;
   view_ = engine::CreateWebView(world());
   view_->onMessage = [](const std::string& message) { engine::Log::Info("CallFromJS[" + message + "]"); };
-  view_->onError = [](const std::string& error) { engine::Log::Info("CallOnError[" + error + "]"); };
+  // The profile and badge pages carry the access token in their address, also when they fail.
+  view_->onError = [](const std::string& error) { engine::Log::Info("CallOnError[" + engine::MaskAddress(error) + "]"); };
   view_->onLoaded = [this](const std::string& url) {
-    // The profile and badge pages carry the access token in their address.
-    engine::Log::Info("CallOnLoaded[" + engine::MaskAddress(Replaced(url, Net::WebComms::accessToken, "***")) + "]");
+    engine::Log::Info("CallOnLoaded[" + engine::MaskAddress(url) + "]");
     if (!view_->visible() && !closedWebview_) view_->SetVisible(true);
     currentURL_ = url;
   };
@@ -74,8 +74,13 @@ void WebViewController::SetMargins() {
 
 void WebViewController::OpenURL(std::string url, const std::string& title) {
   EnsureView();
-  if (pageTitle) pageTitle->text = title;
   url = Replaced(std::move(url), " ", "%20");
+  // A page of another site opens in the browser (or nowhere, when refused); the header stays down.
+  if (engine::DecideNavigation(url).target != engine::NavigationTarget::View) {
+    engine::Device::OpenURL(url);
+    return;
+  }
+  if (pageTitle) pageTitle->text = title;
   view_->Load(url);
   currentURL_ = startURL_ = url;
   if (panelTween) panelTween->Play(true);

@@ -28,6 +28,7 @@ class WebViewController : public engine::Component {
   bool gameIsHorizontal = true;
 
   /// Opens `url` (blanks sent as "%20") under `title`; the view shows once the page has loaded.
+  /// A page the navigation policy keeps out of the view goes to the browser, or nowhere.
   void OpenURL(std::string url, const std::string& title);
   /// Back one page, unless this is the first page of the opening.
   void BackButton_OnClick();

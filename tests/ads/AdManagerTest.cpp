@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/NavigationPolicy.h"
 #include "engine/http/HttpClient.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Services.h"
@@ -105,6 +106,18 @@ TEST_F(AdManagerTest, TwoSlotsWithOneIdMakeOneRequestAndBothShowTheAdWithItsPict
   manager->UpdateAdData();
   RunUntil([] { return false; }, 5);
   EXPECT_EQ(Requests("MainMenuAd1"), 1);
+}
+
+TEST_F(AdManagerTest, TheSponsorSitesOfTheAdsShowInTheViewAndOtherLinksDoNot) {
+  backend.server().store().PutAd({"MainMenuAd1", "Rebar", "https://sponsor.example.org/offer"});
+  backend.server().store().PutAd({"MainMenuAd2", "Boots", "https://shop.example.net/boots"});
+  Slot("MainMenuAd1");
+  Slot("MainMenuAd2");
+  ASSERT_EQ(engine::DecideNavigation("https://sponsor.example.org/offer").target, engine::NavigationTarget::Browser);
+  SearchAndFill();
+  for (const char* page : {"https://sponsor.example.org/offer/details", "https://shop.example.net/", "https://example.com/default"})
+    EXPECT_EQ(engine::DecideNavigation(page).target, engine::NavigationTarget::View) << page;
+  EXPECT_EQ(engine::DecideNavigation("https://elsewhere.example/").target, engine::NavigationTarget::Browser);
 }
 
 TEST_F(AdManagerTest, SignOutPutsTheDefaultsBackAndEmptiesTheCache) {

@@ -21,7 +21,9 @@ TEST_P(GeocodeAnswers, GiveTheLastPostalCodeOfTheFirstResult) {
   std::string error;
   const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(GetParam().text, error);
   EXPECT_EQ(answer.results.size(), GetParam().results);
-  EXPECT_EQ(PostalCodeOf(answer), GetParam().zip);
+  std::string refused;
+  EXPECT_EQ(PostalCodeOf(answer, refused), GetParam().zip);
+  EXPECT_EQ(refused, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,6 +42,38 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"ResultWithoutComponents", R"({"results":[{"formatted_address":"x","geometry":{}}]})", 1, ""},
         AnswerCase{"NotJson", "<html>502</html>", 0, ""}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+struct RefusedCode {
+  const char* name;
+  const char* longName;  // JSON text of the component's long name
+  const char* shown;     // how the reason names it
+};
+void PrintTo(const RefusedCode& c, std::ostream* out) { *out << c.name; }
+
+class PostalCodesThatAreNoZip : public ::testing::TestWithParam<RefusedCode> {};
+
+TEST_P(PostalCodesThatAreNoZip, GiveNoZipAndSayWhy) {
+  std::string error, refused;
+  const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(
+      std::string(R"({"results":[{"address_components":[{"long_name":)") + GetParam().longName + R"(,"types":["postal_code"]}]}]})",
+      error);
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(PostalCodeOf(answer, refused), "");
+  EXPECT_NE(refused.find(std::string("\"") + GetParam().shown + "\" is not a ZIP of five digits"), std::string::npos) << refused;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PostalCodesThatAreNoZip,
+    ::testing::Values(RefusedCode{"HugeNumber", "1e308", "1e+308"},
+                      RefusedCode{"QueryTail", R"("78701&vennerToken=abc")", "78701&vennerToken=abc"},
+                      RefusedCode{"FourDigits", R"("7870")", "7870"},
+                      RefusedCode{"SixDigits", R"("787011")", "787011"},
+                      RefusedCode{"ZipPlusFour", R"("78701-1234")", "78701-1234"},
+                      RefusedCode{"Blank", R"(" 7870")", " 7870"},
+                      RefusedCode{"FullWidthDigits", R"("\uff17\uff18\uff17\uff10\uff11")", "\uff17\uff18\uff17\uff10\uff11"},
+                      RefusedCode{"LineBreak", R"("78701\n[error] forged")", "78701\n[error] forged"},
+                      RefusedCode{"CanadianCode", R"("K1A 0B1")", "K1A 0B1"}),
+    [](const ::testing::TestParamInfo<RefusedCode>& info) { return info.param.name; });
 
 TEST(Position, ReadsDegreesWithAPointAndRefusesTheRest) {
   std::string error;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/device/NavigationPolicy.h"
 #include "engine/http/HttpClient.h"
 #include "engine/services/Services.h"
 #include "engine/webview/HeadlessWebView.h"
@@ -113,6 +114,37 @@ TEST_F(WebViewControllerTest, TheProfilePageLoadsSignedInAndItsTokenIsMaskedInTh
   for (const engine::LogLine& line : log.Lines()) EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
 }
 
+TEST_F(WebViewControllerTest, AFailedProfileLoadLogsItsAddressWithTheTokenMasked) {
+  const bt::server::Player ann = backend.AddPlayer("ann@example.com", "correct horse");
+  const std::string token = backend.server().store().IssueTokens(ann.id, backend.now).accessToken;
+  const std::string address = backend.address();
+  backend.Stop();
+  // Signed out by now: the token on the page is no longer the one the client holds.
+  controller->OpenURL(address + "/profile/" + token + "?browser=plugin", "Profile");
+  Settle();
+  EXPECT_TRUE(log.Contains("CallOnError[" + address + "/profile/***?browser=plugin: ")) << "no masked load error";
+  for (const engine::LogLine& line : log.Lines()) EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
+}
+
+TEST_F(WebViewControllerTest, SponsorLinksOfOtherSitesGoToTheBrowserAndScriptFileAndDataLinksNowhere) {
+  auto& link = world.CreateObject("Sponsor").AddComponent<OpenURL>();
+  engine::Device::ClearOpenedUrls();
+  for (const char* refused : {"javascript:alert(document.cookie)", "file:///etc/passwd",
+                              "data:text/html,<form><input/name=password></form>", "mailto:a@example.com?attach=/etc/passwd"}) {
+    link.URL = refused;
+    link.Launch();
+    EXPECT_TRUE(log.Contains(std::string("Not opening '") + refused + "'")) << refused;
+  }
+  link.URL = "https://sponsor.example.org/offer";
+  link.Launch();
+  EXPECT_EQ(engine::Device::openedUrls(), std::vector<std::string>{"https://sponsor.example.org/offer"});
+  EXPECT_TRUE(controller->startURL().empty()) << controller->startURL();
+  EXPECT_FALSE(view().loading());
+  Settle();
+  EXPECT_TRUE(view().url().empty()) << view().url();
+  EXPECT_FALSE(view().visible());
+}
+
 TEST_F(WebViewControllerTest, PageMessagesAndLoadErrorsAreLogged) {
   controller->OpenURL(backend.address() + "/signup/", "Sign up");
   Settle();
@@ -120,6 +152,7 @@ TEST_F(WebViewControllerTest, PageMessagesAndLoadErrorsAreLogged) {
       {{"email", "ann@example.com"}, {"password", "correct horse"}, {"firstName", "Ann"}, {"lastName", "Lee"}}));
   Settle();
   EXPECT_TRUE(log.Contains("CallFromJS[account-created]"));
+  ASSERT_TRUE(engine::AllowSiteInView("https://127.0.0.1:1"));  // a site of the view that never answers
   controller->OpenURL("https://127.0.0.1:1/", "Nowhere");
   Settle();
   EXPECT_TRUE(log.Contains("CallOnError[https://127.0.0.1:1/: "));

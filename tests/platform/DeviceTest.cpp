@@ -68,7 +68,7 @@ TEST(Device, HeadlessOpenUrlRecordsWebAddressesAndRefusesOthers) {
   for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "-version", "", "https://"})
     EXPECT_FALSE(Device::OpenURL(refused)) << refused;
   EXPECT_EQ(Device::openedUrls(), (std::vector<std::string>{"https://example.com/games?x=1", "mailto:someone@example.com"}));
-  EXPECT_EQ(log.Count("only http, https and mailto"), 5);
+  EXPECT_EQ(log.Count("Not opening '"), 5);
 }
 
 TEST(Device, PlatformAndSplashAreWhatWasConfigured) {

@@ -120,6 +120,21 @@ TEST_F(BadgeAndExtraCallsTest, AdsCarryTextSponsorLinkAndTwoServedPictures) {
   EXPECT_EQ(Post("/venners/getad", {{"game", kGame}, {"adid", "MainMenuAd2"}}).code(), 12301);
 }
 
+TEST_F(BadgeAndExtraCallsTest, AStoredLinkThatIsNoSponsorLinkIsNotHandedOut) {
+  const std::pair<const char*, std::string> links[] = {{"javascript:alert(document.cookie)", ""},
+                                                       {"file:///etc/passwd", ""},
+                                                       {"data:text/html,<form>", ""},
+                                                       {"//evil.example/x", ""},
+                                                       {"/sponsors/steelworks", backend.address() + "/sponsors/steelworks"},
+                                                       {"https://sponsor.example.org/offer", "https://sponsor.example.org/offer"}};
+  for (const auto& [stored, answered] : links) {
+    backend.server().store().PutAd({"Odd", "text", stored});
+    const Reply reply = Post("/venners/getad", {{"game", kGame}, {"adid", "Odd"}, {"zip", "78701"}});
+    ASSERT_EQ(reply.code(), 12300) << reply.text;
+    EXPECT_EQ(reply.data()["SponsorURL"], answered) << stored;
+  }
+}
+
 TEST_F(BadgeAndExtraCallsTest, CertificateMailsGoOnlyToThePlayersOwnAddress) {
   const json mail{{"email", "ann@example.com"}, {"firstName", "Ann"}, {"vnid", player.vnid}, {"gameID", "all"}};
   EXPECT_EQ(Post("/venners/sendcertificateemail", mail).code(), 12200);

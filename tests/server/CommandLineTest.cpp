@@ -55,6 +55,12 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
   const CommandRun ad = Backend("--db " + db.string() + " add-ad Spring_Sale --text 'Half off rebar' --sponsor https://example.com/s");
   EXPECT_EQ(ad.exitCode, 0) << ad.output;
   EXPECT_NE(Backend("--db " + db.string() + " add-ad 'bad id' --text t --sponsor s").exitCode, 0);
+  for (const char* link : {"'javascript:alert(1)'", "file:///etc/passwd", "'data:text/html,<form>'", "//evil.example/",
+                           "http://example.com/", "https://a@evil.example/", "s"}) {
+    const CommandRun refused = Backend("--db " + db.string() + " add-ad Spring_Sale --text t --sponsor " + link);
+    EXPECT_NE(refused.exitCode, 0) << link;
+    EXPECT_NE(refused.output.find("--sponsor must be an https link or a path of this site"), std::string::npos) << refused.output;
+  }
   {
     bt::server::AccountStore store(db, {});
     const auto stored = store.FindAd("Spring_Sale");

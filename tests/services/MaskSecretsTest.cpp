@@ -56,4 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"NoQuery", "https://h/p", "https://h/p"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class MaskSecretPathTest : public ::testing::TestWithParam<MaskCase> {
+ protected:
+  static void SetUpTestSuite() { engine::AddSecretPathPrefix("/account/"); }
+};
+
+TEST_P(MaskSecretPathTest, HidesTheSegmentAfterASecretPrefix) {
+  EXPECT_EQ(engine::MaskAddress(GetParam().text), GetParam().masked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, MaskSecretPathTest,
+    ::testing::Values(
+        MaskCase{"WithQuery", "https://h/account/0a1b2c?browser=plugin&vennerToken=t",
+                 "https://h/account/***?browser=plugin&vennerToken=***"},
+        MaskCase{"InsideALoadError", "https://h:8/account/0a1b2c: Could not connect: Connection refused",
+                 "https://h:8/account/***: Could not connect: Connection refused"},
+        MaskCase{"FurtherSegmentsStay", "https://h/account/tok.en-1/badges#top", "https://h/account/***/badges#top"},
+        MaskCase{"EveryAddressOfALine", "from https://a/account/x1 to https://b/account/y2",
+                 "from https://a/account/*** to https://b/account/***"},
+        MaskCase{"NoSegment", "https://h/account/", "https://h/account/"},
+        MaskCase{"OtherPaths", "https://h/accounts/x1", "https://h/accounts/x1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,4 +1,6 @@
 // The headless view's history and failures, and the reader it uses on pages.
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/webview/PageReader.h"
 #include "tests/webview/headless/WebViewFixture.h"
 
@@ -26,6 +28,25 @@ TEST_F(WebViewTest, APageThatNeverArrivesIsAnErrorAndNotALoad) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("https://127.0.0.1:1/nothing: "), std::string::npos);
   EXPECT_EQ(view.url(), loaded[0]);  // the earlier page stays
+}
+
+TEST_F(WebViewTest, OnlyPagesOfTheAllowedSitesLoadHereOtherSitesGoToTheBrowser) {
+  Open("/games");
+  engine::Device::ClearOpenedUrls();
+  engine::LogCapture log;
+  for (const char* refused : {"javascript:document.body.innerHTML='x'", "file:///etc/passwd", "data:text/html,<b>x</b>",
+                              "http://127.0.0.1/"}) {
+    view.Load(refused);
+    EXPECT_FALSE(view.loading()) << refused;
+    EXPECT_TRUE(log.Contains(std::string("Not opening '") + refused + "'")) << refused;
+  }
+  view.Load("https://sponsor.example.org/offer");
+  EXPECT_FALSE(view.loading());
+  EXPECT_EQ(engine::Device::openedUrls(), std::vector<std::string>{"https://sponsor.example.org/offer"});
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(loaded, std::vector<std::string>{backend.address() + "/games"});
+  EXPECT_EQ(view.url(), backend.address() + "/games");
 }
 
 TEST_F(WebViewTest, SubmittingWithoutAFormIsAnError) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/device/NavigationPolicy.h"
 #include "engine/http/HttpClient.h"
 #include "engine/services/Services.h"
 #include "engine/webview/HeadlessWebView.h"
@@ -17,10 +18,17 @@ namespace bt::testing {
 class WebViewTest : public ::testing::Test {
  protected:
   WebViewTest() {
+    engine::AllowSiteInView(backend.address());
+    engine::AllowSiteInView(kSiteThatNeverAnswers);
     view.onLoaded = [this](const std::string& url) { loaded.push_back(url); };
     view.onError = [this](const std::string& error) { errors.push_back(error); };
     view.onMessage = [this](const std::string& message) { messages.push_back(message); };
   }
+
+  ~WebViewTest() override { engine::ClearSitesInView(); }
+
+  /// A site whose pages load in the view but that never answers.
+  static constexpr const char* kSiteThatNeverAnswers = "https://127.0.0.1:1";
 
   /// Steps frames until the view has no page on its way; false when it took too long.
   bool Settle(int maxFrames = 600) {
