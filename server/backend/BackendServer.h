@@ -18,6 +18,7 @@
 #include "server/backend/AccountService.h"
 #include "server/backend/AccountStore.h"
 #include "server/backend/Fault.h"
+#include "server/backend/TransportLimits.h"
 
 namespace httplib {
 class SSLServer;
@@ -45,6 +46,12 @@ struct BackendOptions {
   TokenLifetimes lifetimes;
   /// Larger request bodies are refused with status 413 and the call's "missing arguments" code.
   std::size_t maxBodyBytes = 64 * 1024;
+  /// Deadlines of requests, keep-alive and answers.
+  TransportLimits transport;
+  /// Workers for connections; beyond them `reservedWorkers` more answer sign-ins only, and busy
+  /// (503) to the rest.
+  std::size_t workers = 128;
+  std::size_t reservedWorkers = 16;
   /// Seconds since the epoch; tests move it to expire tokens.
   std::function<std::int64_t()> clock;
 };

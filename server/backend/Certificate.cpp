@@ -54,8 +54,9 @@ void EnsureSelfSignedCertificate(const std::filesystem::path& certificateFile, c
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("bridgetrades-backend"), -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   AddExtension(certificate.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1");
-  AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:TRUE");
-  AddExtension(certificate.get(), NID_key_usage, "critical,digitalSignature,keyCertSign");
+  // A server's own certificate, trusted by pinning: it must not be able to sign others.
+  AddExtension(certificate.get(), NID_basic_constraints, "critical,CA:FALSE");
+  AddExtension(certificate.get(), NID_key_usage, "critical,digitalSignature");
   AddExtension(certificate.get(), NID_ext_key_usage, "serverAuth");
   Require(X509_sign(certificate.get(), key.get(), EVP_sha256()) > 0, "signing");
   WritePem(keyFile, true, [&](FILE* out) { return PEM_write_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1; });
