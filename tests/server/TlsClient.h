@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,7 @@ class TlsClient {
     fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
     ssl_ = SSL_new(context_);
     SSL_set_fd(ssl_, socket_);
-    connected_ = Retry([this] { return SSL_connect(ssl_); }, Clock::now() + limit) > 0;
+    connected_ = Retry([this] { return SSL_connect(ssl_); }, Clock::now() + limit).value_or(0) > 0;
   }
   ~TlsClient() {
     if (ssl_) SSL_free(ssl_);
@@ -60,7 +61,8 @@ class TlsClient {
   /// Sends `bytes` in one TLS record; false when the connection is gone.
   bool Write(std::string_view bytes) {
     return connected_ && Retry([&] { return SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size())); },
-                               Clock::now() + std::chrono::seconds(10)) > 0;
+                               Clock::now() + std::chrono::seconds(10))
+                             .value_or(0) > 0;
   }
 
   /// Reads until `enough` holds for what came, the server closes, or `limit` passes.
@@ -69,12 +71,13 @@ class TlsClient {
     const auto deadline = Clock::now() + limit;
     char buffer[4096];
     while (connected_ && !enough(text)) {
-      const int read = Retry([&] { return SSL_read(ssl_, buffer, sizeof buffer); }, deadline);
-      if (read <= 0) {
-        closed_ = Clock::now() < deadline;
+      const std::optional<int> read = Retry([&] { return SSL_read(ssl_, buffer, sizeof buffer); }, deadline);
+      if (!read) break;
+      if (*read <= 0) {
+        closed_ = true;
         break;
       }
-      text.append(buffer, static_cast<std::size_t>(read));
+      text.append(buffer, static_cast<std::size_t>(*read));
     }
     return text;
   }
@@ -82,8 +85,8 @@ class TlsClient {
   [[nodiscard]] bool closedByServer() const { return closed_; }
 
  private:
-  /// Runs the TLS call `step` until it gets somewhere or `deadline` passes.
-  int Retry(const std::function<int()>& step, Clock::time_point deadline) {
+  /// Runs the TLS call `step` until it gets somewhere; nothing when `deadline` passes first.
+  std::optional<int> Retry(const std::function<int()>& step, Clock::time_point deadline) {
     for (;;) {
       const int result = step();
       if (result > 0) return result;
@@ -91,7 +94,9 @@ class TlsClient {
       if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return result;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       pollfd entry{socket_, static_cast<short>(error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), 0};
-      if (left <= 0 || poll(&entry, 1, static_cast<int>(left)) <= 0) return -1;
+      if (left <= 0) return std::nullopt;
+      const int ready = poll(&entry, 1, static_cast<int>(left));
+      if (ready < 0) return -1;
     }
   }
 

@@ -1,0 +1,66 @@
+// Peers that trickle their requests cannot keep everyone else out: each request has a whole
+// deadline, and once the workers are taken the reserved ones answer sign-ins and send the rest away.
+#include "tests/server/SlowPeers.h"
+#include "tests/server/TestBackend.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace bt::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Waits for `request` until `limit` passes; true when it is done.
+bool AwaitWithin(const engine::HttpHandle& request, std::chrono::seconds limit) {
+  const auto deadline = Clock::now() + limit;
+  while (!request->isDone() && Clock::now() < deadline) {
+    engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(100));
+    engine::HttpClient::Instance().Poll();
+  }
+  return request->isDone();
+}
+
+TEST(SlowPeersTest, ALoginIsAnsweredAndOtherCallsAreToldBusyBesideMoreSlowPeersThanWorkers) {
+  // A request deadline far beyond the test's own: only the reserved workers can answer here.
+  TestBackend backend([](bt::server::BackendOptions& options) { options.transport.request = std::chrono::minutes(2); });
+  backend.AddPlayer("ann@example.com", "secret1234");
+  const bt::server::BackendOptions defaults;
+  const SlowPeers peers(backend.server().port(), 140, std::chrono::seconds(2));
+  ASSERT_GE(peers.connected(), defaults.workers) << "the peers hold every unreserved worker";
+
+  const auto start = Clock::now();
+  auto login = engine::HttpClient::Instance().Post(backend.address() + "/venners/login",
+                                                   R"({"email": "ann@example.com", "password": "secret1234"})",
+                                                   {{"Content-Type", "application/json"}, {"x-api-key", kTestApiKey}});
+  ASSERT_TRUE(AwaitWithin(login, std::chrono::seconds(20))) << "no login answer within 20 s";
+  const auto loginTime = std::chrono::duration<double>(Clock::now() - start).count();
+  const nlohmann::json answer = nlohmann::json::parse(login->text(), nullptr, false);
+  EXPECT_TRUE(answer.is_object() && answer.value("code", 0) == 10500) << login->error() << login->text();
+  RecordProperty("loginSecondsBeside140SlowPeers", std::to_string(loginTime));
+
+  auto page = engine::HttpClient::Instance().Get(backend.address() + "/games");
+  ASSERT_TRUE(AwaitWithin(page, std::chrono::seconds(20))) << "no answer within 20 s";
+  EXPECT_EQ(page->statusCode(), 503) << page->text();
+  EXPECT_TRUE(page->responseHeaders().contains("Retry-After"));
+}
+
+TEST(SlowPeersTest, APeerThatTricklesItsHeadersIsCutOffAtTheRequestDeadline) {
+  TestBackend backend([](bt::server::BackendOptions& options) { options.transport.request = std::chrono::seconds(1); });
+  TlsClient peer(backend.server().port());
+  ASSERT_TRUE(peer.connected());
+  const std::string header = "GET /games HTTP/1.1\r\nHost: localhost\r\nX-Slow: " + std::string(1000, 'a');
+  const auto start = Clock::now();
+  // A byte every 100 ms, far inside any time-out between reads; the reads in between end early
+  // when the server answers or hangs up.
+  for (std::size_t sent = 0; sent < header.size() && !peer.closedByServer() && Clock::now() - start < std::chrono::seconds(20);
+       ++sent) {
+    (void)peer.Write(header.substr(sent, 1));
+    (void)peer.ReadUntil([](const std::string& text) { return !text.empty(); }, std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(peer.closedByServer()) << "still connected after 20 s of trickling";
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(10)) << "cut off long after the 1 s deadline";
+}
+
+}  // namespace
+}  // namespace bt::testing
