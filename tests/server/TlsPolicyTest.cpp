@@ -4,6 +4,7 @@
 #include <openssl/x509v3.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "tests/server/ServerTestSupport.h"
@@ -59,6 +60,58 @@ TEST_F(TlsPolicyTest, TwoRequestsWrittenBackToBackAreBothAnswered) {
       [](const std::string& text) { return text.find("<title>Games</title>") != std::string::npos; }, std::chrono::seconds(20));
   EXPECT_NE(answers.find("<title>Welcome</title>"), std::string::npos) << answers;
   EXPECT_NE(answers.find("<title>Games</title>"), std::string::npos) << answers.substr(0, 300);
+}
+
+/// Writes a self-signed authority certificate named as the backend names its own, and its key, as
+/// the backend made them before.
+void WriteAuthorityCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_set_version(certificate.get(), 2);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("bridgetrades-backend"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
+                                   std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                   std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    X509_add_ext(certificate.get(), extension, -1);
+    X509_EXTENSION_free(extension);
+  }
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  std::unique_ptr<FILE, decltype(&std::fclose)> keyOut(std::fopen(keyFile.c_str(), "wb"), std::fclose);
+  PEM_write_PrivateKey(keyOut.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  std::unique_ptr<FILE, decltype(&std::fclose)> certificateOut(std::fopen(certificateFile.c_str(), "wb"), std::fclose);
+  PEM_write_X509(certificateOut.get(), certificate.get());
+}
+
+std::unique_ptr<X509, decltype(&X509_free)> ReadCertificate(const std::filesystem::path& file) {
+  std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+  return {in ? PEM_read_X509(in.get(), nullptr, nullptr, nullptr) : nullptr, X509_free};
+}
+
+TEST(TlsIdentityTest, AnAuthorityCertificateMadeEarlierIsIssuedAgainOverTheSameKey) {
+  std::unique_ptr<X509, decltype(&X509_free)> before(nullptr, X509_free);
+  TestBackend backend([&](bt::server::BackendOptions& options) {
+    options.certificateFile = options.database.parent_path() / "old-cert.pem";
+    options.keyFile = options.database.parent_path() / "old-key.pem";
+    WriteAuthorityCertificate(options.certificateFile, options.keyFile);
+    before = ReadCertificate(options.certificateFile);
+  });
+  ASSERT_TRUE(before);
+  const auto after = ReadCertificate(backend.server().certificateFile());
+  ASSERT_TRUE(after);
+  EXPECT_EQ(X509_check_ca(after.get()), 0);
+  EXPECT_EQ(EVP_PKEY_eq(X509_get0_pubkey(before.get()), X509_get0_pubkey(after.get())), 1) << "the pinned key stays";
+  auto request = engine::HttpClient::Instance().Get(backend.address() + "/games");
+  AwaitTransfer(request);
+  EXPECT_EQ(request->statusCode(), 200) << request->error();
 }
 
 }  // namespace
