@@ -158,8 +158,6 @@ void BackendServer::Route() {
     Reply(response, 503, {{"message", "Service Unavailable: the backend is busy, try again shortly"}});
     return Handled::Handled;
   });
-  // Headers and body go out in separate writes; without this each answer waits for a delayed ACK.
-  http.set_tcp_nodelay(true);
   // Address reuse for quick restarts, but no port sharing: a second backend on a taken port must fail.
   http.set_socket_options([this](socket_t socket) {
     const int yes = 1;

@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -50,6 +52,9 @@ int Clamped(size_t size) { return static_cast<int>(std::min<size_t>(size, INT_MA
 TlsStream::TlsStream(SSL_CTX& context, int socket, std::chrono::milliseconds writeTime)
     : socket_(socket), ssl_(SSL_new(&context)), writeTime_(writeTime) {
   fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
+  // Headers and body go out in separate writes; without this each answer waits for a delayed ACK.
+  const int yes = 1;
+  setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
   if (ssl_) SSL_set_fd(ssl_, socket_);
 }
 
