@@ -22,8 +22,11 @@ namespace {
 using nlohmann::json;
 using Handled = httplib::Server::HandlerResponse;
 
-/// Calls a reserved worker still answers: without them nobody gets in to play.
-bool IsSignIn(const std::string& path) { return path == "/venners/login" || path == "/venners/refreshtoken"; }
+/// Calls a reserved worker still answers: the ones a sign-in needs (a login or a refresh, then the
+/// profile) so that players still get in; everything else can wait.
+bool IsSignIn(const std::string& path) {
+  return path == "/venners/login" || path == "/venners/refreshtoken" || path == "/venners/getprofile";
+}
 /// Connections waiting to be accepted; the HTTP library's 5 drops those of a burst of callers,
 /// which then wait a second for their retry.
 constexpr int kListenBacklog = 256;

@@ -21,7 +21,7 @@ bool AwaitWithin(const engine::HttpHandle& request, std::chrono::seconds limit) 
   return request->isDone();
 }
 
-TEST(SlowPeersTest, ALoginIsAnsweredAndOtherCallsAreToldBusyBesideMoreSlowPeersThanWorkers) {
+TEST(SlowPeersTest, ASignInIsAnsweredAndOtherCallsAreToldBusyBesideMoreSlowPeersThanWorkers) {
   // A request deadline far beyond the test's own: only the reserved workers can answer here.
   TestBackend backend([](bt::server::BackendOptions& options) { options.transport.request = std::chrono::minutes(2); });
   backend.AddPlayer("ann@example.com", "secret1234");
@@ -38,6 +38,14 @@ TEST(SlowPeersTest, ALoginIsAnsweredAndOtherCallsAreToldBusyBesideMoreSlowPeersT
   const nlohmann::json answer = nlohmann::json::parse(login->text(), nullptr, false);
   EXPECT_TRUE(answer.is_object() && answer.value("code", 0) == 10500) << login->error() << login->text();
   RecordProperty("loginSecondsBeside140SlowPeers", std::to_string(loginTime));
+
+  // The sign-in goes on to the profile.
+  const std::string token = answer.is_object() ? answer["data"].value("accessToken", "") : "";
+  auto profile = engine::HttpClient::Instance().Post(backend.address() + "/venners/getprofile",
+                                                     nlohmann::json{{"accessToken", token}}.dump(),
+                                                     {{"Content-Type", "application/json"}, {"x-api-key", kTestApiKey}});
+  ASSERT_TRUE(AwaitWithin(profile, std::chrono::seconds(20))) << "no profile answer within 20 s";
+  EXPECT_EQ(nlohmann::json::parse(profile->text(), nullptr, false).value("code", 0), 10600) << profile->text();
 
   auto page = engine::HttpClient::Instance().Get(backend.address() + "/games");
   ASSERT_TRUE(AwaitWithin(page, std::chrono::seconds(20))) << "no answer within 20 s";
