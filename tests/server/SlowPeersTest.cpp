@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+
+#include "tests/server/LoopbackSocket.h"
 
 namespace bt::testing {
 namespace {
@@ -67,6 +70,27 @@ TEST(SlowPeersTest, APeerThatTricklesItsHeadersIsCutOffAtTheRequestDeadline) {
     (void)peer.ReadUntil([](const std::string& text) { return !text.empty(); }, std::chrono::milliseconds(100));
   }
   ASSERT_TRUE(peer.closedByServer()) << "still connected after 20 s of trickling";
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(10)) << "cut off long after the 1 s deadline";
+}
+
+TEST(SlowPeersTest, APeerThatTricklesItsHandshakeIsCutOffAtTheRequestDeadline) {
+  TestBackend backend([](bt::server::BackendOptions& options) { options.transport.request = std::chrono::seconds(1); });
+  const int peer = ConnectToLoopback(backend.server().port());
+  ASSERT_GE(peer, 0);
+  // The head of a TLS handshake record of 16,000 bytes, whose body then comes a byte at a time.
+  const unsigned char recordHead[] = {0x16, 0x03, 0x01, 0x3e, 0x80};
+  ASSERT_EQ(send(peer, recordHead, sizeof recordHead, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof recordHead));
+  const auto start = Clock::now();
+  bool cut = false;
+  while (!cut && Clock::now() - start < std::chrono::seconds(20)) {
+    const char byte = 0;
+    cut = send(peer, &byte, 1, MSG_NOSIGNAL) != 1;
+    // Anything from the server now, or its hanging up, ends the handshake.
+    pollfd entry{peer, POLLIN, 0};
+    cut = cut || poll(&entry, 1, 100) > 0;
+  }
+  close(peer);
+  ASSERT_TRUE(cut) << "still shaking hands after 20 s of trickling";
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(10)) << "cut off long after the 1 s deadline";
 }
 

@@ -2,19 +2,17 @@
 // A TLS connection to a loopback port made with OpenSSL directly, for what the engine's HTTP
 // client does not do: choose protocol versions and suites, trickle bytes, pipeline requests.
 // Every step waits with a deadline.
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "tests/server/LoopbackSocket.h"
 
 namespace bt::testing {
 
@@ -36,12 +34,8 @@ class TlsClient {
     SSL_CTX_set_verify(context_, SSL_VERIFY_NONE, nullptr);
     if (offer.maxVersion != 0) SSL_CTX_set_max_proto_version(context_, offer.maxVersion);
     if (!offer.tls12Suites.empty()) SSL_CTX_set_cipher_list(context_, offer.tls12Suites.c_str());
-    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (socket_ < 0 || connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
+    socket_ = ConnectToLoopback(port);
+    if (socket_ < 0) return;
     fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
     ssl_ = SSL_new(context_);
     SSL_set_fd(ssl_, socket_);
