@@ -87,8 +87,10 @@ bool TlsStream::AwaitRequest(std::chrono::milliseconds limit) const {
 
 void TlsStream::Close(bool graceful, std::chrono::milliseconds limit) {
   if (!graceful) return;
+  const bool unread = SSL_has_pending(ssl_) || AwaitSocket(socket_, POLLIN, Clock::now());
   SSL_shutdown(ssl_);
   ::shutdown(socket_, SHUT_WR);
+  if (!unread) return;
   const auto deadline = Clock::now() + limit;
   char dropped[4096];
   while (AwaitSocket(socket_, POLLIN, deadline) && ::read(socket_, dropped, sizeof dropped) > 0) {

@@ -25,8 +25,9 @@ class TlsStream final : public httplib::Stream {
   /// Waits up to `limit` for the next request to begin; true when bytes of it are there, already
   /// decrypted ones included (a second request sent right behind the first).
   [[nodiscard]] bool AwaitRequest(std::chrono::milliseconds limit) const;
-  /// When `graceful`, says goodbye in TLS and reads and drops what the peer still sends (up to
-  /// `limit`), so that closing does not reset the connection before the peer has read the answer.
+  /// When `graceful`, says goodbye in TLS; if the peer sent more than was read, reads and drops
+  /// what it still sends (up to `limit`), so that closing does not reset the connection before the
+  /// peer has read the answer.
   void Close(bool graceful, std::chrono::milliseconds limit);
 
   [[nodiscard]] SSL* ssl() const { return ssl_; }

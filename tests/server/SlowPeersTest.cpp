@@ -50,10 +50,15 @@ TEST(SlowPeersTest, ASignInIsAnsweredAndOtherCallsAreToldBusyBesideMoreSlowPeers
   ASSERT_TRUE(AwaitWithin(profile, std::chrono::seconds(20))) << "no profile answer within 20 s";
   EXPECT_EQ(nlohmann::json::parse(profile->text(), nullptr, false).value("code", 0), 10600) << profile->text();
 
-  auto page = engine::HttpClient::Instance().Get(backend.address() + "/games");
-  ASSERT_TRUE(AwaitWithin(page, std::chrono::seconds(20))) << "no answer within 20 s";
-  EXPECT_EQ(page->statusCode(), 503) << page->text();
-  EXPECT_TRUE(page->responseHeaders().contains("Retry-After"));
+  // Sent away before their bodies are read, a large one included, and still told so.
+  const std::string event = nlohmann::json{{"accessToken", token}, {"game", std::string(60'000, 'g')}}.dump();
+  for (auto busy : {engine::HttpClient::Instance().Get(backend.address() + "/games"),
+                    engine::HttpClient::Instance().Post(backend.address() + "/venners/event", event,
+                                                        {{"Content-Type", "application/json"}, {"x-api-key", kTestApiKey}})}) {
+    ASSERT_TRUE(AwaitWithin(busy, std::chrono::seconds(20))) << "no answer within 20 s";
+    EXPECT_EQ(busy->statusCode(), 503) << busy->url() << ": " << busy->error() << busy->text();
+    EXPECT_TRUE(busy->responseHeaders().contains("Retry-After")) << busy->url();
+  }
 }
 
 TEST(SlowPeersTest, APeerThatTricklesItsHeadersIsCutOffAtTheRequestDeadline) {
