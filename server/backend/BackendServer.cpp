@@ -27,6 +27,7 @@ using Handled = httplib::Server::HandlerResponse;
 bool IsSignIn(const std::string& path) {
   return path == "/venners/login" || path == "/venners/refreshtoken" || path == "/venners/getprofile";
 }
+
 /// Connections waiting to be accepted; the HTTP library's 5 drops those of a burst of callers,
 /// which then wait a second for their retry.
 constexpr int kListenBacklog = 256;
