@@ -51,7 +51,7 @@ BackendServer::BackendServer(BackendOptions options) : options_(std::move(option
   InitSecrets();
   store_ = std::make_unique<AccountStore>(options_.database, options_.lifetimes);
   service_ = std::make_unique<AccountService>(*store_, options_.clock, "");
-  EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile);
+  EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile, options_.renewAuthorityCertificate);
   http_ = std::make_unique<TlsServer>(options_.certificateFile.string(), options_.keyFile.string(), options_.transport);
   Route();
 }

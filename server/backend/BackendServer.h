@@ -42,6 +42,10 @@ struct BackendOptions {
   /// beside the database.
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
+  /// True when every client reads `certificateFile` itself rather than a copy (the game's embedded
+  /// backend): one that an older version made as an authority is then issued again over its key.
+  /// A copy of the old file elsewhere would stop matching, so a standalone backend keeps it.
+  bool renewAuthorityCertificate = false;
   std::vector<Fault> faults;
   TokenLifetimes lifetimes;
   /// Larger request bodies are refused with status 413 and the call's "missing arguments" code.

@@ -68,8 +68,9 @@ T* ReadPem(const std::filesystem::path& file, T* (*read)(FILE*, T**, pem_passwor
 }
 
 /// Certificates made here used to be marked as authorities. One of those is issued again, as a
-/// server's own certificate over the same key, so that clients pinning the key keep trusting it.
-/// Certificates from elsewhere are left as they are.
+/// server's own certificate over the same key, so that clients pinning the key keep trusting it
+/// (a client trusting a copy of the old file would not). Certificates from elsewhere are left as
+/// they are.
 void ReissueOwnAuthority(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
   const Owned<X509, X509_free> existing(ReadPem(certificateFile, PEM_read_X509));
   if (!existing || X509_check_ca(existing.get()) == 0) return;
@@ -86,9 +87,10 @@ void ReissueOwnAuthority(const std::filesystem::path& certificateFile, const std
 
 }  // namespace
 
-void EnsureSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
+void EnsureSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                                 bool renewAuthority) {
   if (std::filesystem::exists(certificateFile) && std::filesystem::exists(keyFile)) {
-    ReissueOwnAuthority(certificateFile, keyFile);
+    if (renewAuthority) ReissueOwnAuthority(certificateFile, keyFile);
     return;
   }
   Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 
+#include "server/EmbeddedServer.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/TlsClient.h"
 
@@ -96,7 +98,30 @@ std::unique_ptr<X509, decltype(&X509_free)> ReadCertificate(const std::filesyste
   return {in ? PEM_read_X509(in.get(), nullptr, nullptr, nullptr) : nullptr, X509_free};
 }
 
-TEST(TlsIdentityTest, AnAuthorityCertificateMadeEarlierIsIssuedAgainOverTheSameKey) {
+TEST(TlsIdentityTest, TheEmbeddedBackendIssuesAnAuthorityCertificateMadeEarlierAgainOverTheSameKey) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bt-renew-" + std::to_string(std::random_device{}()));
+  std::filesystem::create_directories(folder);
+  const bt::server::EmbeddedServerOptions options{folder / "accounts.db", folder / "cert.pem", folder / "key.pem",
+                                                  "RenewApiKey0123456789abcdefghijABCDEFGHI", "RenewGeoKey0123456789abcdefghijABCDEFGHI"};
+  WriteAuthorityCertificate(options.certificateFile, options.keyFile);
+  const auto before = ReadCertificate(options.certificateFile);
+  {
+    const bt::server::EmbeddedServer server(options);
+    const auto after = ReadCertificate(server.certificateFile());
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(X509_check_ca(after.get()), 0);
+    EXPECT_EQ(EVP_PKEY_eq(X509_get0_pubkey(before.get()), X509_get0_pubkey(after.get())), 1) << "the pinned key stays";
+    engine::HttpConfig().pinnedCertificateFile = server.certificateFile().string();
+    auto request = engine::HttpClient::Instance().Get(server.address() + "/games");
+    AwaitTransfer(request);
+    EXPECT_EQ(request->statusCode(), 200) << request->error();
+    engine::HttpConfig().pinnedCertificateFile.clear();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(TlsIdentityTest, AStandaloneBackendKeepsTheCertificateItFinds) {
+  // Its clients may trust copies of the file, which a new certificate would no longer match.
   std::unique_ptr<X509, decltype(&X509_free)> before(nullptr, X509_free);
   TestBackend backend([&](bt::server::BackendOptions& options) {
     options.certificateFile = options.database.parent_path() / "old-cert.pem";
@@ -104,14 +129,9 @@ TEST(TlsIdentityTest, AnAuthorityCertificateMadeEarlierIsIssuedAgainOverTheSameK
     WriteAuthorityCertificate(options.certificateFile, options.keyFile);
     before = ReadCertificate(options.certificateFile);
   });
-  ASSERT_TRUE(before);
   const auto after = ReadCertificate(backend.server().certificateFile());
-  ASSERT_TRUE(after);
-  EXPECT_EQ(X509_check_ca(after.get()), 0);
-  EXPECT_EQ(EVP_PKEY_eq(X509_get0_pubkey(before.get()), X509_get0_pubkey(after.get())), 1) << "the pinned key stays";
-  auto request = engine::HttpClient::Instance().Get(backend.address() + "/games");
-  AwaitTransfer(request);
-  EXPECT_EQ(request->statusCode(), 200) << request->error();
+  ASSERT_TRUE(before && after);
+  EXPECT_EQ(X509_cmp(before.get(), after.get()), 0);
 }
 
 }  // namespace
