@@ -20,6 +20,8 @@ TlsServer::TlsServer(const std::string& certificateFile, const std::string& keyF
     throw std::runtime_error("backend: cannot load the TLS identity \"" + certificateFile + "\" / \"" + keyFile + "\"");
   }
   RestrictTls(*ssl_context());
+  // Only for the "Keep-Alive" header the library writes; the wait itself is AwaitRequest's.
+  set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits_.keepAlive).count());
 }
 
 bool TlsServer::process_and_close_socket(socket_t socket) {

@@ -1,5 +1,5 @@
 // The backend's TLS: which protocol versions and suites it accepts, what its own certificate
-// allows, and requests sent back to back on one connection.
+// allows, requests sent back to back on one connection, and how long an idle one stays open.
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
@@ -96,6 +96,20 @@ void WriteAuthorityCertificate(const std::filesystem::path& certificateFile, con
 std::unique_ptr<X509, decltype(&X509_free)> ReadCertificate(const std::filesystem::path& file) {
   std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), std::fclose);
   return {in ? PEM_read_X509(in.get(), nullptr, nullptr, nullptr) : nullptr, X509_free};
+}
+
+TEST(KeepAliveTest, AnIdleConnectionIsClosedAfterTheKeepAliveTimeItsAnswersAnnounce) {
+  TestBackend backend([](bt::server::BackendOptions& options) { options.transport.keepAlive = std::chrono::seconds(1); });
+  TlsClient client(backend.server().port());
+  ASSERT_TRUE(client.connected());
+  ASSERT_TRUE(client.Write("GET /games HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+  const std::string answer = client.ReadUntil(
+      [](const std::string& text) { return text.find("</html>") != std::string::npos; }, std::chrono::seconds(20));
+  EXPECT_NE(answer.find("\r\nKeep-Alive: timeout=1,"), std::string::npos) << answer.substr(0, 400);
+  const auto idleSince = std::chrono::steady_clock::now();
+  (void)client.ReadUntil([](const std::string&) { return false; }, std::chrono::seconds(20));
+  EXPECT_TRUE(client.closedByServer());
+  EXPECT_LT(std::chrono::steady_clock::now() - idleSince, std::chrono::seconds(5)) << "closed long after the 1 s it announced";
 }
 
 TEST(TlsIdentityTest, TheEmbeddedBackendIssuesAnAuthorityCertificateMadeEarlierAgainOverTheSameKey) {
