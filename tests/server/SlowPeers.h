@@ -14,10 +14,10 @@ namespace bt::testing {
 class SlowPeers {
  public:
   /// Opens `count` connections to 127.0.0.1:`port` (a peer whose handshake is not answered within
-  /// a second is left out) and sends one header byte on each every `interval`.
+  /// 2 s is left out) and sends one header byte on each every `interval`.
   SlowPeers(int port, int count, std::chrono::milliseconds interval) {
     for (int i = 0; i < count; ++i) {
-      auto peer = std::make_unique<TlsClient>(port, TlsOffer{}, std::chrono::seconds(1));
+      auto peer = std::make_unique<TlsClient>(port, TlsOffer{}, std::chrono::seconds(2));
       if (peer->connected()) peers_.push_back(std::move(peer));
     }
     trickle_ = std::thread([this, interval] {
