@@ -279,8 +279,9 @@ json AccountService::Geocode(const std::string& latlng, const std::string& key, 
   }
   double latitude = 0, longitude = 0;
   char tail = 0;
-  if (std::sscanf(latlng.c_str(), "%lf,%lf%c", &latitude, &longitude, &tail) != 2 || std::abs(latitude) > 90 ||
-      std::abs(longitude) > 180) {
+  // sscanf reads "nan" and "inf" too; neither is a place.
+  if (std::sscanf(latlng.c_str(), "%lf,%lf%c", &latitude, &longitude, &tail) != 2 || !std::isfinite(latitude) ||
+      !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180) {
     return {{"error_message", "Invalid request. Invalid 'latlng' parameter."}, {"results", json::array()}, {"status", "INVALID_REQUEST"}};
   }
   // The nearest place of the table within about 50 km.

@@ -13,6 +13,8 @@
 #include "server/backend/Pictures.h"
 #include "server/backend/ProfileSite.h"
 #include "server/backend/Secrets.h"
+#include "server/backend/SecurityHeaders.h"
+#include "server/backend/TlsServer.h"
 
 namespace bt::server {
 namespace {
@@ -20,12 +22,12 @@ namespace {
 using nlohmann::json;
 using Handled = httplib::Server::HandlerResponse;
 
-/// Enough workers that 64 idle connections leave room for every real caller.
-constexpr std::size_t kWorkerThreads = 128;
-/// An idle keep-alive connection gives its worker back after this.
-constexpr time_t kKeepAliveSeconds = 2;
-/// A peer that stops sending or reading mid-request gives its worker back after this.
-constexpr time_t kReadTimeOutSeconds = 5;
+/// Calls a reserved worker still answers: the ones a sign-in needs (a login or a refresh, then the
+/// profile) so that players still get in; everything else can wait.
+bool IsSignIn(const std::string& path) {
+  return path == "/venners/login" || path == "/venners/refreshtoken" || path == "/venners/getprofile";
+}
+
 /// Connections waiting to be accepted; the HTTP library's 5 drops those of a burst of callers,
 /// which then wait a second for their retry.
 constexpr int kListenBacklog = 256;
@@ -49,12 +51,8 @@ BackendServer::BackendServer(BackendOptions options) : options_(std::move(option
   InitSecrets();
   store_ = std::make_unique<AccountStore>(options_.database, options_.lifetimes);
   service_ = std::make_unique<AccountService>(*store_, options_.clock, "");
-  EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile);
-  http_ = std::make_unique<httplib::SSLServer>(options_.certificateFile.c_str(), options_.keyFile.c_str());
-  if (!http_->is_valid()) {
-    throw std::runtime_error("backend: cannot load the TLS identity \"" + options_.certificateFile.string() + "\" / \"" +
-                             options_.keyFile.string() + "\"");
-  }
+  EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile, options_.renewAuthorityCertificate);
+  http_ = std::make_unique<TlsServer>(options_.certificateFile.string(), options_.keyFile.string(), options_.transport);
   Route();
 }
 
@@ -150,14 +148,20 @@ bool BackendServer::InjectFault(const httplib::Request& request, httplib::Respon
 void BackendServer::Route() {
   httplib::SSLServer& http = *http_;
   http.set_payload_max_length(options_.maxBodyBytes);
+  httplib::Headers securityHeaders;
+  for (auto& [name, value] : SecurityHeaders()) securityHeaders.emplace(std::move(name), std::move(value));
+  http.set_default_headers(std::move(securityHeaders));
   // A worker is held by each open connection, idle ones included (a TLS handshake or a keep-alive
   // wait), so the pool may grow to many more workers than the machine has cores.
-  http.new_task_queue = [] { return new GrowingThreadPool(kWorkerThreads); };
-  http.set_keep_alive_timeout(kKeepAliveSeconds);
-  http.set_read_timeout(kReadTimeOutSeconds);
-  http.set_write_timeout(kReadTimeOutSeconds);
-  // Headers and body go out in separate writes; without this each answer waits for a delayed ACK.
-  http.set_tcp_nodelay(true);
+  http.new_task_queue = [this] { return new GrowingThreadPool(options_.workers, options_.reservedWorkers); };
+  // Once every unreserved worker is taken, a reserved one answers sign-ins and sends everyone else
+  // away at once rather than letting them queue behind whoever holds the workers.
+  http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (!GrowingThreadPool::OnReservedWorker() || IsSignIn(request.path)) return Handled::Unhandled;
+    response.set_header("Retry-After", "2");
+    Reply(response, 503, {{"message", "Service Unavailable: the backend is busy, try again shortly"}});
+    return Handled::Handled;
+  });
   // Address reuse for quick restarts, but no port sharing: a second backend on a taken port must fail.
   http.set_socket_options([this](socket_t socket) {
     const int yes = 1;

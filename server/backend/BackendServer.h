@@ -18,6 +18,7 @@
 #include "server/backend/AccountService.h"
 #include "server/backend/AccountStore.h"
 #include "server/backend/Fault.h"
+#include "server/backend/TransportLimits.h"
 
 namespace httplib {
 class SSLServer;
@@ -41,10 +42,20 @@ struct BackendOptions {
   /// beside the database.
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
+  /// True when every client reads `certificateFile` itself rather than a copy (the game's embedded
+  /// backend): one that an older version made as an authority is then issued again over its key.
+  /// A copy of the old file elsewhere would stop matching, so a standalone backend keeps it.
+  bool renewAuthorityCertificate = false;
   std::vector<Fault> faults;
   TokenLifetimes lifetimes;
   /// Larger request bodies are refused with status 413 and the call's "missing arguments" code.
   std::size_t maxBodyBytes = 64 * 1024;
+  /// Deadlines of requests, keep-alive and answers.
+  TransportLimits transport;
+  /// Workers for connections; beyond them `reservedWorkers` more answer sign-ins only, and busy
+  /// (503) to the rest.
+  std::size_t workers = 128;
+  std::size_t reservedWorkers = 16;
   /// Seconds since the epoch; tests move it to expire tokens.
   std::function<std::int64_t()> clock;
 };

@@ -14,6 +14,8 @@ EmbeddedServer::EmbeddedServer(const EmbeddedServerOptions& options) {
   backend.database = options.database;
   backend.certificateFile = options.certificateFile;
   backend.keyFile = options.keyFile;
+  // The game pins the very file the backend writes.
+  backend.renewAuthorityCertificate = true;
   backend.apiKey = options.apiKey;
   backend.geocodeKey = options.geocodeKey;
   server_ = std::make_unique<BackendServer>(std::move(backend));

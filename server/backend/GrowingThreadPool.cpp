@@ -1,13 +1,18 @@
 #include "server/backend/GrowingThreadPool.h"
 
 namespace bt::server {
+namespace {
+
+thread_local bool onReservedWorker = false;
+
+}  // namespace
 
 void GrowingThreadPool::enqueue(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     // Idle workers take queued jobs first; only jobs beyond them need a new worker.
-    if (jobs_.size() > idle_ && threads_.size() < maxThreads_) threads_.emplace_back([this] { Work(); });
+    if (jobs_.size() > idle_ && threads_.size() < maxThreads_ + reservedThreads_) threads_.emplace_back([this] { Work(); });
   }
   wake_.notify_one();
 }
@@ -23,6 +28,8 @@ void GrowingThreadPool::shutdown() {
   for (std::thread& worker : workers) worker.join();
 }
 
+bool GrowingThreadPool::OnReservedWorker() { return onReservedWorker; }
+
 std::size_t GrowingThreadPool::threads() const {
   std::lock_guard lock(mutex_);
   return threads_.size();
@@ -37,9 +44,12 @@ void GrowingThreadPool::Work() {
     if (jobs_.empty()) return;  // shut down, and nothing left to run
     std::function<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
+    onReservedWorker = running_ >= maxThreads_;
+    ++running_;
     lock.unlock();
     job();
     lock.lock();
+    --running_;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "server/backend/ProfilePages.h"
 
+#include "server/backend/PageHead.h"
+
 namespace bt::server {
 namespace {
 
@@ -12,16 +14,8 @@ std::string Page(const std::string& title, const std::string& body, const std::v
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n" +
          meta + "<title>" + EscapeHtml(title) + "</title>\n" +
-         "<style>body{font-family:sans-serif;margin:0;background:#f4f1ea;color:#222}"
-         "header{background:#f2a900;padding:16px 24px;font-size:28px;font-weight:bold}"
-         "main{padding:24px;max-width:640px}label{display:block;margin:12px 0 4px}"
-         "input{font-size:18px;padding:6px;width:100%;box-sizing:border-box}"
-         "button{margin-top:18px;font-size:20px;padding:8px 24px;background:#1d4e89;color:#fff;border:0}"
-         ".error{color:#b00020;font-weight:bold}.medal{width:96px;margin:8px}</style>\n"
-         "<script>window.addEventListener('load',function(){"
-         "var h=window.webkit&&window.webkit.messageHandlers&&window.webkit.messageHandlers.venmark;if(!h)return;"
-         "document.querySelectorAll('meta[name=\"page-message\"]').forEach(function(m){h.postMessage(m.content);});});"
-         "</script>\n</head>\n<body>\n<header>Bridge Trades</header>\n<main>\n<h1>" +
+         "<style>" + std::string(kPageStyle) + "</style>\n<script>" + std::string(kPageScript) + "</script>\n" +
+         "</head>\n<body>\n<header>Bridge Trades</header>\n<main>\n<h1>" +
          EscapeHtml(title) + "</h1>\n" + body + "\n</main>\n</body>\n</html>\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 
 #include "server/backend/GrowingThreadPool.h"
@@ -61,6 +62,27 @@ TEST(GrowingThreadPool, StartsWorkersOnlyForJobsThatFindNoneFreeUpToItsLimit) {
   gate.Open();
   pool.shutdown();
   EXPECT_EQ(later.load(), 4) << "queued jobs run before the workers stop";
+}
+
+TEST(GrowingThreadPool, AJobThatFindsEveryUnreservedWorkerBusyRunsOnAReservedOne) {
+  GrowingThreadPool pool(2, 1);
+  Gate gate;
+  std::atomic<int> reservedAmongFirst{0};
+  for (int i = 0; i < 2; ++i) {
+    pool.enqueue([&, job = gate.Job()] {
+      reservedAmongFirst += GrowingThreadPool::OnReservedWorker();
+      job();
+    });
+  }
+  gate.AwaitStarted(2);
+  std::promise<bool> third;
+  pool.enqueue([&third] { third.set_value(GrowingThreadPool::OnReservedWorker()); });
+  EXPECT_TRUE(third.get_future().get()) << "started while both unreserved workers were busy";
+  EXPECT_EQ(pool.threads(), 3u);
+  gate.Open();
+  pool.shutdown();
+  EXPECT_EQ(reservedAmongFirst.load(), 0);
+  EXPECT_FALSE(GrowingThreadPool::OnReservedWorker()) << "outside any job";
 }
 
 }  // namespace

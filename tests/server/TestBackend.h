@@ -3,6 +3,7 @@
 // and the HTTP client pinned to its self-signed certificate.
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,7 +18,11 @@ inline constexpr const char* kTestApiKey = "c4ziN6O2Z8MppkcVDQuVHtUzoLdyadAzuOkC
 
 class TestBackend {
  public:
-  TestBackend() : folder_(FreshFolder()) { Start(0); }
+  /// `adjust` changes the options before the server starts (worker counts, deadlines).
+  explicit TestBackend(std::function<void(bt::server::BackendOptions&)> adjust = {})
+      : folder_(FreshFolder()), adjust_(std::move(adjust)) {
+    Start(0);
+  }
   ~TestBackend() {
     server_.reset();
     engine::HttpConfig().pinnedCertificateFile.clear();
@@ -54,6 +59,7 @@ class TestBackend {
     options.database = folder_ / "accounts.db";
     options.apiKey = kTestApiKey;
     options.clock = [this] { return now.load(); };
+    if (adjust_) adjust_(options);
     server_ = std::make_unique<bt::server::BackendServer>(std::move(options));
     server_->Start();
     port_ = server_->port();
@@ -61,6 +67,7 @@ class TestBackend {
   }
 
   std::filesystem::path folder_;
+  std::function<void(bt::server::BackendOptions&)> adjust_;
   std::unique_ptr<bt::server::BackendServer> server_;
   int port_ = 0;
 };
