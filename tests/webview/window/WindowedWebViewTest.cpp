@@ -6,6 +6,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/World.h"
@@ -13,9 +16,42 @@
 #include "engine/services/Services.h"
 #include "engine/webview/WindowedWebView.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
 
 namespace bt::testing {
 namespace {
+
+using Rgb = std::array<int, 3>;
+
+std::string Describe(const Rgb& rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+  return text;
+}
+
+/// The whole screen as the module pictures it, read back from its PNG file.
+class ScreenPicture {
+ public:
+  explicit ScreenPicture(const std::string& file) {
+    engine::SaveScreen(file);
+    if (SDL_Surface* picture = IMG_Load(file.c_str())) {
+      rgba_ = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(picture);
+    }
+    if (!rgba_) throw std::runtime_error("cannot read the screen picture " + file);
+  }
+  ScreenPicture(const ScreenPicture&) = delete;
+  ScreenPicture& operator=(const ScreenPicture&) = delete;
+  ~ScreenPicture() { SDL_FreeSurface(rgba_); }
+
+  [[nodiscard]] Rgb Pixel(int x, int y) const {
+    const auto* row = static_cast<const std::uint8_t*>(rgba_->pixels) + y * rgba_->pitch;
+    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+  }
+
+ private:
+  SDL_Surface* rgba_ = nullptr;
+};
 
 TEST(WindowedWebView, ShowsTheLocalSignUpPage) {
   engine::ScopedTestServices services;
@@ -30,34 +66,32 @@ TEST(WindowedWebView, ShowsTheLocalSignUpPage) {
   view.SetMargins({0, 120, 0, 0});
   view.Load(backend.address() + "/signup/");
   view.SetVisible(true);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  // The page loads on WebKit's own processes; frames pump GTK until it has, then a few more so
-  // that it is drawn.
-  int framesAfterLoad = 0;
-  while (std::chrono::steady_clock::now() < deadline && framesAfterLoad < 60 && errors.empty()) {
+  // The page loads and paints on WebKit's own processes; each frame pumps GTK, and the short pause
+  // between frames leaves those processes the CPU.
+  const auto frame = [&] {
     world.Step(1.0f / 60);
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    if (!loaded.empty()) ++framesAfterLoad;
-  }
+  };
+  ASSERT_TRUE(AwaitCondition([&] { return !loaded.empty() || !errors.empty(); }, frame,
+                             [] { return std::string("no loaded callback and no error"); }));
   ASSERT_TRUE(errors.empty()) << errors.front();
   ASSERT_TRUE(view.windowed());
   ASSERT_EQ(loaded, std::vector<std::string>{backend.address() + "/signup/"});
 
-  const std::string file = std::string(BT_SCREENSHOT_DIR) + "/webview-signup.png";
-  engine::SaveScreen(file);
-  SDL_Surface* picture = IMG_Load(file.c_str());
-  ASSERT_NE(picture, nullptr) << file;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(picture);
-  ASSERT_NE(rgba, nullptr);
-  auto pixel = [&](int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    return std::array<int, 3>{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-  };
   // The page's amber header band starts right below the top margin; above it is the bare screen.
-  EXPECT_EQ(pixel(640, 150), (std::array<int, 3>{0xf2, 0xa9, 0x00}));
-  EXPECT_NE(pixel(640, 60), pixel(640, 150));
-  SDL_FreeSurface(rgba);
+  const std::string file = std::string(BT_SCREENSHOT_DIR) + "/webview-signup.png";
+  const Rgb amber{0xf2, 0xa9, 0x00};
+  Rgb header{}, above{};
+  const auto painted = [&] {
+    const ScreenPicture screen(file);
+    header = screen.Pixel(640, 150);
+    above = screen.Pixel(640, 60);
+    return header == amber;
+  };
+  EXPECT_TRUE(AwaitCondition(painted, frame, [&] {
+    return "the header pixel (640, 150) is " + Describe(header) + ", not " + Describe(amber) + "; see " + file;
+  }));
+  EXPECT_NE(above, header) << "the bare screen above the margin is " << Describe(above);
 }
 
 }  // namespace
