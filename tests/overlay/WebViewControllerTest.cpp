@@ -15,6 +15,7 @@
 #include "src/overlay/WebViewController.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
 
 namespace bt::testing {
 namespace {
@@ -41,11 +42,12 @@ class WebViewControllerTest : public ::testing::Test {
 
   [[nodiscard]] engine::HeadlessWebView& view() const { return dynamic_cast<engine::HeadlessWebView&>(*controller->webView()); }
   void Settle() {
-    for (int i = 0; i < 600 && view().loading(); ++i) {
-      engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-      world.Step(1.0f / 60);
-    }
-    ASSERT_FALSE(view().loading());
+    ASSERT_TRUE(AwaitCondition([this] { return !view().loading(); },
+                               [this] {
+                                 engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
+                                 world.Step(1.0f / 60);
+                               },
+                               [] { return std::string("the page is still loading"); }));
     world.Step(1.0f / 60);  // the frame hooks see the loaded page
   }
 

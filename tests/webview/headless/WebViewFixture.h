@@ -11,6 +11,7 @@
 #include "engine/services/Services.h"
 #include "engine/webview/HeadlessWebView.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
 
 namespace bt::testing {
 
@@ -22,14 +23,15 @@ class WebViewTest : public ::testing::Test {
     view.onMessage = [this](const std::string& message) { messages.push_back(message); };
   }
 
-  /// Steps frames until the view has no page on its way; false when it took too long.
-  bool Settle(int maxFrames = 600) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (!view.loading()) return true;
-      engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-      world.Step(1.0f / 60);
-    }
-    return !view.loading();
+  /// Steps frames until the view has no page on its way; a failure when it took too long.
+  ::testing::AssertionResult Settle() {
+    return AwaitCondition([this] { return !view.loading(); }, [this] { Frame(); },
+                          [] { return std::string("the page is still loading"); });
+  }
+  /// One frame, after up to 20 ms for the page's transfer to move on.
+  void Frame() {
+    engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
+    world.Step(1.0f / 60);
   }
   /// Loads `path` of the backend and waits for it.
   void Open(const std::string& path) {
