@@ -38,9 +38,17 @@ for part in $(ls "$work"/launch*.script | sort -V); do
   while read -r fault; do faults+=(--fault "$fault"); done < <(sed -n 's/^# fault: //p' "$part")
   "$backend" --port 0 --db "$work/accounts.db" "${faults[@]}" >"$work/$name-backend.log" 2>&1 &
   server=$!
-  for _ in $(seq 100); do grep -q "serving on" "$work/$name-backend.log" && break; sleep 0.1; done
+  # It says where it serves once it listens; a loaded machine may take its time.
+  deadline=$((SECONDS + 60))
+  until grep -q "serving on" "$work/$name-backend.log"; do
+    if ! kill -0 "$server" 2>/dev/null || (( SECONDS >= deadline )); then
+      echo "the backend did not say where it serves (within 60 s, or it ended); its log:"
+      cat "$work/$name-backend.log"
+      exit 1
+    fi
+    sleep 0.1
+  done
   address=$(sed -n 's/.*serving on \(https:[^ ]*\).*/\1/p' "$work/$name-backend.log")
-  [[ -n "$address" ]] || { cat "$work/$name-backend.log"; exit 1; }
   cat >"$work/game.json" <<JSON
 {"backendAddress": "$address", "apiKey": "$BT_API_KEY", "profileSite": "https://profile.example.com",
  "gamesPage": "https://example.com/games", "homePage": "https://example.com", "geocodeAddress": "$address",
