@@ -2,7 +2,8 @@
 # Plays a driver script against a real bridgetrades-backend process with a fresh data folder.
 #   run_with_backend.sh GAME BACKEND WORKDIR SCRIPT
 # The script may hold several launches of the game on the same data folder, separated by a line
-# "# --- next launch"; lines "# fault: PATH:KIND" start that launch's backend with --fault.
+# "# --- next launch"; lines "# fault: PATH:KIND" start that launch's backend with --fault, and a
+# line "# request-timeout: SECONDS" shortens the game's request time-out (30 s) for that launch.
 # Ann (ann@example.com, password "correct horse") has an account. Afterwards no log may show the
 # password, the API key or an unmasked token, and the settings file may hold no token.
 set -euo pipefail
@@ -49,10 +50,11 @@ for part in $(ls "$work"/launch*.script | sort -V); do
     sleep 0.1
   done
   address=$(sed -n 's/.*serving on \(https:[^ ]*\).*/\1/p' "$work/$name-backend.log")
+  timeout=$(sed -n 's/^# request-timeout: //p' "$part")
   cat >"$work/game.json" <<JSON
 {"backendAddress": "$address", "apiKey": "$BT_API_KEY", "profileSite": "https://profile.example.com",
  "gamesPage": "https://example.com/games", "homePage": "https://example.com", "geocodeAddress": "$address",
- "geocodeKey": "$BT_API_KEY", "pinnedCertificate": "$work/accounts-cert.pem", "requestTimeOut": 2}
+ "geocodeKey": "$BT_API_KEY", "pinnedCertificate": "$work/accounts-cert.pem", "requestTimeOut": ${timeout:-30}}
 JSON
   status=0
   "$game" --headless --speed max --seed 5 --data-dir "$work/data" --config "$work/game.json" --log-level debug \
