@@ -16,6 +16,7 @@
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 namespace {
@@ -48,17 +49,12 @@ class AdManagerTest : public ::testing::Test {
     slot.defaultMainImage = "Images/Background_MainMenu";
     return slot;
   }
-  /// One frame, after up to 20 ms for a pending transfer to move on.
-  void Frame() {
-    if (engine::HttpClient::Instance().Pending()) engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-    world.Step(1.0f / 60);
-  }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count; ++i) TransferFrame(world);
   }
   /// Frames until `done` holds; a failure when the answers behind it never come.
   ::testing::AssertionResult RunUntil(const std::function<bool()>& done) {
-    return AwaitCondition(done, [this] { Frame(); }, [] {
+    return AwaitCondition(done, [this] { TransferFrame(world); }, [] {
       return std::to_string(WebComms::adHashStringMap.size()) + " ad answers awaited" +
              (engine::HttpClient::Instance().Pending() ? ", a transfer pending" : ", no transfer pending");
     });

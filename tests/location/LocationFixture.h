@@ -16,6 +16,7 @@
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 
@@ -41,18 +42,13 @@ class LocationTest : public ::testing::Test {
     engine::Location::SetProvider(nullptr);
   }
 
-  /// One frame of `seconds`, after up to 20 ms for a pending transfer to move on.
-  void Frame(float seconds = 1.0f / 60) {
-    if (engine::HttpClient::Instance().Pending()) engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-    world.Step(seconds);
-  }
   /// Frames of `frameSeconds` until `seconds` of game time have passed.
   void Run(float seconds, float frameSeconds = 1.0f / 60) {
-    for (int frames = static_cast<int>(seconds / frameSeconds + 0.5f); frames > 0; --frames) Frame(frameSeconds);
+    for (int frames = static_cast<int>(seconds / frameSeconds + 0.5f); frames > 0; --frames) TransferFrame(world, frameSeconds);
   }
   /// Frames of `frameSeconds` until `done` holds; a failure when the lookup behind it never ends.
   ::testing::AssertionResult RunUntil(const std::function<bool()>& done, float frameSeconds = 1.0f / 60) {
-    return AwaitCondition(done, [&] { Frame(frameSeconds); }, [this] {
+    return AwaitCondition(done, [&] { TransferFrame(world, frameSeconds); }, [this] {
       return "ZIP code \"" + zip->zipCodeFromLocationServices + "\"" +
              (engine::HttpClient::Instance().Pending() ? ", a transfer pending" : ", no transfer pending");
     });

@@ -16,6 +16,7 @@
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 namespace {
@@ -42,11 +43,7 @@ class WebViewControllerTest : public ::testing::Test {
 
   [[nodiscard]] engine::HeadlessWebView& view() const { return dynamic_cast<engine::HeadlessWebView&>(*controller->webView()); }
   void Settle() {
-    ASSERT_TRUE(AwaitCondition([this] { return !view().loading(); },
-                               [this] {
-                                 engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-                                 world.Step(1.0f / 60);
-                               },
+    ASSERT_TRUE(AwaitCondition([this] { return !view().loading(); }, [this] { TransferFrame(world); },
                                [] { return std::string("the page is still loading"); }));
     world.Step(1.0f / 60);  // the frame hooks see the loaded page
   }

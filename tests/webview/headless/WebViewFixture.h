@@ -12,6 +12,7 @@
 #include "engine/webview/HeadlessWebView.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 
@@ -25,13 +26,8 @@ class WebViewTest : public ::testing::Test {
 
   /// Steps frames until the view has no page on its way; a failure when it took too long.
   ::testing::AssertionResult Settle() {
-    return AwaitCondition([this] { return !view.loading(); }, [this] { Frame(); },
+    return AwaitCondition([this] { return !view.loading(); }, [this] { TransferFrame(world); },
                           [] { return std::string("the page is still loading"); });
-  }
-  /// One frame, after up to 20 ms for the page's transfer to move on.
-  void Frame() {
-    engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-    world.Step(1.0f / 60);
   }
   /// Loads `path` of the backend and waits for it.
   void Open(const std::string& path) {

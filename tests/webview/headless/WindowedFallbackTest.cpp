@@ -25,7 +25,7 @@ TEST_F(WebViewTest, AWindowedViewWithoutItsModuleLogsWhyAndLoadsPagesUnshown) {
   EXPECT_FALSE(windowed.windowed());
   EXPECT_EQ(windowed.margins(), (engine::WebViewMargins{1, 2, 3, 4}));
   EXPECT_TRUE(windowed.visible());
-  EXPECT_TRUE(AwaitCondition([&] { return !windowedLoads.empty(); }, [this] { Frame(); },
+  EXPECT_TRUE(AwaitCondition([&] { return !windowedLoads.empty(); }, [this] { TransferFrame(world); },
                              [] { return std::string("no loaded callback"); }));
   EXPECT_EQ(windowedLoads, std::vector<std::string>{backend.address() + "/games"});
 }
