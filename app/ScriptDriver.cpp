@@ -62,8 +62,9 @@ void NeedWords(const std::vector<std::string>& words, std::size_t count, const c
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(Application& application, std::string source, std::vector<std::string> lines)
-    : application_(application), source_(std::move(source)), lines_(std::move(lines)) {}
+ScriptDriver::ScriptDriver(Application& application, std::string source, std::vector<std::string> lines,
+                           std::chrono::milliseconds waitUntilLimit)
+    : application_(application), source_(std::move(source)), lines_(std::move(lines)), waitUntilLimit_(waitUntilLimit) {}
 
 std::vector<std::string> ScriptDriver::ReadLines(const std::string& file) {
   std::ifstream stream;
@@ -174,6 +175,8 @@ void ScriptDriver::Execute(const std::string& command, const std::string& argume
     std::cout << engine::DumpObject(Find(words[0])).dump() << std::endl;
   } else if (command == "expect") {
     Expect(arguments);
+  } else if (command == "wait-until") {
+    WaitUntil(arguments);
   } else if (command == "expect-log") {
     if (arguments.empty()) throw std::runtime_error("usage: expect-log TEXT");
     if (!log_.Contains(arguments)) throw std::runtime_error("no log line contains \"" + arguments + "\"");
@@ -186,7 +189,7 @@ void ScriptDriver::Execute(const std::string& command, const std::string& argume
     quit_ = true;
   } else {
     throw std::runtime_error("unknown command '" + command +
-                             "' (wait, frames, tap, press, release, drag, key, type, screenshot, dump, expect, expect-log, timescale, quit)");
+                             "' (wait, frames, tap, press, release, drag, key, type, screenshot, dump, expect, wait-until, expect-log, timescale, quit)");
   }
 }
 
@@ -230,15 +233,32 @@ void ScriptDriver::Touch(engine::TouchPhase phase, engine::Vector2 at) {
 }
 
 void ScriptDriver::Expect(const std::string& arguments) {
+  if (const auto unmet = Unmet(arguments, "expect")) throw std::runtime_error(*unmet);
+}
+
+void ScriptDriver::WaitUntil(const std::string& arguments) {
+  // Wall time, not game time: what is waited for runs outside the game's clock.
+  const auto deadline = std::chrono::steady_clock::now() + waitUntilLimit_;
+  for (auto unmet = Unmet(arguments, "wait-until"); unmet; unmet = Unmet(arguments, "wait-until")) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      std::ostringstream seconds;
+      seconds << waitUntilLimit_.count() / 1000.0;
+      throw std::runtime_error("still " + *unmet + " after " + seconds.str() + " s");
+    }
+    if (!application_.Frame()) return;
+  }
+}
+
+std::optional<std::string> ScriptDriver::Unmet(const std::string& arguments, const char* usage) const {
   const auto [path, afterPath] = FirstWord(arguments);
   const auto [field, afterField] = FirstWord(afterPath);
   const auto [op, value] = FirstWord(afterField);
   if (path.empty() || field.empty() || op.empty() || value.empty())
-    throw std::runtime_error("usage: expect PATH COMPONENT.FIELD OP VALUE");
+    throw std::runtime_error(std::string("usage: ") + usage + " PATH COMPONENT.FIELD OP VALUE");
   const nlohmann::json actual = ReadObjectField(Find(path), field);
   const nlohmann::json expected = ParseExpectedValue(value);
-  if (!Compare(actual, op, expected))
-    throw std::runtime_error("expected " + path + " " + field + " " + op + " " + expected.dump() + ", found " + actual.dump());
+  if (Compare(actual, op, expected)) return std::nullopt;
+  return "expected " + path + " " + field + " " + op + " " + expected.dump() + ", found " + actual.dump();
 }
 
 }  // namespace app

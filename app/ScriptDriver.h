@@ -12,6 +12,8 @@
 //   screenshot FILE.png     the current frame as a PNG
 //   dump PATH               the object's components and fields as one JSON line on standard output
 //   expect PATH COMPONENT.FIELD OP VALUE   OP: == != < <= > >= contains; VALUE is JSON or plain text
+//   wait-until PATH COMPONENT.FIELD OP VALUE   frames until the expect holds, for work outside the
+//                           game (a backend's answer): gives up after a minute of wall time
 //   expect-log TEXT         a log line containing TEXT has been written since the script began
 //   timescale X             sets the game's time scale
 //   quit                    ends the script (exit code 0)
@@ -19,6 +21,7 @@
 // PATH names an object from its root: "/Canvas/Panel/OkButton". Taps and drags go through the
 // input system, exactly as a player's finger does. A failed expect, an unknown command or a missing
 // object stops the script with its line number and exit code 1.
+#include <chrono>
 #include <istream>
 #include <optional>
 #include <string>
@@ -33,6 +36,9 @@ namespace app {
 
 class Application;
 
+/// How long wait-until lets outside work take: generous, for a loaded machine or a sanitizer build.
+inline constexpr std::chrono::seconds kWaitUntilLimit{60};
+
 /// A script line that cannot run; the message says why.
 struct ScriptFailure {
   int line;
@@ -41,7 +47,8 @@ struct ScriptFailure {
 
 class ScriptDriver {
  public:
-  ScriptDriver(Application& application, std::string source, std::vector<std::string> lines);
+  ScriptDriver(Application& application, std::string source, std::vector<std::string> lines,
+               std::chrono::milliseconds waitUntilLimit = kWaitUntilLimit);
 
   /// Reads a script from a file or, for "-", standard input; throws std::runtime_error.
   [[nodiscard]] static std::vector<std::string> ReadLines(const std::string& file);
@@ -59,6 +66,9 @@ class ScriptDriver {
   [[nodiscard]] engine::Vector2 ScreenPointOf(const engine::GameObject& object) const;
   void Touch(engine::TouchPhase phase, engine::Vector2 at);
   void Expect(const std::string& arguments);
+  void WaitUntil(const std::string& arguments);
+  /// What an expect's arguments found when it does not hold ("expected …, found …"), or nothing.
+  [[nodiscard]] std::optional<std::string> Unmet(const std::string& arguments, const char* usage) const;
 
   Application& application_;
   std::string source_;
@@ -66,6 +76,7 @@ class ScriptDriver {
   engine::LogCapture log_;
   std::optional<ScriptFailure> failure_;
   bool quit_ = false;
+  std::chrono::milliseconds waitUntilLimit_;
 };
 
 }  // namespace app

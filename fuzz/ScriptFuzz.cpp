@@ -15,6 +15,7 @@ bool Harmless(const std::vector<std::string>& lines) {
     std::string command, argument;
     words >> command >> argument;
     if (command == "screenshot") return false;
+    if (command == "wait-until") return false;  // may take its whole minute of wall time
     if ((command == "wait" || command == "frames") && std::strtod(argument.c_str(), nullptr) > 60) return false;
   }
   return true;

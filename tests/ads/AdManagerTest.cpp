@@ -16,6 +16,8 @@
 #include "src/net/WebComms.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 namespace {
@@ -48,22 +50,24 @@ class AdManagerTest : public ::testing::Test {
     slot.defaultMainImage = "Images/Background_MainMenu";
     return slot;
   }
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 900) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      if (engine::HttpClient::Instance().Pending()) engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-      world.Step(1.0f / 60);
-    }
-    return done();
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) TransferFrame(world);
+  }
+  /// Frames until `done` holds; a failure when the answers behind it never come.
+  ::testing::AssertionResult RunUntil(const std::function<bool()>& done) {
+    return AwaitCondition(done, [this] { TransferFrame(world); }, [] {
+      return std::to_string(WebComms::adHashStringMap.size()) + " ad answers awaited" +
+             (engine::HttpClient::Instance().Pending() ? ", a transfer pending" : ", no transfer pending");
+    });
   }
   /// Searches for the slots and asks for their ads, then waits until every answer and picture is in.
   void SearchAndFill() {
     manager->SearchForAds();
     manager->UpdateAdData();
-    RunUntil([] { return false; }, 40);  // the search's half second and the refresh behind it
+    Frames(40);  // the search's half second and the refresh behind it
     ASSERT_FALSE(manager->registeredAdIds().empty());
     ASSERT_TRUE(RunUntil([] { return WebComms::adHashStringMap.empty() && !engine::HttpClient::Instance().Pending(); }));
-    RunUntil([] { return false; }, 10);
+    Frames(10);
   }
   /// Ad requests sent for `adId`, by the backend client's own log line.
   [[nodiscard]] int Requests(const std::string& adId) const {
@@ -84,7 +88,7 @@ TEST_F(AdManagerTest, TwoSlotsWithOneIdMakeOneRequestAndBothShowTheAdWithItsPict
   auto& first = Slot("MainMenuAd1");
   auto& second = Slot("MainMenuAd1");
   auto& other = Slot("FullScreenAd1");
-  RunUntil([] { return false; }, 2);
+  Frames(2);
   const auto defaultPicture = first.loadedMainImage;
   ASSERT_TRUE(defaultPicture);
   SearchAndFill();
@@ -104,7 +108,7 @@ TEST_F(AdManagerTest, TwoSlotsWithOneIdMakeOneRequestAndBothShowTheAdWithItsPict
 
   // A second refresh finds every id cached and asks for none.
   manager->UpdateAdData();
-  RunUntil([] { return false; }, 5);
+  Frames(5);
   EXPECT_EQ(Requests("MainMenuAd1"), 1);
 }
 
@@ -135,7 +139,7 @@ TEST_F(AdManagerTest, SignOutPutsTheDefaultsBackAndEmptiesTheCache) {
 TEST_F(AdManagerTest, AFailedPictureDownloadKeepsTheDefaultPicture) {
   backend.server().SetFault({"/pictures/ads/MainMenuAd1/main.png", bt::server::Fault::Kind::Status, 0, 500});
   auto& slot = Slot("MainMenuAd1");
-  RunUntil([] { return false; }, 2);
+  Frames(2);
   const auto defaultPicture = slot.loadedMainImage;
   SearchAndFill();
   EXPECT_EQ(slot.loadedText, "Steel beams cut to length, delivered to your site.");
@@ -152,7 +156,7 @@ TEST_F(AdManagerTest, APictureDownloadedAgainIsTheOneShownUnlessItsBytesChanged)
   const auto refresh = [&] {
     manager->UpdateAdData();  // serves the cached answer: its pictures are downloaded again
     ASSERT_TRUE(RunUntil([] { return !engine::HttpClient::Instance().Pending(); }));
-    RunUntil([] { return false; }, 5);
+    Frames(5);
   };
   refresh();
   EXPECT_EQ(slot.loadedMainImage, shown) << "the same bytes make the same picture";
@@ -197,7 +201,7 @@ TEST_F(AdManagerTest, ARendererAdShowsItsPictureOnTheMaterialAndBackToTheDefault
   auto& ad = board.AddComponent<Quorvell::Venmark::ExampleOfRendererBasedAd>();
   ad.AdID = "MainMenuAd1";
   ad.defaultMainImage = "Images/Background_MainMenu";
-  RunUntil([] { return false; }, 2);
+  Frames(2);
   const auto defaultPicture = renderer.material.GetRuntimeTexture("_MainTex");
   ASSERT_TRUE(defaultPicture);
   SearchAndFill();

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"screenshot /no/such/folder/shot.png", 1, "/no/such/folder/shot.png"},
         ErrorCase{"timescale -2", 1, "the time scale cannot be negative"},
         ErrorCase{"tap-child /Canvas/SafeArea/Panel", 1, "usage: tap-child PATH COMPONENT.FIELD OP VALUE"},
+        ErrorCase{"wait-until /Controller SampleController.clicks", 1, "usage: wait-until PATH COMPONENT.FIELD OP VALUE"},
+        ErrorCase{"wait-until /Nope SampleController.clicks == 1", 1, "no object at /Nope"},
         ErrorCase{"tap-child /Canvas/SafeArea/Panel Text.text == nobody", 1,
                   "no child of /Canvas/SafeArea/Panel has Text.text == nobody"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
@@ -162,6 +164,23 @@ TEST_F(DriverTest, WaitCountsUnscaledSecondsSoItRunsWhileTheGameIsPaused) {
   EXPECT_EQ(clock.time, 0);
   ASSERT_EQ(Run("timescale 2\nframes 30"), 0);
   EXPECT_NEAR(clock.time, 1.0, 1e-3);
+}
+
+TEST_F(DriverTest, WaitUntilRunsFramesUntilTheExpectationHolds) {
+  // The spark shows its pictures at 8 a second: the third from a quarter of a second on.
+  ASSERT_EQ(Run("wait-until /Canvas/SafeArea/Panel/Row/Spark UISprite.sprite == Sample/Widgets#Spark2"), 0)
+      << driver->failure()->message;
+  EXPECT_NEAR(application.world().clock.unscaledTime, 0.25, 1.0 / 60 + 1e-6);
+}
+
+TEST_F(DriverTest, WaitUntilGivesUpAfterItsWallTimeAndSaysWhatItFound) {
+  driver = std::make_unique<ScriptDriver>(application, "test-script", Lines("wait-until /Controller SampleController.clicks == 1"),
+                                          std::chrono::milliseconds(200));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(driver->Run(), 1);
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(driver->failure());
+  EXPECT_EQ(driver->failure()->message, "still expected /Controller SampleController.clicks == 1, found 0 after 0.2 s");
 }
 
 TEST_F(DriverTest, DumpWritesTheObjectAsOneJsonLine) {

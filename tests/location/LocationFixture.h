@@ -15,6 +15,8 @@
 #include "src/location/LocationService.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 
@@ -40,14 +42,16 @@ class LocationTest : public ::testing::Test {
     engine::Location::SetProvider(nullptr);
   }
 
-  /// Steps frames of `seconds` until `done` holds; false when it did not within `maxFrames`.
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600, float seconds = 1.0f / 60) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      if (engine::HttpClient::Instance().Pending()) engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-      world.Step(seconds);
-    }
-    return done();
+  /// Frames of `frameSeconds` until `seconds` of game time have passed.
+  void Run(float seconds, float frameSeconds = 1.0f / 60) {
+    for (int frames = static_cast<int>(seconds / frameSeconds + 0.5f); frames > 0; --frames) TransferFrame(world, frameSeconds);
+  }
+  /// Frames of `frameSeconds` until `done` holds; a failure when the lookup behind it never ends.
+  ::testing::AssertionResult RunUntil(const std::function<bool()>& done, float frameSeconds = 1.0f / 60) {
+    return AwaitCondition(done, [&] { TransferFrame(world, frameSeconds); }, [this] {
+      return "ZIP code \"" + zip->zipCodeFromLocationServices + "\"" +
+             (engine::HttpClient::Instance().Pending() ? ", a transfer pending" : ", no transfer pending");
+    });
   }
   void GrantPermission() { engine::Settings().SetInt("LocationPermission", 1); }
   void PlaceAt(float latitude, float longitude) {

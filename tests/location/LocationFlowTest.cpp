@@ -37,7 +37,7 @@ TEST_F(LocationTest, WithoutPermissionThePlayerIsAskedAndTheAnswerIsKept) {
   PlaceAt(40.7128f, -74.006f);
   service->Initialize();
   EXPECT_EQ(windows.permissionWindows, 1);
-  RunUntil([] { return false; }, 30);
+  Run(0.5f);
   EXPECT_FALSE(ZipFound());
 
   service->RequestPermission();  // the window's allow button
@@ -55,11 +55,11 @@ TEST_F(LocationTest, SwitchedOffLocationShowsItsWindowAndPollsEveryThreeSeconds)
   service->Initialize();
   EXPECT_EQ(windows.servicesOffWindows, 1);
   EXPECT_TRUE(log.Contains("Location Services OFF"));
-  RunUntil([] { return false; }, 40, 0.25f);  // ten seconds, still off
+  Run(10, 0.25f);  // still off
   EXPECT_FALSE(ZipFound());
 
   location.SwitchOn();
-  ASSERT_TRUE(RunUntil([&] { return ZipFound(); }, 600, 0.1f));
+  ASSERT_TRUE(RunUntil([&] { return ZipFound(); }, 0.1f));
   EXPECT_TRUE(log.Contains("Location services enabled by user."));
   EXPECT_EQ(zip->zipCodeFromLocationServices, "98104");
 }
@@ -68,9 +68,9 @@ TEST_F(LocationTest, AFixThatNeverComesTimesOutAfterTwentySecondsAndLeavesTheZip
   GrantPermission();
   engine::Location::SetProvider(std::make_unique<engine::NeverFixingLocation>());
   service->Initialize();
-  RunUntil([&] { return log.Contains("Timed out"); }, 76, 0.25f);  // 19 s
+  Run(19, 0.25f);
   EXPECT_FALSE(log.Contains("Timed out")) << "gave up before twenty checks";
-  ASSERT_TRUE(RunUntil([&] { return log.Contains("GetZipCode() data: "); }, 600, 1.0f));
+  ASSERT_TRUE(RunUntil([&] { return log.Contains("GetZipCode() data: "); }, 1.0f));
   // The zero position has no postal code in the table: nothing found, nothing changed.
   EXPECT_EQ(zip->zipCodeFromLocationServices, "-1");
 }

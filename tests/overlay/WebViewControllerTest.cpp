@@ -16,6 +16,8 @@
 #include "src/overlay/WebViewController.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 namespace {
@@ -42,11 +44,8 @@ class WebViewControllerTest : public ::testing::Test {
 
   [[nodiscard]] engine::HeadlessWebView& view() const { return dynamic_cast<engine::HeadlessWebView&>(*controller->webView()); }
   void Settle() {
-    for (int i = 0; i < 600 && view().loading(); ++i) {
-      engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-      world.Step(1.0f / 60);
-    }
-    ASSERT_FALSE(view().loading());
+    ASSERT_TRUE(AwaitCondition([this] { return !view().loading(); }, [this] { TransferFrame(world); },
+                               [] { return std::string("the page is still loading"); }));
     world.Step(1.0f / 60);  // the frame hooks see the loaded page
   }
 

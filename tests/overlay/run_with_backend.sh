@@ -2,7 +2,8 @@
 # Plays a driver script against a real bridgetrades-backend process with a fresh data folder.
 #   run_with_backend.sh GAME BACKEND WORKDIR SCRIPT
 # The script may hold several launches of the game on the same data folder, separated by a line
-# "# --- next launch"; lines "# fault: PATH:KIND" start that launch's backend with --fault.
+# "# --- next launch"; lines "# fault: PATH:KIND" start that launch's backend with --fault, and a
+# line "# request-timeout: SECONDS" shortens the game's request time-out (30 s) for that launch.
 # Ann (ann@example.com, password "correct horse") has an account. Afterwards no log may show the
 # password, the API key or an unmasked token, and the settings file may hold no token.
 set -euo pipefail
@@ -38,13 +39,22 @@ for part in $(ls "$work"/launch*.script | sort -V); do
   while read -r fault; do faults+=(--fault "$fault"); done < <(sed -n 's/^# fault: //p' "$part")
   "$backend" --port 0 --db "$work/accounts.db" "${faults[@]}" >"$work/$name-backend.log" 2>&1 &
   server=$!
-  for _ in $(seq 100); do grep -q "serving on" "$work/$name-backend.log" && break; sleep 0.1; done
+  # It says where it serves once it listens; a loaded machine may take its time.
+  deadline=$((SECONDS + 60))
+  until grep -q "serving on" "$work/$name-backend.log"; do
+    if ! kill -0 "$server" 2>/dev/null || (( SECONDS >= deadline )); then
+      echo "the backend did not say where it serves (within 60 s, or it ended); its log:"
+      cat "$work/$name-backend.log"
+      exit 1
+    fi
+    sleep 0.1
+  done
   address=$(sed -n 's/.*serving on \(https:[^ ]*\).*/\1/p' "$work/$name-backend.log")
-  [[ -n "$address" ]] || { cat "$work/$name-backend.log"; exit 1; }
+  timeout=$(sed -n 's/^# request-timeout: //p' "$part")
   cat >"$work/game.json" <<JSON
 {"backendAddress": "$address", "apiKey": "$BT_API_KEY", "profileSite": "https://profile.example.com",
  "gamesPage": "https://example.com/games", "homePage": "https://example.com", "geocodeAddress": "$address",
- "geocodeKey": "$BT_API_KEY", "pinnedCertificate": "$work/accounts-cert.pem", "requestTimeOut": 2}
+ "geocodeKey": "$BT_API_KEY", "pinnedCertificate": "$work/accounts-cert.pem", "requestTimeOut": ${timeout:-30}}
 JSON
   status=0
   "$game" --headless --speed max --seed 5 --data-dir "$work/data" --config "$work/game.json" --log-level debug \

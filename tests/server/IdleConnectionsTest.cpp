@@ -14,12 +14,8 @@ TEST_F(IdleConnectionsTest, ALoginIsAnsweredWhileSixtyFourIdleConnectionsAreOpen
                                                      R"({"email": "ann@example.com", "password": "secret"})",
                                                      {{"Content-Type", "application/json"}, {"x-api-key", kTestApiKey}});
   // Generous: an answer queued behind the idle connections' handshake time-outs takes 20 s or more.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
-    engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(100));
-    engine::HttpClient::Instance().Poll();
-  }
-  ASSERT_TRUE(request->isDone()) << "no answer within 10 s";
+  AwaitTransfer(request, std::chrono::seconds(10));
+  ASSERT_TRUE(request->isDone());
   EXPECT_EQ(nlohmann::json::parse(request->text(), nullptr, false).value("code", 0), 10500) << request->text();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A real backend for tests: its own temporary folder, a free loopback port, a clock the test moves,
 // and the HTTP client pinned to its self-signed certificate.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpSettings.h"
 #include "server/backend/BackendServer.h"
+#include "tests/support/AwaitCondition.h"
 
 namespace bt::testing {
 
@@ -73,11 +76,14 @@ class TestBackend {
 };
 
 /// Waits on the HTTP client itself until `request` is done (for tests without a world).
-inline void AwaitTransfer(const engine::HttpHandle& request) {
-  while (!request->isDone()) {
-    engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(100));
-    engine::HttpClient::Instance().Poll();
-  }
+inline void AwaitTransfer(const engine::HttpHandle& request,
+                          std::chrono::milliseconds deadline = kOutsideWorkDeadline) {
+  ASSERT_TRUE(AwaitCondition([&] { return request->isDone(); },
+                             [] {
+                               engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(100));
+                               engine::HttpClient::Instance().Poll();
+                             },
+                             [&] { return "no answer from " + request->url(); }, deadline));
 }
 
 }  // namespace bt::testing

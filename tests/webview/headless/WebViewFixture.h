@@ -12,6 +12,8 @@
 #include "engine/services/Services.h"
 #include "engine/webview/HeadlessWebView.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
+#include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
 
@@ -30,14 +32,10 @@ class WebViewTest : public ::testing::Test {
   /// A site whose pages load in the view but that never answers.
   static constexpr const char* kSiteThatNeverAnswers = "https://127.0.0.1:1";
 
-  /// Steps frames until the view has no page on its way; false when it took too long.
-  bool Settle(int maxFrames = 600) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (!view.loading()) return true;
-      engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-      world.Step(1.0f / 60);
-    }
-    return !view.loading();
+  /// Steps frames until the view has no page on its way; a failure when it took too long.
+  ::testing::AssertionResult Settle() {
+    return AwaitCondition([this] { return !view.loading(); }, [this] { TransferFrame(world); },
+                          [] { return std::string("the page is still loading"); });
   }
   /// Loads `path` of the backend and waits for it.
   void Open(const std::string& path) {

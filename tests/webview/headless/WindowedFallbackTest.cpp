@@ -25,10 +25,8 @@ TEST_F(WebViewTest, AWindowedViewWithoutItsModuleLogsWhyAndLoadsPagesUnshown) {
   EXPECT_FALSE(windowed.windowed());
   EXPECT_EQ(windowed.margins(), (engine::WebViewMargins{1, 2, 3, 4}));
   EXPECT_TRUE(windowed.visible());
-  for (int i = 0; i < 600 && windowedLoads.empty(); ++i) {
-    engine::HttpClient::Instance().WaitForProgress(std::chrono::milliseconds(20));
-    world.Step(1.0f / 60);
-  }
+  EXPECT_TRUE(AwaitCondition([&] { return !windowedLoads.empty(); }, [this] { TransferFrame(world); },
+                             [] { return std::string("no loaded callback"); }));
   EXPECT_EQ(windowedLoads, std::vector<std::string>{backend.address() + "/games"});
 }
 

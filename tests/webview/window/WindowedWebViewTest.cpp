@@ -9,6 +9,9 @@
 #include <array>
 #include <functional>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -18,20 +21,42 @@
 #include "engine/services/Services.h"
 #include "engine/webview/WindowedWebView.h"
 #include "tests/server/TestBackend.h"
+#include "tests/support/AwaitCondition.h"
 
 namespace bt::testing {
 namespace {
 
-/// Frames pump GTK until `done` holds; false when it took too long.
-bool PumpUntil(engine::World& world, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    world.Step(1.0f / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
-  return true;
+using Rgb = std::array<int, 3>;
+
+std::string Describe(const Rgb& rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
+  return text;
 }
+
+/// The whole screen as the module pictures it, read back from its PNG file.
+class ScreenPicture {
+ public:
+  explicit ScreenPicture(const std::string& file) {
+    engine::SaveScreen(file);
+    if (SDL_Surface* picture = IMG_Load(file.c_str())) {
+      rgba_ = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(picture);
+    }
+    if (!rgba_) throw std::runtime_error("cannot read the screen picture " + file);
+  }
+  ScreenPicture(const ScreenPicture&) = delete;
+  ScreenPicture& operator=(const ScreenPicture&) = delete;
+  ~ScreenPicture() { SDL_FreeSurface(rgba_); }
+
+  [[nodiscard]] Rgb Pixel(int x, int y) const {
+    const auto* row = static_cast<const std::uint8_t*>(rgba_->pixels) + y * rgba_->pitch;
+    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+  }
+
+ private:
+  SDL_Surface* rgba_ = nullptr;
+};
 
 class WindowedWebView : public ::testing::Test {
  protected:
@@ -42,6 +67,17 @@ class WindowedWebView : public ::testing::Test {
     view.onMessage = [&](const std::string& message) { messages.push_back(message); };
   }
   ~WindowedWebView() override { engine::ClearSitesInView(); }
+
+  /// One frame: it pumps GTK, and the short pause after it leaves WebKit's own processes, which
+  /// load and paint the page, the CPU.
+  void Frame() {
+    world.Step(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  /// Frames until `done` holds, up to the shared deadline; `what` says what was awaited.
+  ::testing::AssertionResult PumpUntil(const std::function<bool()>& done, const std::string& what) {
+    return AwaitCondition(done, [this] { Frame(); }, [what] { return what; });
+  }
 
   engine::ScopedTestServices services;
   engine::World world;
@@ -60,50 +96,42 @@ TEST_F(WindowedWebView, ShowsTheLocalSignUpPage) {
   view.SetMargins({0, 120, 0, 0});
   view.Load(backend.address() + "/signup/");
   view.SetVisible(true);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  // The page loads on WebKit's own processes; frames pump GTK until it has, then a few more so
-  // that it is drawn.
-  int framesAfterLoad = 0;
-  while (std::chrono::steady_clock::now() < deadline && framesAfterLoad < 60 && errors.empty()) {
-    world.Step(1.0f / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    if (!loaded.empty()) ++framesAfterLoad;
-  }
+  ASSERT_TRUE(PumpUntil([&] { return !loaded.empty() || !errors.empty(); }, "no loaded callback and no error"));
   ASSERT_TRUE(errors.empty()) << errors.front();
   ASSERT_TRUE(view.windowed());
   ASSERT_EQ(loaded, std::vector<std::string>{backend.address() + "/signup/"});
   // WebKit put the navigation to the policy too, as it does every navigation a page starts.
   EXPECT_NE(std::find(asked.begin(), asked.end(), std::pair{backend.address() + "/signup/", false}), asked.end());
 
-  const std::string file = std::string(BT_SCREENSHOT_DIR) + "/webview-signup.png";
-  engine::SaveScreen(file);
-  SDL_Surface* picture = IMG_Load(file.c_str());
-  ASSERT_NE(picture, nullptr) << file;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(picture);
-  ASSERT_NE(rgba, nullptr);
-  auto pixel = [&](int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    return std::array<int, 3>{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
-  };
   // The page's amber header band starts right below the top margin; above it is the bare screen.
-  EXPECT_EQ(pixel(640, 150), (std::array<int, 3>{0xf2, 0xa9, 0x00}));
-  EXPECT_NE(pixel(640, 60), pixel(640, 150));
-  SDL_FreeSurface(rgba);
+  const std::string file = std::string(BT_SCREENSHOT_DIR) + "/webview-signup.png";
+  const Rgb amber{0xf2, 0xa9, 0x00};
+  Rgb header{}, above{};
+  const auto painted = [&] {
+    const ScreenPicture screen(file);
+    header = screen.Pixel(640, 150);
+    above = screen.Pixel(640, 60);
+    return header == amber;
+  };
+  EXPECT_TRUE(AwaitCondition(painted, [this] { Frame(); }, [&] {
+    return "the header pixel (640, 150) is " + Describe(header) + ", not " + Describe(amber) + "; see " + file;
+  }));
+  EXPECT_NE(above, header) << "the bare screen above the margin is " << Describe(above);
 }
 
 TEST_F(WindowedWebView, ScriptAndFileAddressesNeitherRunNorLoad) {
   view.Load(backend.address() + "/signup/");
-  ASSERT_TRUE(PumpUntil(world, [&] { return !loaded.empty() && !view.loading(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !loaded.empty() && !view.loading(); }, "the sign-up page is not loaded"));
   engine::LogCapture log;
   view.Load("javascript:window.webkit.messageHandlers.venmark.postMessage('ran')");
   view.Load("file:///etc/passwd");
   EXPECT_TRUE(log.Contains("Not opening 'javascript:"));
   EXPECT_TRUE(log.Contains("Not opening 'file:///etc/passwd'"));
-  ASSERT_TRUE(PumpUntil(world, [&] { return !view.loading(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !view.loading(); }, "the view is still loading"));
   // A page of the site after them: anything they did has reached the host by its end.
   view.Load(backend.address() + "/games");
-  ASSERT_TRUE(PumpUntil(world, [&] { return loaded.size() == 2 && !view.loading(); })) << loaded.back();
+  ASSERT_TRUE(PumpUntil([&] { return loaded.size() == 2 && !view.loading(); }, "the games page is not loaded"))
+      << loaded.size() << " pages loaded";
   EXPECT_EQ(loaded, (std::vector<std::string>{backend.address() + "/signup/", backend.address() + "/games"}));
   EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -119,7 +147,7 @@ TEST_F(WindowedWebView, AFailedLoadIsAnErrorAndNotALoad) {
     errors.clear();
     ASSERT_TRUE(engine::AllowSiteInView(site));
     view.Load(site + "/nothing");
-    ASSERT_TRUE(PumpUntil(world, [&] { return !errors.empty() && !view.loading(); }))
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty() && !view.loading(); }, "no error for " + site))
         << site << ": " << errors.size() << " errors, loading " << view.loading() << ", loads: "
         << (loaded.empty() ? "" : loaded.front());
     EXPECT_TRUE(loaded.empty()) << site << ": " << loaded.front();
