@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -12,6 +14,7 @@ struct LogState {
   std::vector<LogCapture*> captures;
   LogLevel printLevel = LogLevel::Info;
   bool printing = true;
+  std::FILE* out = stderr;  // a log file stays open to the end of the process
 };
 
 LogState& State() {
@@ -26,11 +29,25 @@ void Log::Write(LogLevel level, std::string_view line) {
   std::lock_guard lock(s.mutex);
   for (LogCapture* capture : s.captures) capture->lines_.push_back({level, std::string(line)});
   if (s.printing && level >= s.printLevel)
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(line.size()), line.data());
+    std::fprintf(s.out, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(line.size()), line.data());
 }
 
 void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
 void Log::SetPrinting(bool on) { State().printing = on; }
+
+bool Log::PrintToFile(const std::string& file, std::string& error) {
+  std::FILE* opened = std::fopen(file.c_str(), "a");
+  if (!opened) {
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  std::setvbuf(opened, nullptr, _IOLBF, 0);  // whole lines, even when the process is killed
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.out != stderr) std::fclose(s.out);
+  s.out = opened;
+  return true;
+}
 
 LogLevel Log::ParseLevel(std::string_view name, bool* ok) {
   static constexpr std::string_view names[] = {"debug", "info", "warning", "error"};

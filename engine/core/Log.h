@@ -20,6 +20,9 @@ class Log {
   static void SetPrintLevel(LogLevel level);
   /// Turns printing to standard error off or on (captures are unaffected).
   static void SetPrinting(bool on);
+  /// Prints to the end of `file` instead of standard error from now on; false with `error` set
+  /// (and printing unchanged) when it cannot be opened for writing.
+  [[nodiscard]] static bool PrintToFile(const std::string& file, std::string& error);
   [[nodiscard]] static LogLevel ParseLevel(std::string_view name, bool* ok = nullptr);
   [[nodiscard]] static std::string_view LevelName(LogLevel level);
 };
