@@ -75,6 +75,8 @@ int RunCommandLine(int argc, const char* const* argv) {
   std::string size, speed, logLevel, seed, assets, logFile;
   CLI::App cli{"Bridge Trades: a rapid run of construction minigames.", "bridgetrades"};
   cli.set_version_flag("--version", std::string("bridgetrades ") + BT_VERSION);
+  cli.footer("Exit status: 0 when the game or its script ended well, 1 when a script's check or the game failed, 2 on a "
+             "bad command line.");
   cli.add_flag("--headless", options.headless, "Run without a window, drawing into an offscreen picture");
   cli.add_option("--size", size, "Screen size as WIDTHxHEIGHT (default 1280x720)")->type_name("WxH");
   cli.add_option("--seed", options.seed, "Random seed, for a reproducible run")->type_name("N");
