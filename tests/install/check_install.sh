@@ -13,7 +13,7 @@ done
 desktop-file-validate "$prefix"/share/applications/*.desktop || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "the AppStream data is not valid"
 for page in man6/bridgetrades.6.gz man8/bridgetrades-backend.8.gz; do
-  zcat "$prefix/share/man/$page" | grep -q '^\.SH OPTIONS' || fail "the manual page $page has no options"
+  zgrep -q '^\.SH OPTIONS' "$prefix/share/man/$page" || fail "the manual page $page has no options"
 done
 echo "check_install: the installed files are in place and valid"
 
