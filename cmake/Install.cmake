@@ -41,7 +41,12 @@ foreach(page "bridgetrades;6;a rapid run of construction minigames"
   install(FILES ${manual} DESTINATION share/man/man${section})
   list(APPEND manual_pages ${manual})
 endforeach()
-add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
+# Sanitizer and fuzzing builds are never installed: they do not run their instrumented programs for pages.
+if(BT_SANITIZE OR BT_BUILD_FUZZ)
+  add_custom_target(manual_pages DEPENDS ${manual_pages})
+else()
+  add_custom_target(manual_pages ALL DEPENDS ${manual_pages})
+endif()
 
 # Debian's names for the licence and the history, which other systems read as well.
 set(doc_dir share/doc/bridgetrades)
