@@ -32,7 +32,7 @@ bool HoldsScenes(const std::filesystem::path& folder) {
 std::filesystem::path FindAssetsFolder(const std::string& chosen) {
   if (!chosen.empty()) {
     std::error_code error;
-    if (!std::filesystem::is_directory(chosen, error)) throw std::runtime_error("the assets folder " + chosen + " does not exist");
+    if (!std::filesystem::is_directory(chosen, error)) throw std::runtime_error(chosen + " is not a folder");
     return chosen;
   }
   std::vector<std::filesystem::path> candidates;

@@ -4,7 +4,6 @@ set(CPACK_PACKAGE_NAME bridgetrades)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_CONTACT "Bridge Trades contributors <bridgetrades@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rapid run of short construction minigames")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Stop a meter in its zone, tap buttons in order, brush the rust off a girder:

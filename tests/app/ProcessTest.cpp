@@ -1,9 +1,6 @@
 // The bridgetrades program as a separate process: its exit codes and messages.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

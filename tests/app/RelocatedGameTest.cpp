@@ -63,8 +63,9 @@ TEST_F(RelocatedGame, FindsItsAssetsBesideItselfThenUnderTheDataDirsUnlessTold) 
       {"--assets wins", "empty", "empty", "", "--assets " + chosen, 0, ""},
       {"BRIDGETRADES_ASSETS wins", "empty", "empty", "BRIDGETRADES_ASSETS=" + chosen, "", 0, ""},
       {"--assets is used as given", "assets", "assets", "", "--assets PREFIX/xdg", 1, "Scenes/Sample"},
-      {"nowhere", "", "", "", "", 1, "cannot find the game's assets (looked in PREFIX/share/bridgetrades, PREFIX/xdg/bridgetrades, assets)"},
-      {"a missing --assets", "assets", "", "", "--assets PREFIX/none", 2, "--assets: the assets folder PREFIX/none does not exist"},
+      {"nowhere", "", "", "", "", 1,
+       "cannot find the game's assets (looked in PREFIX/share/bridgetrades, PREFIX/xdg/bridgetrades, assets)"},
+      {"a missing --assets", "assets", "", "", "--assets PREFIX/none", 2, "--assets: PREFIX/none is not a folder"},
   };
   const auto expand = [&](std::string text) {
     for (std::size_t at; (at = text.find("PREFIX")) != std::string::npos;) text.replace(at, 6, prefix.string());
@@ -75,7 +76,8 @@ TEST_F(RelocatedGame, FindsItsAssetsBesideItselfThenUnderTheDataDirsUnlessTold) 
     fs::remove_all(prefix / "xdg");
     fs::remove_all(prefix / "chosen");
     LinkAssets("chosen");
-    for (const auto& [layout, folder] : {std::pair{c.besideBin, fs::path("share/bridgetrades")}, std::pair{c.dataDirs, fs::path("xdg/bridgetrades")}}) {
+    for (const auto& [layout, folder] :
+         {std::pair{c.besideBin, fs::path("share/bridgetrades")}, std::pair{c.dataDirs, fs::path("xdg/bridgetrades")}}) {
       if (std::string(layout) == "assets") LinkAssets(folder);
       if (std::string(layout) == "empty") EmptyAssets(folder);
     }
