@@ -20,8 +20,13 @@ for file in ./usr/bin/bridgetrades ./usr/bin/bridgetrades-backend ./usr/lib/brid
   grep -qF " $file" "$work/contents" || fail "the package lacks $file"
 done
 lintian --fail-on error "$package" || fail "lintian reports errors"
-apt-get install --simulate --quiet=2 "$package" >"$work/apt.log" || { cat "$work/apt.log"; fail "apt cannot install the package"; }
-echo "check_package: $(basename "$package") is well-formed, lintian finds no error and apt can install it"
+# apt as on a system with nothing installed yet: every dependency must come from the archive.
+[[ -n $(apt-cache policy libc6 | sed -n 's/^ *Candidate: *//p' | grep -v none) ]] ||
+  fail "apt has no package lists to check the dependencies against (apt-get update)"
+: >"$work/empty-status"
+apt-get install --simulate --quiet=2 -o Dir::State::status="$work/empty-status" "$package" >"$work/apt.log" ||
+  { tail -n 30 "$work/apt.log"; fail "apt cannot install the package on an empty system"; }
+echo "check_package: $(basename "$package") is well-formed, lintian finds no error, and apt installs it on an empty system"
 
 # dpkg's own unpacking into a root of its own; the maintainer scripts are for a real system.
 root="$work/root"
