@@ -9,7 +9,7 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libsodium-dev \
   libcli11-dev libcpp-httplib-dev libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
   xvfb xauth curl chromium clang-14 libclang-rt-14-dev \
-  help2man dpkg-dev fakeroot lintian desktop-file-utils appstream
+  help2man dpkg-dev lintian desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
