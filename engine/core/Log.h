@@ -1,5 +1,6 @@
 #pragma once
-// The debug log: plain lines with a level, to standard error and to any capture that is listening.
+// The debug log: plain lines with a level, to standard error (or a log file) and to any capture that
+// is listening.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ class Log {
 
   /// Lines below this level are not printed (captures still see every line).
   static void SetPrintLevel(LogLevel level);
-  /// Turns printing to standard error off or on (captures are unaffected).
+  /// Turns printing off or on (captures are unaffected).
   static void SetPrinting(bool on);
   /// Prints to the end of `file` instead of standard error from now on; false with `error` set
   /// (and printing unchanged) when it cannot be opened for writing.
