@@ -8,11 +8,12 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev libjpeg62-turbo-dev fonts-dejavu-core \
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libpugixml-dev libsodium-dev \
   libcli11-dev libcpp-httplib-dev libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
-  xvfb xauth curl chromium clang-14 libclang-rt-14-dev
+  xvfb xauth curl chromium clang-14 libclang-rt-14-dev \
+  help2man dpkg-dev lintian desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench fuzz sanitize art clean
+.PHONY: deps configure build run test install package bench fuzz sanitize art clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -34,6 +35,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Installs the game, its backend and their files under PREFIX (DESTDIR=... stages them elsewhere).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package of the same files under /usr, in $(BUILD)/bridgetrades_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack
 
 # BENCH_CPUS=2,3 pins the benchmarks to those cores (taskset), for steadier figures on a busy machine.
 BENCH_CPUS ?=
@@ -76,6 +86,7 @@ sanitize:
 
 # The pictures and minigame templates are drawn by scripts; their output is committed.
 art: deps
+	/usr/bin/python3 tools/art/make_app_icon.py
 	/usr/bin/python3 tools/art/make_trade_puzzle_art.py
 	/usr/bin/python3 tools/minigames/trade_puzzle_templates.py
 	/usr/bin/python3 tools/art/make_game_art.py

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppModes.h"
+#include "app/AssetsFolder.h"
 #include "app/Application.h"
 #include "app/LocalBackend.h"
 #include "app/ScriptDriver.h"
@@ -71,9 +72,11 @@ void ApplyConfig(const std::string& file) {
 
 int RunCommandLine(int argc, const char* const* argv) {
   AppOptions options;
-  std::string size, speed, logLevel, seed;
+  std::string size, speed, logLevel, seed, assets, logFile;
   CLI::App cli{"Bridge Trades: a rapid run of construction minigames.", "bridgetrades"};
   cli.set_version_flag("--version", std::string("bridgetrades ") + BT_VERSION);
+  cli.footer("Exit status: 0 when the game or its script ended well, 1 when a script's check or the game failed, 2 on a "
+             "bad command line.");
   cli.add_flag("--headless", options.headless, "Run without a window, drawing into an offscreen picture");
   cli.add_option("--size", size, "Screen size as WIDTHxHEIGHT (default 1280x720)")->type_name("WxH");
   cli.add_option("--seed", options.seed, "Random seed, for a reproducible run")->type_name("N");
@@ -83,6 +86,11 @@ int RunCommandLine(int argc, const char* const* argv) {
   cli.add_option("--speed", speed, "Headless: 'max' (default) or game speed against real time; window: game speed")
       ->type_name("max|N");
   cli.add_option("--log-level", logLevel, "debug, info, warning or error (default info)")->type_name("LEVEL");
+  cli.add_option("--assets", assets, std::string("Folder of the game's assets (default: found beside the program; also ") +
+                                         kAssetsVariable + ")")
+      ->type_name("DIR")
+      ->envname(kAssetsVariable);
+  cli.add_option("--log-file", logFile, "Write the log to the end of FILE instead of standard error")->type_name("FILE");
   cli.add_option("--scene", options.scene, "Scene resource to start with (default: Scenes/Game, else Scenes/Sample)")
       ->type_name("RESOURCE");
   for (const auto& mode : AppModes())
@@ -90,6 +98,13 @@ int RunCommandLine(int argc, const char* const* argv) {
 
   try {
     cli.parse(argc, argv);
+    try {
+      engine::Resources::SetDefaultRoot(FindAssetsFolder(assets));
+    } catch (const std::runtime_error& e) {
+      if (!assets.empty()) throw UsageError{"--assets: " + std::string(e.what())};
+      std::cerr << "bridgetrades: " << e.what() << "\n";
+      return 1;
+    }
     if (!size.empty()) ReadSize(size, options);
     options.speedMax = options.headless;
     if (!speed.empty()) ReadSpeed(speed, options);
@@ -97,6 +112,8 @@ int RunCommandLine(int argc, const char* const* argv) {
     for (const AppMode& mode : AppModes())
       if (mode.check)
         if (std::string wrong = mode.check(options); !wrong.empty()) throw UsageError{std::move(wrong)};
+    if (!logFile.empty())
+      if (std::string error; !engine::Log::PrintToFile(logFile, error)) throw UsageError{"--log-file: " + error};
     if (!options.configFile.empty()) ApplyConfig(options.configFile);
   } catch (const CLI::Success& e) {
     return cli.exit(e);

@@ -18,6 +18,15 @@ endif()
 
 set(BT_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets CACHE PATH "Folder of packaged resources")
 
+# The build tree has the installed layout where programs look for their files: shared libraries and
+# the web view module in lib/bridgetrades/, the assets (a link to the source tree's) in
+# share/bridgetrades/, each found from the executable's folder, so that no build path is compiled in.
+set(BT_PRIVATE_LIBRARY_DIR lib/bridgetrades)
+set(BT_DATA_DIR share/bridgetrades)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${BT_PRIVATE_LIBRARY_DIR})
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
+file(CREATE_LINK ${BT_ASSETS_DIR} ${CMAKE_BINARY_DIR}/${BT_DATA_DIR} SYMBOLIC)
+
 function(bt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   if(BT_WERROR)
@@ -84,8 +93,23 @@ function(bt_link_objects_now target)
     get_property(deps GLOBAL PROPERTY BT_DEPS_${library})
     list(APPEND pending ${deps})
   endwhile()
+  foreach(library ${done})
+    get_property(modules GLOBAL PROPERTY BT_MODULES_${library})
+    if(modules)
+      add_dependencies(${target} ${modules})
+    endif()
+  endforeach()
   list(TRANSFORM done APPEND _objects)
   target_link_libraries(${target} PRIVATE ${done})
+endfunction()
+
+# bt_runtime_module(LIBRARY MODULE): LIBRARY's code opens MODULE (a MODULE library) at run time, so
+# every program with that code needs it built. A dependency of the object library alone is not
+# enough: Ninja orders its compiling after the module, but building a program that takes its
+# objects does not build the module.
+function(bt_runtime_module library module)
+  add_dependencies(${library} ${module})
+  set_property(GLOBAL APPEND PROPERTY BT_MODULES_${library} ${module})
 endfunction()
 
 # bt_test(NAME DIR dir [DEPS ...]): one GoogleTest program of every .cpp in DIR, registered with CTest.
@@ -95,7 +119,8 @@ function(bt_test name)
   endif()
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  add_executable(${name} ${sources})
+  # SourceAssets.cpp first: its initialiser names the assets before any other file's runs.
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}" BT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   bt_warnings(${name})
@@ -108,7 +133,7 @@ function(bt_bench name)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}")
   bt_warnings(${name})

@@ -18,8 +18,15 @@ std::string onlyMinigame;
 std::string CheckTemplateName(const std::string& name) {
   static const std::regex plainName("[A-Za-z0-9_]+");
   if (!std::regex_match(name, plainName)) return "expected a minigame name such as CraneLift, found '" + name + "'";
-  const auto file = engine::Resources::DefaultRoot() / "Minigames" / (name + ".json");
-  if (!std::filesystem::is_regular_file(file)) return "no minigame template '" + name + "' in " + file.parent_path().string();
+  return {};
+}
+
+// After parsing, once the assets folder is known (--assets may follow --minigame).
+std::string CheckTemplateExists(const app::AppOptions&) {
+  if (onlyMinigame.empty()) return {};
+  const auto file = engine::Resources::DefaultRoot() / "Minigames" / (onlyMinigame + ".json");
+  if (!std::filesystem::is_regular_file(file))
+    return "--minigame: no minigame template '" + onlyMinigame + "' in " + file.parent_path().string();
   return {};
 }
 
@@ -36,7 +43,7 @@ void RestrictRun(app::Application&) {
   GameManager::instance->allMinigameNames = {onlyMinigame};
 }
 
-const bool registered = app::RegisterAppMode({"minigame", AddOptions, nullptr, nullptr});
+const bool registered = app::RegisterAppMode({"minigame", AddOptions, nullptr, nullptr, {}, CheckTemplateExists});
 const bool hooked = app::AddSceneHook(RestrictRun);
 
 }  // namespace

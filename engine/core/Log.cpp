@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -14,6 +16,7 @@ struct LogState {
   LogLevel printLevel = LogLevel::Info;
   bool printing = true;
   std::vector<std::string> secretPathPrefixes;
+  std::FILE* out = stderr;  // a log file stays open to the end of the process
 };
 
 LogState& State() {
@@ -29,7 +32,7 @@ void Log::Write(LogLevel level, std::string_view line) {
   std::lock_guard lock(s.mutex);
   for (LogCapture* capture : s.captures) capture->lines_.push_back({level, escaped});
   if (s.printing && level >= s.printLevel)
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(escaped.size()), escaped.data());
+    std::fprintf(s.out, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(escaped.size()), escaped.data());
 }
 
 std::string EscapeControlCharacters(std::string_view line) {
@@ -57,6 +60,20 @@ std::string EscapeControlCharacters(std::string_view line) {
 
 void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
 void Log::SetPrinting(bool on) { State().printing = on; }
+
+bool Log::PrintToFile(const std::string& file, std::string& error) {
+  std::FILE* opened = std::fopen(file.c_str(), "a");
+  if (!opened) {
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  std::setvbuf(opened, nullptr, _IOLBF, 0);  // whole lines, even when the process is killed
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.out != stderr) std::fclose(s.out);
+  s.out = opened;
+  return true;
+}
 
 LogLevel Log::ParseLevel(std::string_view name, bool* ok) {
   static constexpr std::string_view names[] = {"debug", "info", "warning", "error"};

@@ -1,7 +1,7 @@
 #pragma once
-// The debug log: plain lines with a level, to standard error and to any capture that is listening.
-// Control characters in a line are written as escapes, so that a value from outside (a page
-// message, an answer) can neither start a line of its own nor cut one short.
+// The debug log: plain lines with a level, to standard error (or a log file) and to any capture that
+// is listening. Control characters in a line are written as escapes, so that a value from outside
+// (a page message, an answer) can neither start a line of its own nor cut one short.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +20,11 @@ class Log {
 
   /// Lines below this level are not printed (captures still see every line).
   static void SetPrintLevel(LogLevel level);
-  /// Turns printing to standard error off or on (captures are unaffected).
+  /// Turns printing off or on (captures are unaffected).
   static void SetPrinting(bool on);
+  /// Prints to the end of `file` instead of standard error from now on; false with `error` set
+  /// (and printing unchanged) when it cannot be opened for writing.
+  [[nodiscard]] static bool PrintToFile(const std::string& file, std::string& error);
   [[nodiscard]] static LogLevel ParseLevel(std::string_view name, bool* ok = nullptr);
   [[nodiscard]] static std::string_view LevelName(LogLevel level);
 };

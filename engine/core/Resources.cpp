@@ -9,12 +9,9 @@
 namespace engine {
 namespace {
 
+// Programs name their assets folder at start-up (SetDefaultRoot); none is compiled in.
 std::filesystem::path& DefaultRootStorage() {
-#ifdef BT_ASSETS_DIR
-  static std::filesystem::path root = BT_ASSETS_DIR;
-#else
   static std::filesystem::path root = "assets";
-#endif
   return root;
 }
 

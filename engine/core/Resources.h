@@ -51,7 +51,7 @@ class Resources final : public AsyncSource {
   explicit Resources(World& world);
   ~Resources() override;
 
-  /// The assets folder used by worlds made from now on (the build's assets folder by default).
+  /// The assets folder used by worlds made from now on ("assets" in the working folder by default).
   static void SetDefaultRoot(std::filesystem::path root);
   [[nodiscard]] static const std::filesystem::path& DefaultRoot();
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/ExecutableFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/NavigationPolicy.h"
@@ -26,7 +27,20 @@ void* ModuleSymbol(const std::filesystem::path& module, const char* symbol) {
 
 }  // namespace
 
-std::filesystem::path WindowedViewModuleFile() { return BT_WINDOWED_VIEW_MODULE; }
+// An executable finds the module in the library folder beside its own folder (installed, or the game
+// in the build tree); a program that holds this code in a shared library (the tests) finds it beside
+// that library.
+std::filesystem::path WindowedViewModuleFile() {
+  const auto fromExecutable = ExecutableFolder() / BT_WINDOWED_VIEW_MODULE_FOLDER / BT_WINDOWED_VIEW_MODULE_NAME;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(fromExecutable, error)) return fromExecutable.lexically_normal();
+  Dl_info holder{};
+  if (dladdr(reinterpret_cast<void*>(&WindowedViewModuleFile), &holder) != 0 && holder.dli_fname != nullptr) {
+    const auto beside = std::filesystem::path(holder.dli_fname).parent_path() / BT_WINDOWED_VIEW_MODULE_NAME;
+    if (beside.is_absolute() && std::filesystem::is_regular_file(beside, error)) return beside;
+  }
+  return fromExecutable.lexically_normal();
+}
 
 WindowedWebView::WindowedWebView(World& world, WindowedViewHost host, std::filesystem::path module)
     : world_(world), host_(std::move(host)), module_(std::move(module)) {

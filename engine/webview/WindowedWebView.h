@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// The file of the WebKitGTK module, as built.
+/// The file of the WebKitGTK module: in the private library folder beside the executable's folder, or
+/// beside the shared library holding this code.
 [[nodiscard]] std::filesystem::path WindowedViewModuleFile();
 
 /// A windowed view that opens its WebKitGTK view when it first loads a page. When the module or

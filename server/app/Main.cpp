@@ -41,7 +41,7 @@ int Serve(bt::server::BackendOptions options, const std::vector<std::string>& fa
   });
   try {
     server.Run([&] {
-      std::cout << "bridgetrades-backend: serving on " << server.address() << " (certificate "
+      std::cerr << "bridgetrades-backend: serving on " << server.address() << " (certificate "
                 << server.certificateFile().string() << ")" << std::endl;
     });
   } catch (...) {
@@ -89,6 +89,9 @@ bool LooksLikeEmail(const std::string& address) {
 int main(int argc, char** argv) {
   CLI::App app{"Bridge Trades local account backend"};
   app.fallthrough();
+  app.set_version_flag("--version", std::string("bridgetrades-backend ") + BT_VERSION);
+  app.footer("It logs to standard error. Exit status: 0 when it stopped on SIGINT or SIGTERM or the command worked, 1 on a "
+             "runtime error (database, certificate, port), 2 on a bad command line.");
   bt::server::BackendOptions options;
   std::string database;
   std::vector<std::string> faults;
@@ -125,7 +128,14 @@ int main(int argc, char** argv) {
         return bt::server::IsSponsorLink(link) ? std::string() : std::string("--sponsor must be an https link or a path of this site");
       });
   app.require_subcommand(0, 1);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "bridgetrades-backend: " << e.what() << "\nRun with --help for the options.\n";
+    return 2;
+  }
 
   try {
     if (*addUser) {

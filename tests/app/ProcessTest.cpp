@@ -1,33 +1,19 @@
 // The bridgetrades program as a separate process: its exit codes and messages.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-namespace {
+#include "tests/app/ShellCommand.h"
 
-struct Outcome {
-  int exitCode = -1;
-  std::string output;  // standard output and error together
-};
+namespace {
 
 /// Runs the program through the shell with `environment` prefixed (e.g. "env -u DISPLAY").
 Outcome Launch(const std::string& environment, const std::string& arguments) {
-  const std::string command = environment + " " + BRIDGETRADES_PATH + " " + arguments + " 2>&1";
-  Outcome outcome;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return outcome;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
+  return RunShellCommand(environment + " " + BRIDGETRADES_PATH + " " + arguments);
 }
 
 TEST(Process, WithoutADisplayTheWindowModeSaysSoAndPointsToHeadless) {

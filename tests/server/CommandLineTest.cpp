@@ -111,4 +111,27 @@ TEST(CommandLine, AddUserRefusesAnEmptyPasswordAndAnAddressThatIsNoEmail) {
   EXPECT_FALSE(std::filesystem::exists(db));
 }
 
+TEST(CommandLine, ExitsWithZeroOneOrTwoAsItsHelpSays) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--help", 0, "Exit status: 0"},
+      {"--version", 0, "bridgetrades-backend 0."},
+      {"", 2, "--db is required"},
+      {"--db x.db --bogus", 2, "--bogus"},
+      {"--db x.db --port 70000", 2, "--port"},
+      {"--db x.db add-user ann@example.com", 2, "Run with --help"},
+      {"--db /proc/no/such/folder/x.db add-user ann@example.com pw --first A --last B --zip 1", 1, "bridgetrades-backend: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Backend(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+  }
+}
+
 }  // namespace
