@@ -13,6 +13,7 @@
 #include "engine/services/Services.h"
 #include "src/location/GetZipCode.h"
 #include "src/location/LocationService.h"
+#include "tests/net/AccountLayerReset.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 
@@ -29,6 +30,7 @@ struct RecordingWindows final : Quorvell::Net::LocationWindows {
 class LocationTest : public ::testing::Test {
  protected:
   LocationTest() {
+    ResetAccountLayer();
     ApplyLocalDeployment(backend);
     Quorvell::Net::LocationService::windows = &windows;
     engine::GameObject& object = world.CreateObject("Location");
@@ -38,6 +40,7 @@ class LocationTest : public ::testing::Test {
   ~LocationTest() override {
     Quorvell::Net::LocationService::windows = nullptr;
     engine::Location::SetProvider(nullptr);
+    ResetAccountLayer();
   }
 
   /// Steps frames of `seconds` until `done` holds; false when it did not within `maxFrames`.
