@@ -123,6 +123,9 @@ TEST_F(SignInChainTest, RefreshWithGoodTokensGoesStraightToTheProfile) {
   ASSERT_TRUE(RunUntil([] { return WebComms::getProfileCode == 10600 && WebComms::LoggedIn(); }));
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(WebComms::eventCode == 10900 || WebComms::eventCode == 10800, true);
+  // The profile after the refresh goes on through registration to a second badge event.
+  EXPECT_TRUE(RunUntil([&] { return BadgeEventsReceived() == 2; })) << BadgeEventsReceived() << " badge events";
+  EXPECT_EQ(SessionsOpened(), 1);  // the refresh extends the session it has
   EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Profile", false, 200, 10600}}));
   EXPECT_EQ(WebComms::accessToken, oldAccess);  // the backend extends the pair, which stays in use
 }
@@ -208,6 +211,7 @@ TEST_F(SignInChainTest, CertificateMailsAndGameDataEvents) {
   EventManagerBase::SendDataEvent("appOpened", {{"opened", "TRUE"}});
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(WebComms::eventCode, codeBefore);
+  EXPECT_EQ(backend.Count("SELECT COUNT(*) FROM game_events WHERE name = 'appOpened'"), 1);
 }
 
 TEST_F(SignInChainTest, EventsSentBeforeInitOrAfterUnInitReachTheBackend) {
@@ -216,6 +220,7 @@ TEST_F(SignInChainTest, EventsSentBeforeInitOrAfterUnInitReachTheBackend) {
     const char* moment;
     bool init;  // whether WebComms ran Init before (the fixture starts without)
   };
+  std::int64_t badgeEvents = BadgeEventsReceived();
   for (const Case c : {Case{"after UnInit", true}, Case{"before Init", false}}) {
     if (c.init) WebComms::Init();
     WebComms::UnInit();
@@ -230,6 +235,7 @@ TEST_F(SignInChainTest, EventsSentBeforeInitOrAfterUnInitReachTheBackend) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(WebComms::eventCode, 10800) << c.moment;  // the badge answer came back and was read
     EXPECT_FALSE(EventManagerBase::WaitForBadgeData()) << c.moment;
+    EXPECT_EQ(BadgeEventsReceived(), ++badgeEvents) << c.moment;  // this very event reached the backend
   }
 }
 
