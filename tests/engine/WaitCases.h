@@ -3,7 +3,11 @@
 // tests and the task runner's.
 #include <cstdint>
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
@@ -52,5 +56,21 @@ inline const WaitCase kWaitCases[] = {
     {"RealSecondsIgnoreTheTimeScale", Wait::RealSeconds, 0.5f, 0.5f, 2},
     {"RealSecondsRunWhilePaused", Wait::RealSeconds, 0.75f, 0, 3},
 };
+
+/// Steps frames until the three waits are over, or 40 frames.
+inline void StepThroughThreeWaits(engine::World& world, const std::vector<std::uint64_t>& resumedIn) {
+  for (int frame = 0; frame < 40 && resumedIn.size() < 3; ++frame) world.Step(kFrameSeconds);
+}
+
+/// The frames the three waits end in, for a routine that began in frame `begun`.
+inline std::vector<std::uint64_t> ExpectedResumes(const WaitCase& c, std::uint64_t begun) {
+  const auto n = static_cast<std::uint64_t>(c.framesPerWait);
+  return {begun + n, begun + 2 * n, begun + 3 * n};
+}
+
+/// Test names for a case and whether it starts in an Update.
+inline std::string WaitCaseName(const ::testing::TestParamInfo<std::tuple<WaitCase, bool>>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_StartedInAnUpdate" : "_StartedBeforeAFrame");
+}
 
 }  // namespace enginetest

@@ -44,16 +44,11 @@ TEST_P(WaitLength, LastsItsFramesFromWhereverItBegan) {
     start(host);
   }
   EXPECT_TRUE(resumedIn.empty());
-  for (int frame = 0; frame < 40 && resumedIn.size() < 3; ++frame) world.Step(kFrameSeconds);
-  const auto n = static_cast<std::uint64_t>(c.framesPerWait);
-  EXPECT_EQ(resumedIn, (std::vector<std::uint64_t>{startedIn + n, startedIn + 2 * n, startedIn + 3 * n}))
-      << "started in frame " << startedIn;
+  enginetest::StepThroughThreeWaits(world, resumedIn);
+  EXPECT_EQ(resumedIn, enginetest::ExpectedResumes(c, startedIn)) << "started in frame " << startedIn;
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, WaitLength, ::testing::Combine(::testing::ValuesIn(enginetest::kWaitCases), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_StartedInAnUpdate" : "_StartedBeforeAFrame");
-                         });
+                         enginetest::WaitCaseName);
 
 }  // namespace

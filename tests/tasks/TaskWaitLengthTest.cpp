@@ -57,17 +57,11 @@ TEST_P(TaskWaitLength, LastsItsFramesFromWhereverTheTaskBegan) {
   } else {
     start();
   }
-  for (int frame = 0; frame < 40 && resumedIn.size() < 3; ++frame) world.Step(enginetest::kFrameSeconds);
-  const auto n = static_cast<std::uint64_t>(c.framesPerWait);
-  const std::uint64_t begun = startedIn + 1;
-  EXPECT_EQ(resumedIn, (std::vector<std::uint64_t>{begun + n, begun + 2 * n, begun + 3 * n}))
-      << "task started in frame " << startedIn;
+  enginetest::StepThroughThreeWaits(world, resumedIn);
+  EXPECT_EQ(resumedIn, enginetest::ExpectedResumes(c, startedIn + 1)) << "task started in frame " << startedIn;
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, TaskWaitLength, ::testing::Combine(::testing::ValuesIn(enginetest::kWaitCases), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_StartedInAnUpdate" : "_StartedBeforeAFrame");
-                         });
+                         enginetest::WaitCaseName);
 
 }  // namespace
