@@ -17,6 +17,8 @@ class BadgeController : public engine::Component {
   static inline engine::Ref<BadgeController> instance;
   /// True while a badge picture is loading.
   static inline bool loadingBadges = false;
+  /// Back to the state a fresh start finds (the controller itself dies with its world).
+  static void Reset() { loadingBadges = false; }
 
   /// Loaded badges not yet confirmed, oldest first.
   std::vector<std::shared_ptr<Badge>> currentBadgesQueue;

@@ -19,17 +19,30 @@ class GameEventSender {
   virtual void SendGameData(const std::string& gameData) = 0;
 };
 
+/// The event and badge state, in one place so that Reset puts all of it back.
+struct EventManagerBaseState {
+  std::vector<EventVar> eventVars;
+  bool UIManagerShouldShowBadges = false;
+  bool waitingForBadgeData = true;
+  bool beenInitilized = false;
+};
+
 /// Reports game events and follows the badge answer.
 class EventManagerBase {
  public:
-  static inline std::vector<EventVar> eventVars;
-  static inline bool UIManagerShouldShowBadges = false;
-  static inline bool waitingForBadgeData = true;
-  static inline bool beenInitilized = false;
+  static inline EventManagerBaseState state;
+
+  static inline std::vector<EventVar>& eventVars = state.eventVars;
+  static inline bool& UIManagerShouldShowBadges = state.UIManagerShouldShowBadges;
+  static inline bool& waitingForBadgeData = state.waitingForBadgeData;
+  static inline bool& beenInitilized = state.beenInitilized;
+  /// Installed once when the backend client loads; not part of the state, so Reset keeps it.
   static inline GameEventSender* sender = nullptr;
 
   /// Adds the three tier values (bronze, silver, gold), read from the settings at send time.
   static void Init();
+  /// Back to the state a fresh start finds: no tiers, no badge wait ended, nothing to show.
+  static void Reset() { state = {}; }
   /// Marks a tier as completed for the signed-in player (the bare tag while nobody is).
   static void GiveBronzeBadge();
   static void GiveSilverBadge();

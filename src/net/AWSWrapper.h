@@ -15,28 +15,49 @@
 
 namespace Quorvell::Net {
 
+/// The queue's settings, in one place so that ResetSettings puts all of them back.
+struct AWSWrapperSettings {
+  std::string rootUrl;
+  bool isUseApiKey = true;
+  std::string apiKey;
+  float timeOut = 30;
+  bool isCache = false;
+  std::string cacheFileName = "request-cache";
+  float minRetryTime = 1;
+  float maxRetryTime = 64;
+  bool isLog = false;
+  int apiCallHashLength = 10;
+  std::string apiKeyAlias = "x-api-key";
+  std::string contentTypeAlias = "Content-Type";
+  std::string contentType = "application/json";
+};
+
 /// The request queue component, created on demand on the object "AWSWrapperGhost".
 class AWSWrapper : public engine::Component {
  public:
   static inline ApiCallFinishedEvent onApiCallFinished;
   static inline engine::Ref<AWSWrapper> instance;
 
+  static inline AWSWrapperSettings settings;
+
   /// The backend's base address ("https://" and a host, no trailing slash); a deployment setting.
-  static inline std::string rootUrl;
-  static inline bool isUseApiKey = true;
+  static inline std::string& rootUrl = settings.rootUrl;
+  static inline bool& isUseApiKey = settings.isUseApiKey;
   /// The API key; a deployment setting.
-  static inline std::string apiKey;
+  static inline std::string& apiKey = settings.apiKey;
   /// Per-request time-out in seconds of scaled frame time.
-  static inline float timeOut = 30;
-  static inline bool isCache = false;
-  static inline std::string cacheFileName = "request-cache";
-  static inline float minRetryTime = 1;
-  static inline float maxRetryTime = 64;
-  static inline bool isLog = false;
-  static inline int apiCallHashLength = 10;
-  static inline std::string apiKeyAlias = "x-api-key";
-  static inline std::string contentTypeAlias = "Content-Type";
-  static inline std::string contentType = "application/json";
+  static inline float& timeOut = settings.timeOut;
+  static inline bool& isCache = settings.isCache;
+  static inline std::string& cacheFileName = settings.cacheFileName;
+  static inline float& minRetryTime = settings.minRetryTime;
+  static inline float& maxRetryTime = settings.maxRetryTime;
+  static inline bool& isLog = settings.isLog;
+  static inline int& apiCallHashLength = settings.apiCallHashLength;
+  static inline std::string& apiKeyAlias = settings.apiKeyAlias;
+  static inline std::string& contentTypeAlias = settings.contentTypeAlias;
+  static inline std::string& contentType = settings.contentType;
+  /// Back to the settings the client ships with (no backend address, no key).
+  static void ResetSettings() { settings = {}; }
 
   std::deque<std::pair<std::string, AWSRequestModel>> apiQueue;
   /// The send routine now running; none when idle.

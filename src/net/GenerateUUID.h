@@ -8,6 +8,8 @@ namespace Quorvell::Net {
 class GenerateUUID {
  public:
   static inline std::string uuid;
+  /// Forgets the identifier read by Init (the stored one stays in the settings).
+  static void Reset() { uuid.clear(); }
 
   /// On the first run ("firstInstall" not yet stored) makes, stores and logs the identifier.
   static void Init();

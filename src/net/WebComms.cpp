@@ -61,6 +61,11 @@ void WebComms::UnInit() {
   APIErrorMessages::UnInit();
 }
 
+void WebComms::Reset() {
+  UnInit();
+  state = {};
+}
+
 bool WebComms::LoggedIn() { return !accessToken.empty() && !CurrentVenner::vnid.empty(); }
 
 void WebComms::ClearLogin() {

@@ -12,39 +12,70 @@
 namespace Quorvell::Net {
 
 /// The backend client and the sign-in state.
+/// What the client keeps between calls, in one place so that Reset puts all of it back.
+struct WebCommsState {
+  bool initialized = false;
+  std::string _key;
+  std::map<std::string, std::string> _headers;
+  std::string accessToken;
+  std::string refreshToken;
+  std::string accessTokenExpireTime;
+  std::string refreshTokenExpireTime;
+  std::string authHash;
+  std::string profileHash;
+  std::string registerHash;
+  std::string eventHash;
+  std::string gameDataHash;
+  std::string refreshHash;
+  std::string certificateHash;
+  std::vector<std::string> adHashStringMap;
+  int loginCode = 0;
+  int getProfileCode = 0;
+  int registerGameCode = 0;
+  int eventCode = 0;
+  bool loggingIn = false;
+  SignInListener* overlay = nullptr;
+  AdDataListener* adManager = nullptr;
+  int subscription = 0;
+};
+
 class WebComms {
  public:
-  static inline bool initialized = false;
+  static inline WebCommsState state;
+
+  static inline bool& initialized = state.initialized;
   /// The API key; a deployment setting (the same value as AWSWrapper::apiKey).
-  static inline std::string _key;
-  static inline std::map<std::string, std::string> _headers;
+  static inline std::string& _key = state._key;
+  static inline std::map<std::string, std::string>& _headers = state._headers;
   static std::string _game;
   static inline std::string loginURL = "/venners/login";
-  static inline std::string accessToken;
-  static inline std::string refreshToken;
-  static inline std::string accessTokenExpireTime;
-  static inline std::string refreshTokenExpireTime;
-  static inline std::string authHash;
-  static inline std::string profileHash;
-  static inline std::string registerHash;
-  static inline std::string eventHash;
-  static inline std::string gameDataHash;
-  static inline std::string refreshHash;
-  static inline std::string certificateHash;
-  static inline std::vector<std::string> adHashStringMap;
-  static inline int loginCode = 0;
-  static inline int getProfileCode = 0;
-  static inline int registerGameCode = 0;
-  static inline int eventCode = 0;
-  static inline bool loggingIn = false;
+  static inline std::string& accessToken = state.accessToken;
+  static inline std::string& refreshToken = state.refreshToken;
+  static inline std::string& accessTokenExpireTime = state.accessTokenExpireTime;
+  static inline std::string& refreshTokenExpireTime = state.refreshTokenExpireTime;
+  static inline std::string& authHash = state.authHash;
+  static inline std::string& profileHash = state.profileHash;
+  static inline std::string& registerHash = state.registerHash;
+  static inline std::string& eventHash = state.eventHash;
+  static inline std::string& gameDataHash = state.gameDataHash;
+  static inline std::string& refreshHash = state.refreshHash;
+  static inline std::string& certificateHash = state.certificateHash;
+  static inline std::vector<std::string>& adHashStringMap = state.adHashStringMap;
+  static inline int& loginCode = state.loginCode;
+  static inline int& getProfileCode = state.getProfileCode;
+  static inline int& registerGameCode = state.registerGameCode;
+  static inline int& eventCode = state.eventCode;
+  static inline bool& loggingIn = state.loggingIn;
 
   /// The overlay and the ad manager, while they exist.
-  static inline SignInListener* overlay = nullptr;
-  static inline AdDataListener* adManager = nullptr;
+  static inline SignInListener*& overlay = state.overlay;
+  static inline AdDataListener*& adManager = state.adManager;
 
   /// Once: the default headers, the dispatcher's subscription, the error table, the event channel.
   static void Init();
   static void UnInit();
+  /// Back to the state a fresh start finds: unsubscribed, signed out, no call in flight.
+  static void Reset();
   /// An access token and a player id are both known.
   [[nodiscard]] static bool LoggedIn();
   /// Forgets both tokens.
@@ -77,7 +108,7 @@ class WebComms {
  private:
   static std::string Post(const std::string& path, const std::string& body);
   static void StoreTokens(const nlohmann::json& data);
-  static inline int subscription_ = 0;
+  static inline int& subscription_ = state.subscription;
 };
 
 }  // namespace Quorvell::Net

@@ -14,6 +14,7 @@
 #include "src/ads/ExampleOfRendererBasedAd.h"
 #include "src/ads/SiteSafetyDynamicAd.h"
 #include "src/net/WebComms.h"
+#include "tests/net/AccountLayerReset.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
@@ -29,18 +30,14 @@ using Quorvell::Venmark::SiteSafetyDynamicAd;
 class AdManagerTest : public ::testing::Test {
  protected:
   AdManagerTest() {
+    bt::testing::ResetAccountLayer();
     ApplyLocalDeployment(backend);
     WebComms::Init();
     manager = &world.CreateObject("Ads").AddComponent<DynamicAdManager>();
     manager->useLocationServices = false;
     world.Step(1.0f / 60);  // the manager's start-up refresh, with no slot found yet
   }
-  ~AdManagerTest() override {
-    WebComms::UnInit();
-    WebComms::ClearLogin();
-    WebComms::adHashStringMap.clear();
-    Quorvell::Venmark::CurrentVenner::ClearVenner();
-  }
+  ~AdManagerTest() override { bt::testing::ResetAccountLayer(); }
 
   SiteSafetyDynamicAd& Slot(const std::string& adId) {
     auto& slot = world.CreateObject("Slot " + adId).AddComponent<SiteSafetyDynamicAd>();

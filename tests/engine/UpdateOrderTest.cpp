@@ -65,4 +65,61 @@ TEST_F(UpdateOrder, ComponentsThatComeAndGoEveryFrameKeepTheOthersInOrder) {
   EXPECT_EQ(Updates(), (Lines{"S0", "S1", "S3", "S4", "S5", "S2", "Blink"}));
 }
 
+/// Two components enabled one after the other, each new (it starts in the next frame) or enabled
+/// again (it had started before), with something else arriving in between.
+struct EnableCase {
+  const char* name;
+  bool firstIsNew;
+  bool secondIsNew;
+  const char* between;  // "", "New C" or "S3 again"
+  Lines tail;           // the updates after the steady components that stayed put
+};
+
+void PrintTo(const EnableCase& c, std::ostream* out) { *out << c.name; }
+
+class EnabledInOrder : public UpdateOrder, public testing::WithParamInterface<EnableCase> {};
+
+TEST_P(EnabledInOrder, UpdateInTheOrderTheyWereEnabled) {
+  const EnableCase& c = GetParam();
+  // Enough steady components that a few holes in the lists do not force a rebuild by themselves.
+  std::vector<enginetest::Recorder*> steady;
+  Lines staying;
+  for (int i = 0; i < 12; ++i) {
+    const std::string label = "S" + std::to_string(i);
+    steady.push_back(&MakeRecorder(world, label));
+    if (std::string(c.between) != "S3 again" || i != 3) staying.push_back(label);
+  }
+  enginetest::Recorder* first = c.firstIsNew ? nullptr : &MakeRecorder(world, "A");
+  enginetest::Recorder* second = c.secondIsNew ? nullptr : &MakeRecorder(world, "B");
+  world.Step(0.02f);
+  auto enable = [&](enginetest::Recorder* old, const char* label) {
+    if (!old) {
+      MakeRecorder(world, label);
+      return;
+    }
+    old->SetEnabled(false);
+    old->SetEnabled(true);
+  };
+  enable(first, "A");
+  if (std::string(c.between) == "New C") MakeRecorder(world, "C");
+  if (std::string(c.between) == "S3 again") enable(steady[3], "S3");
+  enable(second, "B");
+  Lines expected = staying;
+  expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+  EXPECT_EQ(Updates(), expected) << "the frame they arrive in";
+  EXPECT_EQ(Updates(), expected) << "the frame after";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, EnabledInOrder,
+    testing::Values(EnableCase{"BothNew", true, true, "", {"A", "B"}},
+                    EnableCase{"NewThenAgain", true, false, "", {"A", "B"}},
+                    EnableCase{"AgainThenNew", false, true, "", {"A", "B"}},
+                    EnableCase{"BothAgain", false, false, "", {"A", "B"}},
+                    EnableCase{"NewThenAgainWithANewOneBetween", true, false, "New C", {"A", "C", "B"}},
+                    EnableCase{"NewThenAgainWithAnotherAgainBetween", true, false, "S3 again", {"A", "S3", "B"}},
+                    EnableCase{"AgainThenAgainWithANewOneBetween", false, false, "New C", {"A", "C", "B"}},
+                    EnableCase{"AgainThenNewWithAnotherAgainBetween", false, true, "S3 again", {"A", "S3", "B"}}),
+    [](const testing::TestParamInfo<EnableCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

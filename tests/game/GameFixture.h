@@ -20,6 +20,7 @@
 #include "src/game/GameManager.h"
 #include "src/minigames/MiniGameBase.h"
 #include "src/scoring/ScorePanelController.h"
+#include "tests/net/AccountLayerReset.h"
 
 struct DisplaySize {
   int x;
@@ -35,6 +36,7 @@ class GameFixture : public ::testing::Test {
   /// display size was given (then every frame is drawn, as in the app).
   void Launch() {
     world_.reset();
+    bt::testing::ResetAccountLayer();  // a launch starts with the overlay's statics as a new process has them
     world_ = std::make_unique<engine::World>();
     if (displaySize) {
       engine::Screen::SetSize(displaySize->x, displaySize->y);

@@ -1,4 +1,6 @@
 #include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "src/game/GamePanel.h"
 #include "engine/ui/Text.h"
 #include "src/localization/Localizer.h"
 #include "tests/game/GameFixture.h"
@@ -7,6 +9,9 @@ TEST_F(GameFixture, SceneLoadsWithTheStartMenuAndNoErrors) {
   for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
   ASSERT_TRUE(GameManager::instance);
   EXPECT_FALSE(world().FindObject("/EndScene")->activeSelf());
+  EXPECT_EQ(manager().startPanel->shownPicture(), "Images/Background_MainMenu");  // the start menu came in
+  EXPECT_TRUE(manager().nonGameCamera->enabled());
+  EXPECT_EQ(minigame(), nullptr);
 }
 
 class SpanishDevice : public GameFixture {

@@ -13,6 +13,7 @@
 #include "engine/services/Services.h"
 #include "src/location/GetZipCode.h"
 #include "src/location/LocationService.h"
+#include "tests/net/AccountLayerReset.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
@@ -31,6 +32,7 @@ struct RecordingWindows final : Quorvell::Net::LocationWindows {
 class LocationTest : public ::testing::Test {
  protected:
   LocationTest() {
+    ResetAccountLayer();
     ApplyLocalDeployment(backend);
     Quorvell::Net::LocationService::windows = &windows;
     engine::GameObject& object = world.CreateObject("Location");
@@ -40,6 +42,7 @@ class LocationTest : public ::testing::Test {
   ~LocationTest() override {
     Quorvell::Net::LocationService::windows = nullptr;
     engine::Location::SetProvider(nullptr);
+    ResetAccountLayer();
   }
 
   /// Frames of `frameSeconds` until `seconds` of game time have passed.

@@ -150,6 +150,27 @@ TEST_P(DrawnTarget, TheDrawnStatePlaysAfterTheStartDelay) {
   EXPECT_FLOAT_EQ(m.meterCorrectTarget, m.animationTargets[static_cast<std::size_t>(m.currentAnimation())]);
 }
 
+TEST_P(DrawnTarget, EveryAnimationIsDrawnAboutAsOftenAsTheOthers) {
+  constexpr int kPlays = 90;
+  std::vector<int> drawn;
+  for (int play = 0; play < kPlays; ++play) {
+    auto& m = Load<RandomTargetMeterGame>(GetParam());
+    Begin(m);
+    drawn.resize(m.animations.size());
+    ASSERT_LT(m.currentAnimation(), static_cast<int>(drawn.size()));
+    ++drawn[static_cast<std::size_t>(m.currentAnimation())];
+    EXPECT_FLOAT_EQ(m.meterCorrectTarget, m.animationTargets[static_cast<std::size_t>(m.currentAnimation())]);
+    engine::Destroy(m.gameObject());
+    Step(kFrame);
+  }
+  ASSERT_GE(drawn.size(), 2u);
+  const double fair = static_cast<double>(kPlays) / static_cast<double>(drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_GE(drawn[i], fair * 0.4) << "animation " << i << " of " << drawn.size();
+    EXPECT_LE(drawn[i], fair * 1.8) << "animation " << i << " of " << drawn.size();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, DrawnTarget, ::testing::Values("LaserLevelGame", "PPEHardhatGame"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -26,31 +26,8 @@ class SecretFreeLog final : public ::testing::Environment {
 }  // namespace
 
 void ResetBackendClient() {
-  using Quorvell::Net::AWSWrapper;
-  using Quorvell::Net::WebComms;
-  WebComms::UnInit();
-  WebComms::ClearLogin();
-  WebComms::accessTokenExpireTime.clear();
-  WebComms::refreshTokenExpireTime.clear();
-  for (std::string* hash : {&WebComms::authHash, &WebComms::profileHash, &WebComms::registerHash, &WebComms::eventHash,
-                            &WebComms::gameDataHash, &WebComms::refreshHash, &WebComms::certificateHash}) {
-    hash->clear();
-  }
-  WebComms::adHashStringMap.clear();
-  WebComms::loginCode = WebComms::getProfileCode = WebComms::registerGameCode = WebComms::eventCode = 0;
-  WebComms::loggingIn = false;
-  WebComms::overlay = nullptr;
-  WebComms::adManager = nullptr;
-  AWSWrapper::isCache = false;
-  AWSWrapper::isLog = true;  // every line of the wrapper goes through the secret check
-  AWSWrapper::timeOut = 30;
-  AWSWrapper::isUseApiKey = true;
-  Quorvell::Venmark::CurrentVenner::ClearVenner();
-  Quorvell::Venmark::CurrentVenner::zipCodeLocServ.clear();
-  Quorvell::Venmark::CurrentVenner::locationZip = nullptr;
-  Quorvell::Venmark::EventManagerBase::waitingForBadgeData = true;
-  Quorvell::Venmark::EventManagerBase::UIManagerShouldShowBadges = false;
-  Quorvell::Venmark::BadgeController::loadingBadges = false;
+  ResetAccountLayer();
+  Quorvell::Net::AWSWrapper::isLog = true;  // every line of the wrapper goes through the secret check
 }
 
 std::set<std::string>& SecretsSeen() {

@@ -18,6 +18,7 @@
 #include "src/account/EventManagerBase.h"
 #include "src/net/AWSWrapper.h"
 #include "src/net/WebComms.h"
+#include "tests/net/AccountLayerReset.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::testing {
@@ -25,7 +26,7 @@ namespace bt::testing {
 /// Every password and token a test used; no line of the run's log may contain one.
 std::set<std::string>& SecretsSeen();
 
-/// Puts the static backend client, player and badge state back as a fresh start finds them.
+/// Resets the account layer, with the request log on for the secret check.
 void ResetBackendClient();
 
 /// One call the backend client made to the overlay.

@@ -26,6 +26,15 @@ class SignInChainTest : public NetTest {
     return RunUntil([] { return WebComms::LoggedIn(); }) && RunUntilIdle();
   }
 
+  /// Sign-ins the backend accepted: each one opens a session.
+  [[nodiscard]] std::int64_t SessionsOpened() const { return backend.Count("SELECT COUNT(*) FROM sessions"); }
+  /// Badge events the backend took in: each one stores one bronze entry.
+  [[nodiscard]] std::int64_t BadgeEventsReceived() const {
+    return backend.Count("SELECT COUNT(*) FROM game_events WHERE name = 'bronzeBadgeChange'");
+  }
+  /// Registrations of this game the backend holds.
+  [[nodiscard]] std::int64_t Registrations() const { return backend.Count("SELECT COUNT(*) FROM registrations"); }
+
   static constexpr const char* kPassword = "qu\"ote\\slash";
   bt::server::Player player;
 };
@@ -38,6 +47,9 @@ TEST_F(SignInChainTest, LoginProfileRegistrationBadgeEventAndBadgesWithPictures)
   ASSERT_TRUE(RunUntil([] { return BadgeController::instance && BadgeController::instance->currentBadgesQueue.size() == 2; }));
 
   EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Login", false, 200, 10500}, {"Profile", false, 200, 10600}}));
+  EXPECT_EQ(SessionsOpened(), 1);
+  EXPECT_EQ(Registrations(), 1);
+  EXPECT_EQ(BadgeEventsReceived(), 1);
   EXPECT_EQ(WebComms::loginCode, 10500);
   EXPECT_EQ(WebComms::registerGameCode, 10700);
   EXPECT_EQ(WebComms::eventCode, 10800);
@@ -69,7 +81,10 @@ TEST_F(SignInChainTest, ASecondSignInOfTheSamePlayerIsAlreadyRegisteredAndAwards
   ASSERT_TRUE(LoggedInThroughTheChain());
   ASSERT_TRUE(RunUntil([] { return !EventManagerBase::WaitForBadgeData(); }));
   EXPECT_EQ(WebComms::registerGameCode, 10705);
-  EXPECT_EQ(WebComms::eventCode, 10800);
+  // The already-registered answer sends the badge event all the same: a second one reaches the backend.
+  EXPECT_TRUE(RunUntil([&] { return BadgeEventsReceived() == 2; })) << BadgeEventsReceived() << " badge events";
+  EXPECT_EQ(SessionsOpened(), 2);
+  EXPECT_EQ(Registrations(), 1);
   ASSERT_TRUE(RunUntil([] { return !BadgeController::loadingBadges; }));
   EXPECT_EQ(BadgeController::instance->currentBadgesQueue.size(), 1u);  // silver, from the first sign-in only
 }
@@ -108,6 +123,9 @@ TEST_F(SignInChainTest, RefreshWithGoodTokensGoesStraightToTheProfile) {
   ASSERT_TRUE(RunUntil([] { return WebComms::getProfileCode == 10600 && WebComms::LoggedIn(); }));
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(WebComms::eventCode == 10900 || WebComms::eventCode == 10800, true);
+  // The profile after the refresh goes on through registration to a second badge event.
+  EXPECT_TRUE(RunUntil([&] { return BadgeEventsReceived() == 2; })) << BadgeEventsReceived() << " badge events";
+  EXPECT_EQ(SessionsOpened(), 1);  // the refresh extends the session it has
   EXPECT_EQ(overlay.calls, (std::vector<OverlayCall>{{"Profile", false, 200, 10600}}));
   EXPECT_EQ(WebComms::accessToken, oldAccess);  // the backend extends the pair, which stays in use
 }
@@ -193,6 +211,7 @@ TEST_F(SignInChainTest, CertificateMailsAndGameDataEvents) {
   EventManagerBase::SendDataEvent("appOpened", {{"opened", "TRUE"}});
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(WebComms::eventCode, codeBefore);
+  EXPECT_EQ(backend.Count("SELECT COUNT(*) FROM game_events WHERE name = 'appOpened'"), 1);
 }
 
 TEST_F(SignInChainTest, EventsSentBeforeInitOrAfterUnInitReachTheBackend) {
@@ -201,6 +220,7 @@ TEST_F(SignInChainTest, EventsSentBeforeInitOrAfterUnInitReachTheBackend) {
     const char* moment;
     bool init;  // whether WebComms ran Init before (the fixture starts without)
   };
+  std::int64_t badgeEvents = BadgeEventsReceived();
   for (const Case c : {Case{"after UnInit", true}, Case{"before Init", false}}) {
     if (c.init) WebComms::Init();
     WebComms::UnInit();
@@ -215,6 +235,7 @@ TEST_F(SignInChainTest, EventsSentBeforeInitOrAfterUnInitReachTheBackend) {
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(WebComms::eventCode, 10800) << c.moment;  // the badge answer came back and was read
     EXPECT_FALSE(EventManagerBase::WaitForBadgeData()) << c.moment;
+    EXPECT_EQ(BadgeEventsReceived(), ++badgeEvents) << c.moment;  // this very event reached the backend
   }
 }
 

@@ -14,6 +14,7 @@
 #include "src/net/WebComms.h"
 #include "src/overlay/OpenURL.h"
 #include "src/overlay/WebViewController.h"
+#include "tests/net/AccountLayerReset.h"
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
@@ -28,6 +29,7 @@ using Quorvell::Venmark::WebViewController;
 class WebViewControllerTest : public ::testing::Test {
  protected:
   WebViewControllerTest() {
+    bt::testing::ResetAccountLayer();
     ApplyLocalDeployment(backend);
     engine::GameObject& overlay = world.CreateObject("Overlay");
     controller = &overlay.AddComponent<WebViewController>();
@@ -37,10 +39,7 @@ class WebViewControllerTest : public ::testing::Test {
     controller->backButtonInactive = "Overlay/back-inactive";
     world.Step(1.0f / 60);  // Start makes the view
   }
-  ~WebViewControllerTest() override {
-    Quorvell::Net::WebComms::accessToken.clear();
-    Quorvell::Venmark::CurrentVenner::ClearVenner();
-  }
+  ~WebViewControllerTest() override { bt::testing::ResetAccountLayer(); }
 
   [[nodiscard]] engine::HeadlessWebView& view() const { return dynamic_cast<engine::HeadlessWebView&>(*controller->webView()); }
   void Settle() {

@@ -9,10 +9,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpSettings.h"
 #include "server/backend/BackendServer.h"
+#include "server/backend/Database.h"
 #include "tests/support/AwaitCondition.h"
 
 namespace bt::testing {
@@ -38,6 +40,14 @@ class TestBackend {
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
   /// Seconds since the epoch as the server sees them.
   std::atomic<std::int64_t> now{1'800'000'000};
+
+  /// The number a counting query gives over the backend's own database, read beside the running
+  /// server: what reached the backend, whatever the client kept of it.
+  [[nodiscard]] std::int64_t Count(std::string_view countQuery) const {
+    bt::server::Database database(folder_ / "accounts.db");
+    bt::server::Statement statement = database.Prepare(countQuery);
+    return statement.Step() ? statement.Int(0) : -1;
+  }
 
   /// Stops answering: the port is closed, connections are refused.
   void Stop() { server_.reset(); }

@@ -268,11 +268,21 @@ TEST_F(Behaviours, AnimatorParameterSetSetsEachKind) {
 }
 
 TEST_F(Behaviours, AnimatorParameterSetWithoutAnAnimatorDoesNothing) {
+  // An animator below the object is not its own: it is left alone.
+  auto& child = world.CreateObject("Child", &object.transform);
+  auto& childAnimator = child.AddComponent<engine::Animator>();
+  childAnimator.controller = TwoStates();
   auto& set = object.AddComponent<AnimatorParameterSet>();
   set._bool = "Open";
+  set._bool_value = true;
+  set._trigger = "Go";
+  engine::LogCapture capture;
   set.SetBool();
   set.SetTrigger();
-  SUCCEED();
+  world.Step(0.1f);
+  EXPECT_FALSE(childAnimator.GetBool("Open"));
+  EXPECT_TRUE(childAnimator.GetCurrentStateInfo().IsName("Idle"));
+  EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front().text;
 }
 
 TEST_F(Behaviours, ResetTriggerClearsItsTriggersWhenTheStateIsLeft) {
