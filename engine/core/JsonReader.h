@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,9 +20,12 @@ inline constexpr int kMaxFileJsonDepth = 1024;
 struct JsonReadResult {
   std::optional<nlohmann::json> document;
   std::string error;
+  /// For a number too large to hold: the member names (array positions as digits) from the root
+  /// down to it, so that a reader can name the setting; empty otherwise and for a bare number.
+  std::vector<std::string> overflowPath;
 };
 
-/// Parses `text`; a document nested deeper than `maxDepth` is refused before it is built, and no
+/// Parses `text`, which must be one whole JSON text (a NUL byte ends nothing); a document nested deeper than `maxDepth` is refused before it is built, and no
 /// exception of the JSON library (syntax, a number out of range, …) leaves this call.
 [[nodiscard]] JsonReadResult ReadJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
