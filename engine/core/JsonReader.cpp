@@ -107,6 +107,12 @@ JsonReadResult ReadJson(std::string_view text, int maxDepth) {
   }
 }
 
+std::string MemberText(const nlohmann::json& object, const char* name) {
+  if (!object.is_object() || !object.contains(name)) return {};
+  const nlohmann::json& value = object[name];
+  return value.is_string() ? value.get<std::string>() : value.is_null() ? std::string() : value.dump();
+}
+
 std::string QuoteJson(std::string_view value) {
   return nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

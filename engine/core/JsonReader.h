@@ -29,6 +29,10 @@ struct JsonReadResult {
 /// exception of the JSON library (syntax, a number out of range, …) leaves this call.
 [[nodiscard]] JsonReadResult ReadJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+/// Member `name` of `object` as text: a string as it stands, a number, boolean, array or object
+/// as its JSON text, and "" for null, a missing member or an `object` that is no object.
+[[nodiscard]] std::string MemberText(const nlohmann::json& object, const char* name);
+
 /// `value` as a quoted JSON string with every escape JSON needs; bytes that are not UTF-8 become U+FFFD.
 [[nodiscard]] std::string QuoteJson(std::string_view value);
 
