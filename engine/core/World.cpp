@@ -12,6 +12,12 @@ namespace {
 
 World* currentWorld = nullptr;
 
+// Every live world, oldest first. Worlds may end in any order; the newest live one is current.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+
 template <class F>
 void ForEachInTree(GameObject& object, const F& visit) {
   visit(object);
@@ -31,7 +37,7 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
 // Time() reads the clock straight from here: read by behaviours every frame, it should not pay
 // for a call through World::Current.
 World& CurrentWorld() {
-  if (!currentWorld) throw std::logic_error("no engine::World exists");
+  if (!currentWorld) throw std::logic_error("engine::World::Current() used while no engine::World exists");
   return *currentWorld;
 }
 
@@ -45,14 +51,21 @@ void Destroy(Object& object) {
   else Log::Error("Only scene objects and components can be destroyed");
 }
 
-World::World() : previous_(currentWorld) { currentWorld = this; }
+World::World() {
+  LiveWorlds().push_back(this);
+  currentWorld = this;
+}
 
 World::~World() {
+  // The hooks of this world's teardown see it as current, even when a newer world is alive.
+  currentWorld = this;
   while (!roots_.empty()) DestroyNow(*roots_.back());
   for (std::uint32_t i = 0; i < routines_.size(); ++i)
     if (routines_[i]->alive && !routines_[i]->executing) FreeRoutine(i);
   while (!services_.empty()) services_.pop_back();
-  currentWorld = previous_;
+  auto& live = LiveWorlds();
+  live.erase(std::find(live.begin(), live.end(), this));
+  currentWorld = live.empty() ? nullptr : live.back();
 }
 
 World& World::Current() { return CurrentWorld(); }
