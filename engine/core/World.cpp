@@ -364,9 +364,9 @@ void World::Step(float unscaledSeconds) {
 
   RunPhysicsSteps();
   RunSystems(FramePhase::BeforeUpdate);
-  RunUpdates(&Component::Update, TypeInfo::UpdateHook);
+  RunUpdates(&Component::Update, UpdateHook);
   ResumeRoutines(false);
-  RunUpdates(&Component::LateUpdate, TypeInfo::LateUpdateHook);
+  RunUpdates(&Component::LateUpdate, LateUpdateHook);
   RunSystems(FramePhase::LateUpdate);
   RunSystems(FramePhase::Render);
   EndFrame();
@@ -374,9 +374,9 @@ void World::Step(float unscaledSeconds) {
 
 namespace {
 constexpr std::size_t HookIndex(std::uint8_t hookBit) {
-  return hookBit == TypeInfo::FixedUpdateHook ? 0 : hookBit == TypeInfo::UpdateHook ? 1 : 2;
+  return hookBit == FixedUpdateHook ? 0 : hookBit == UpdateHook ? 1 : 2;
 }
-constexpr std::uint8_t hookBits[] = {TypeInfo::FixedUpdateHook, TypeInfo::UpdateHook, TypeInfo::LateUpdateHook};
+constexpr std::uint8_t hookBits[] = {FixedUpdateHook, UpdateHook, LateUpdateHook};
 }  // namespace
 
 void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
@@ -394,19 +394,14 @@ void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
   for (std::size_t r = 0; r < runs.size(); ++r) {
     const HookRun run = runs[r];
     if (run.batch) run.batch(*this, entries + run.begin, run.end - run.begin);
-    else RunOneByOne(hook, hookBit, entries + run.begin, run.end - run.begin);
+    else RunOneByOne(hook, entries + run.begin, run.end - run.begin);
   }
 }
 
-void World::RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count) {
+void World::RunOneByOne(void (Component::*hook)(), Component* const* entries, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = entries[i];
-    if (!c || c->destroying_) continue;
-    if (c->type_->unusedHooks & hookBit) {
-      hookListsStale_ = true;  // the type turned out not to use the hook: drop it next time
-      continue;
-    }
-    (c->*hook)();
+    if (c && !c->destroying_) (c->*hook)();
   }
 }
 
@@ -441,7 +436,7 @@ void World::AppendToHookList(std::size_t h, Component& c) {
   list.push_back(&c);
   hookTails_[h] = c.updateSlot_;
   const std::size_t i = list.size() - 1;
-  const UpdateBatch batch = hookBits[h] == TypeInfo::UpdateHook ? c.BatchedUpdate() : nullptr;
+  const UpdateBatch batch = hookBits[h] == UpdateHook ? c.BatchedUpdate() : nullptr;
   std::vector<HookRun>& runs = hookRuns_[h];
   if (runs.empty() || runs.back().batch != batch) runs.push_back({i, i + 1, batch});
   else runs.back().end = i + 1;
@@ -494,7 +489,7 @@ void World::RunPhysicsSteps() {
     }
     clock.fixedTime += step;
     ++clock.physicsStepCount;
-    RunUpdates(&Component::FixedUpdate, TypeInfo::FixedUpdateHook);
+    RunUpdates(&Component::FixedUpdate, FixedUpdateHook);
     RunSystems(FramePhase::Physics);
     ResumeRoutines(true);
   }

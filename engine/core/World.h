@@ -223,7 +223,7 @@ class World {
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
   void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
-  void RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count);
+  void RunOneByOne(void (Component::*hook)(), Component* const* entries, std::size_t count);
   void RebuildHookLists();
   void AppendHookArrivals();
   void AppendToHookList(std::size_t h, Component& component);
