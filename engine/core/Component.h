@@ -17,8 +17,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -13,9 +14,10 @@ namespace {
 World* currentWorld = nullptr;
 
 // Every live world, oldest first. Worlds may end in any order; the newest live one is current.
+// Never torn down, so a world that outlives the other statics can still leave it.
 std::vector<World*>& LiveWorlds() {
-  static std::vector<World*> worlds;
-  return worlds;
+  static auto* worlds = new std::vector<World*>();
+  return *worlds;
 }
 
 template <class F>
