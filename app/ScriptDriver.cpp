@@ -1,6 +1,8 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -101,96 +103,127 @@ int ScriptDriver::Run() {
   return 0;
 }
 
+const std::vector<ScriptDriver::Command>& ScriptDriver::Commands() {
+  using Words = std::vector<std::string>;
+  static const std::vector<Command> commands = {
+      {"wait",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 1, "wait SECONDS");
+         d.WaitSeconds(Number(words[0], "SECONDS"));
+       }},
+      {"frames",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 1, "frames N");
+         d.Frames(Count(words[0], "N"));
+       }},
+      {"tap",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 1, "tap PATH");
+         d.Tap(d.ScreenPointOf(d.Find(words[0])));
+       }},
+      {"press",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 1, "press PATH");
+         d.Touch(engine::TouchPhase::Began, d.ScreenPointOf(d.Find(words[0])));
+       }},
+      {"release",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 1, "release PATH");
+         d.Touch(engine::TouchPhase::Ended, d.ScreenPointOf(d.Find(words[0])));
+       }},
+      {"tap-child",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         // For games that deal at random: tap the child that holds what the script is after.
+         NeedWords(words, 4, "tap-child PATH COMPONENT.FIELD OP VALUE");
+         const auto matches = [&](const engine::GameObject& child) {
+           try {
+             return child.ActiveInHierarchy() && Compare(ReadObjectField(child, words[1]), words[2], ParseExpectedValue(words[3]));
+           } catch (const std::runtime_error&) {
+             return false;  // a child without that component or field is not the one
+           }
+         };
+         const engine::GameObject* chosen = nullptr;
+         for (const auto& child : d.Find(words[0]).transform.children())
+           if (matches(*child)) {
+             chosen = child.get();
+             break;
+           }
+         if (!chosen) throw std::runtime_error("no child of " + words[0] + " has " + words[1] + " " + words[2] + " " + words[3]);
+         d.Tap(d.ScreenPointOf(*chosen));
+       }},
+      {"drag",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 3, "drag PATH DX DY");
+         const engine::Vector2 from = d.ScreenPointOf(d.Find(words[0]));
+         const engine::Vector2 by{Number(words[1], "DX"), Number(words[2], "DY")};
+         d.Touch(engine::TouchPhase::Began, from);
+         for (int step = 1; step <= dragSteps; ++step)
+           d.Touch(engine::TouchPhase::Moved, from + by * (static_cast<float>(step) / dragSteps));
+         d.Touch(engine::TouchPhase::Ended, from + by);
+       }},
+      {"key",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         if (words.empty() || words.size() > 2) throw std::runtime_error("usage: key NAME [down|up|tap]");
+         const engine::Key key = engine::KeyFromName(words[0]);
+         if (key == engine::Key::None) throw std::runtime_error("unknown key '" + words[0] + "'");
+         const std::string how = words.size() == 2 ? words[1] : "tap";
+         if (how != "down" && how != "up" && how != "tap") throw std::runtime_error("key action must be down, up or tap, found '" + how + "'");
+         engine::Input& input = d.application_.world().Service<engine::Input>();
+         if (how != "up") {
+           input.InjectKey(key, true);
+           d.Frames(1);
+         }
+         if (how != "down") {
+           input.InjectKey(key, false);
+           d.Frames(1);
+         }
+       }},
+      {"type",
+       [](ScriptDriver& d, const Words&, const std::string& arguments) {
+         const auto [path, text] = FirstWord(arguments);
+         if (path.empty()) throw std::runtime_error("usage: type PATH TEXT");
+         d.Tap(d.ScreenPointOf(d.Find(path)));
+         d.application_.world().Service<engine::Input>().InjectText(text);
+         d.Frames(1);
+       }},
+      {"screenshot",
+       [](ScriptDriver& d, const Words&, const std::string& arguments) {
+         if (arguments.empty()) throw std::runtime_error("usage: screenshot FILE.png");
+         auto& pipeline = d.application_.world().Service<engine::RenderPipeline>();
+         if (!pipeline.drawEveryFrame) pipeline.RenderFrame();
+         d.application_.display().SaveScreenshot(arguments);
+       }},
+      {"dump",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 1, "dump PATH");
+         std::cout << engine::DumpObject(d.Find(words[0])).dump() << std::endl;
+       }},
+      {"expect", [](ScriptDriver& d, const Words&, const std::string& arguments) { d.Expect(arguments); }},
+      {"wait-until", [](ScriptDriver& d, const Words&, const std::string& arguments) { d.WaitUntil(arguments); }},
+      {"expect-log",
+       [](ScriptDriver& d, const Words&, const std::string& arguments) {
+         if (arguments.empty()) throw std::runtime_error("usage: expect-log TEXT");
+         if (!d.log_.Contains(arguments)) throw std::runtime_error("no log line contains \"" + arguments + "\"");
+       }},
+      {"timescale",
+       [](ScriptDriver& d, const Words& words, const std::string&) {
+         NeedWords(words, 1, "timescale X");
+         const float scale = Number(words[0], "X");
+         if (scale < 0) throw std::runtime_error("the time scale cannot be negative");
+         d.application_.world().clock.timeScale = scale;
+       }},
+      {"quit", [](ScriptDriver& d, const Words&, const std::string&) { d.quit_ = true; }},
+  };
+  return commands;
+}
+
 void ScriptDriver::Execute(const std::string& command, const std::string& arguments) {
-  const std::vector<std::string> words = Words(arguments);
-  engine::Input& input = application_.world().Service<engine::Input>();
-  if (command == "wait") {
-    NeedWords(words, 1, "wait SECONDS");
-    WaitSeconds(Number(words[0], "SECONDS"));
-  } else if (command == "frames") {
-    NeedWords(words, 1, "frames N");
-    Frames(Count(words[0], "N"));
-  } else if (command == "tap" || command == "press" || command == "release") {
-    NeedWords(words, 1, (command + " PATH").c_str());
-    const engine::Vector2 at = ScreenPointOf(Find(words[0]));
-    if (command != "release") Touch(engine::TouchPhase::Began, at);
-    if (command != "press") Touch(engine::TouchPhase::Ended, at);
-  } else if (command == "tap-child") {
-    // For games that deal at random: tap the child that holds what the script is after.
-    if (words.size() != 4) throw std::runtime_error("usage: tap-child PATH COMPONENT.FIELD OP VALUE");
-    const auto matches = [&](const engine::GameObject& child) {
-      try {
-        return child.ActiveInHierarchy() && Compare(ReadObjectField(child, words[1]), words[2], ParseExpectedValue(words[3]));
-      } catch (const std::runtime_error&) {
-        return false;  // a child without that component or field is not the one
-      }
-    };
-    const engine::GameObject* chosen = nullptr;
-    for (const auto& child : Find(words[0]).transform.children())
-      if (matches(*child)) {
-        chosen = child.get();
-        break;
-      }
-    if (!chosen) throw std::runtime_error("no child of " + words[0] + " has " + words[1] + " " + words[2] + " " + words[3]);
-    const engine::Vector2 at = ScreenPointOf(*chosen);
-    Touch(engine::TouchPhase::Began, at);
-    Touch(engine::TouchPhase::Ended, at);
-  } else if (command == "drag") {
-    NeedWords(words, 3, "drag PATH DX DY");
-    const engine::Vector2 from = ScreenPointOf(Find(words[0]));
-    const engine::Vector2 by{Number(words[1], "DX"), Number(words[2], "DY")};
-    Touch(engine::TouchPhase::Began, from);
-    for (int step = 1; step <= dragSteps; ++step)
-      Touch(engine::TouchPhase::Moved, from + by * (static_cast<float>(step) / dragSteps));
-    Touch(engine::TouchPhase::Ended, from + by);
-  } else if (command == "key") {
-    if (words.empty() || words.size() > 2) throw std::runtime_error("usage: key NAME [down|up|tap]");
-    const engine::Key key = engine::KeyFromName(words[0]);
-    if (key == engine::Key::None) throw std::runtime_error("unknown key '" + words[0] + "'");
-    const std::string how = words.size() == 2 ? words[1] : "tap";
-    if (how != "down" && how != "up" && how != "tap") throw std::runtime_error("key action must be down, up or tap, found '" + how + "'");
-    if (how != "up") {
-      input.InjectKey(key, true);
-      Frames(1);
-    }
-    if (how != "down") {
-      input.InjectKey(key, false);
-      Frames(1);
-    }
-  } else if (command == "type") {
-    const auto [path, text] = FirstWord(arguments);
-    if (path.empty()) throw std::runtime_error("usage: type PATH TEXT");
-    const engine::Vector2 at = ScreenPointOf(Find(path));
-    Touch(engine::TouchPhase::Began, at);
-    Touch(engine::TouchPhase::Ended, at);
-    input.InjectText(text);
-    Frames(1);
-  } else if (command == "screenshot") {
-    if (arguments.empty()) throw std::runtime_error("usage: screenshot FILE.png");
-    auto& pipeline = application_.world().Service<engine::RenderPipeline>();
-    if (!pipeline.drawEveryFrame) pipeline.RenderFrame();
-    application_.display().SaveScreenshot(arguments);
-  } else if (command == "dump") {
-    NeedWords(words, 1, "dump PATH");
-    std::cout << engine::DumpObject(Find(words[0])).dump() << std::endl;
-  } else if (command == "expect") {
-    Expect(arguments);
-  } else if (command == "wait-until") {
-    WaitUntil(arguments);
-  } else if (command == "expect-log") {
-    if (arguments.empty()) throw std::runtime_error("usage: expect-log TEXT");
-    if (!log_.Contains(arguments)) throw std::runtime_error("no log line contains \"" + arguments + "\"");
-  } else if (command == "timescale") {
-    NeedWords(words, 1, "timescale X");
-    const float scale = Number(words[0], "X");
-    if (scale < 0) throw std::runtime_error("the time scale cannot be negative");
-    application_.world().clock.timeScale = scale;
-  } else if (command == "quit") {
-    quit_ = true;
-  } else {
-    throw std::runtime_error("unknown command '" + command +
-                             "' (wait, frames, tap, press, release, drag, key, type, screenshot, dump, expect, wait-until, expect-log, timescale, quit)");
-  }
+  const auto& commands = Commands();
+  const auto found = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return c.name == command; });
+  if (found != commands.end()) return found->run(*this, Words(arguments), arguments);
+  std::string names;
+  for (const Command& c : commands) names += (names.empty() ? "" : ", ") + std::string(c.name);
+  throw std::runtime_error("unknown command '" + command + "' (" + names + ")");
 }
 
 void ScriptDriver::Frames(int count) {
@@ -230,6 +263,11 @@ engine::Vector2 ScriptDriver::ScreenPointOf(const engine::GameObject& object) co
 void ScriptDriver::Touch(engine::TouchPhase phase, engine::Vector2 at) {
   application_.world().Service<engine::Input>().InjectTouch(0, phase, at);
   Frames(1);
+}
+
+void ScriptDriver::Tap(engine::Vector2 at) {
+  Touch(engine::TouchPhase::Began, at);
+  Touch(engine::TouchPhase::Ended, at);
 }
 
 void ScriptDriver::Expect(const std::string& arguments) {

@@ -6,6 +6,7 @@
 //   frames N                N frames
 //   tap PATH                finger 0 down and up on the object's screen position (two frames)
 //   press PATH / release PATH
+//   tap-child PATH COMPONENT.FIELD OP VALUE   taps the first active child of PATH whose field matches
 //   drag PATH DX DY         down on the object, moved DX, DY pixels (x right, y up) over ten frames, up
 //   key NAME [down|up|tap]  a key by its SDL name ("Space", "Return", "A"); tap by default
 //   type PATH TEXT          taps the object (an input field) and types the rest of the line
@@ -22,6 +23,7 @@
 // input system, exactly as a player's finger does. A failed expect, an unknown command or a missing
 // object stops the script with its line number and exit code 1.
 #include <chrono>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -59,12 +61,21 @@ class ScriptDriver {
   [[nodiscard]] const std::optional<ScriptFailure>& failure() const { return failure_; }
 
  private:
+  /// A command by its first word; `run` gets the words after it and the rest of the line as typed.
+  struct Command {
+    std::string_view name;
+    std::function<void(ScriptDriver&, const std::vector<std::string>& words, const std::string& arguments)> run;
+  };
+  [[nodiscard]] static const std::vector<Command>& Commands();
+
   void Execute(const std::string& command, const std::string& arguments);
   void Frames(int count);
   void WaitSeconds(float seconds);
   [[nodiscard]] engine::GameObject& Find(const std::string& path) const;
   [[nodiscard]] engine::Vector2 ScreenPointOf(const engine::GameObject& object) const;
   void Touch(engine::TouchPhase phase, engine::Vector2 at);
+  /// Finger 0 down and up at `at`, a frame each.
+  void Tap(engine::Vector2 at);
   void Expect(const std::string& arguments);
   void WaitUntil(const std::string& arguments);
   /// What an expect's arguments found when it does not hold ("expected …, found …"), or nothing.

@@ -8,10 +8,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-void Component::FixedUpdate() { type_->unusedHooks |= TypeInfo::FixedUpdateHook; }
-void Component::Update() { type_->unusedHooks |= TypeInfo::UpdateHook; }
-void Component::LateUpdate() { type_->unusedHooks |= TypeInfo::LateUpdateHook; }
-
 Transform& Component::transform() const { return owner_->transform; }
 
 World& Component::world() const { return owner_->world(); }

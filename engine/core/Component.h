@@ -16,7 +16,9 @@
 // component leaves them running.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
@@ -67,11 +69,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The frame hooks' own bodies only note that the type does not use them, so the frame loop stops
-  // calling them for that type; overrides must not call them.
-  virtual void FixedUpdate();
-  virtual void Update();
-  virtual void LateUpdate();
+  // Whether a type uses a frame hook is known from its overrides when it is registered
+  // (UnusedFrameHooks), so these may be called from overrides like the others.
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// A type whose Update can run for many components in one call gives that function; the frame
@@ -92,5 +94,36 @@ class Component : public Object {
   std::array<int, 3> hookSlots_{-1, -1, -1};  // places in the world's per-hook lists
   int routineCount_ = 0;
 };
+
+/// The frame hooks, as bits of a set.
+enum FrameHook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+
+namespace detail {
+/// Named through a class derived from T, T's hooks are reachable even when protected; a pointer
+/// to one has the class that declares it, so Component's own means T and its bases override none.
+/// A private override cannot be named: it is an override, so the hook counts as used.
+template <class T>
+struct FrameHookProbe : T {
+  static constexpr std::uint8_t Unused() {
+    using Base = void (Component::*)();
+    std::uint8_t unused = 0;
+    if constexpr (requires { &FrameHookProbe::FixedUpdate; })
+      if constexpr (std::is_same_v<decltype(&FrameHookProbe::FixedUpdate), Base>) unused |= FixedUpdateHook;
+    if constexpr (requires { &FrameHookProbe::Update; })
+      if constexpr (std::is_same_v<decltype(&FrameHookProbe::Update), Base>) unused |= UpdateHook;
+    if constexpr (requires { &FrameHookProbe::LateUpdate; })
+      if constexpr (std::is_same_v<decltype(&FrameHookProbe::LateUpdate), Base>) unused |= LateUpdateHook;
+    return unused;
+  }
+};
+}  // namespace detail
+
+/// The frame hooks that components of type T leave to Component's empty ones, found at compile
+/// time; a final type, which cannot be probed, counts as using all of them.
+template <class T>
+[[nodiscard]] constexpr std::uint8_t UnusedFrameHooks() {
+  if constexpr (std::is_final_v<T>) return 0;
+  else return detail::FrameHookProbe<T>::Unused();
+}
 
 }  // namespace engine

@@ -37,11 +37,15 @@ std::string GameObject::Path() const {
   return path;
 }
 
-Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+Component& GameObject::AddComponent(std::unique_ptr<Component> component, std::uint8_t unusedHooks) {
   Component& added = *component;
   added.owner_ = this;
   const TypeInfo* type = TypeRegistry::Instance().Find(typeid(added));
-  if (!type) type = &TypeRegistry::Instance().Add(typeid(added).name(), typeid(added));
+  if (!type) {
+    TypeInfo& unregistered = TypeRegistry::Instance().Add(typeid(added).name(), typeid(added));
+    unregistered.unusedHooks = unusedHooks;
+    type = &unregistered;
+  }
   added.type_ = type;
   components_.push_back(std::move(component));
   if (destroying_) added.destroying_ = true;

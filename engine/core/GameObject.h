@@ -42,10 +42,11 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    AddComponent(std::move(component));
+    AddComponent(std::move(component), UnusedFrameHooks<T>());
     return result;
   }
-  Component& AddComponent(std::unique_ptr<Component> component);
+  /// Adds a component whose type may not be registered: one that is not runs every frame hook.
+  Component& AddComponent(std::unique_ptr<Component> component) { return AddComponent(std::move(component), 0); }
 
   template <class T>
   [[nodiscard]] T* GetComponent() const {
@@ -95,6 +96,8 @@ class GameObject final : public Object {
  private:
   friend class World;
   friend class Transform;
+  /// `unusedHooks` is what an unregistered type is registered with (UnusedFrameHooks).
+  Component& AddComponent(std::unique_ptr<Component> component, std::uint8_t unusedHooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;

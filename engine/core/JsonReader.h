@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -19,11 +20,18 @@ inline constexpr int kMaxFileJsonDepth = 1024;
 struct JsonReadResult {
   std::optional<nlohmann::json> document;
   std::string error;
+  /// For a number too large to hold: the member names (array positions as digits) from the root
+  /// down to it, so that a reader can name the setting; empty otherwise and for a bare number.
+  std::vector<std::string> overflowPath;
 };
 
-/// Parses `text`; a document nested deeper than `maxDepth` is refused before it is built, and no
+/// Parses `text`, which must be one whole JSON text (a NUL byte ends nothing); a document nested deeper than `maxDepth` is refused before it is built, and no
 /// exception of the JSON library (syntax, a number out of range, …) leaves this call.
 [[nodiscard]] JsonReadResult ReadJson(std::string_view text, int maxDepth = kMaxJsonDepth);
+
+/// Member `name` of `object` as text: a string as it stands, a number, boolean, array or object
+/// as its JSON text, and "" for null, a missing member or an `object` that is no object.
+[[nodiscard]] std::string MemberText(const nlohmann::json& object, const char* name);
 
 /// `value` as a quoted JSON string with every escape JSON needs; bytes that are not UTF-8 become U+FFFD.
 [[nodiscard]] std::string QuoteJson(std::string_view value);

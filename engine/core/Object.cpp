@@ -1,5 +1,10 @@
 #include "engine/core/Object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace engine {
@@ -21,7 +26,20 @@ std::vector<std::uint32_t>& FreeSlots() {
   return *free;
 }
 
+/// The C++ name of `type` as written in source ("enginetest::Mover").
+std::string ReadableName(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
+
 }  // namespace
+
+void FailDeadRef(const std::type_info& type, bool empty) {
+  const std::string ref = "engine::Ref<" + ReadableName(type) + ">";
+  throw std::logic_error(empty ? "dereferenced an empty " + ref + " (it was never set)"
+                               : "dereferenced " + ref + ", whose object has been destroyed");
+}
 
 Object::Object() {
   auto& slots = Slots();

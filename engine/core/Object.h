@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -31,7 +32,11 @@ class Object {
   std::uint32_t generation_;
 };
 
+/// Throws the std::logic_error for dereferencing a Ref of `type` that is empty or whose target is gone.
+[[noreturn]] void FailDeadRef(const std::type_info& type, bool empty);
+
 /// A weak reference: reads as null once its target is destroyed. Cheap to copy, never allocates.
+/// Dereferencing one that reads as null throws std::logic_error naming its type.
 template <class T>
 class Ref {
  public:
@@ -56,13 +61,18 @@ class Ref {
   [[nodiscard]] T* Get() const {
     return target_ && Object::Resolve(slot_, generation_) ? target_ : nullptr;
   }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  T* operator->() const { return Live(); }
+  T& operator*() const { return *Live(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Ref& other) const { return Get() == other.Get(); }
   bool operator==(const T* other) const { return Get() == other; }
 
  private:
+  [[nodiscard]] T* Live() const {
+    if (T* target = Get()) return target;
+    FailDeadRef(typeid(T), target_ == nullptr);
+  }
+
   T* target_ = nullptr;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;

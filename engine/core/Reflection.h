@@ -89,9 +89,9 @@ struct TypeInfo {
   void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
   [[nodiscard]] const TypeInfo* Base() const;
 
-  /// Frame hooks this type leaves to Component's empty ones, found when they first run.
-  enum Hook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
-  mutable std::uint8_t unusedHooks = 0;
+  /// The FrameHook bits this type leaves to Component's empty ones (UnusedFrameHooks), set when
+  /// the type is registered; none for a type whose hooks are not known.
+  std::uint8_t unusedHooks = 0;
 
  private:
   mutable const TypeInfo* base_ = nullptr;
@@ -388,6 +388,7 @@ TypeInfo& RegisterType(std::string name, std::optional<std::type_index> baseType
   info.baseType = baseType;
   if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
     info.create = [] { return std::unique_ptr<Component>(new T()); };
+  if constexpr (std::is_base_of_v<Component, T>) info.unusedHooks = UnusedFrameHooks<T>();
   return info;
 }
 

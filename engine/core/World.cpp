@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -11,6 +12,13 @@ namespace engine {
 namespace {
 
 World* currentWorld = nullptr;
+
+// Every live world, oldest first. Worlds may end in any order; the newest live one is current.
+// Never torn down, so a world that outlives the other statics can still leave it.
+std::vector<World*>& LiveWorlds() {
+  static auto* worlds = new std::vector<World*>();
+  return *worlds;
+}
 
 template <class F>
 void ForEachInTree(GameObject& object, const F& visit) {
@@ -31,7 +39,7 @@ std::string DescribeFailure(const std::exception_ptr& failure) {
 // Time() reads the clock straight from here: read by behaviours every frame, it should not pay
 // for a call through World::Current.
 World& CurrentWorld() {
-  if (!currentWorld) throw std::logic_error("no engine::World exists");
+  if (!currentWorld) throw std::logic_error("engine::World::Current() used while no engine::World exists");
   return *currentWorld;
 }
 
@@ -45,14 +53,21 @@ void Destroy(Object& object) {
   else Log::Error("Only scene objects and components can be destroyed");
 }
 
-World::World() : previous_(currentWorld) { currentWorld = this; }
+World::World() {
+  LiveWorlds().push_back(this);
+  currentWorld = this;
+}
 
 World::~World() {
+  // The hooks of this world's teardown see it as current, even when a newer world is alive.
+  currentWorld = this;
   while (!roots_.empty()) DestroyNow(*roots_.back());
   for (std::uint32_t i = 0; i < routines_.size(); ++i)
     if (routines_[i]->alive && !routines_[i]->executing) FreeRoutine(i);
   while (!services_.empty()) services_.pop_back();
-  currentWorld = previous_;
+  auto& live = LiveWorlds();
+  live.erase(std::find(live.begin(), live.end(), this));
+  currentWorld = live.empty() ? nullptr : live.back();
 }
 
 World& World::Current() { return CurrentWorld(); }
@@ -351,9 +366,9 @@ void World::Step(float unscaledSeconds) {
 
   RunPhysicsSteps();
   RunSystems(FramePhase::BeforeUpdate);
-  RunUpdates(&Component::Update, TypeInfo::UpdateHook);
+  RunUpdates(&Component::Update, UpdateHook);
   ResumeRoutines(false);
-  RunUpdates(&Component::LateUpdate, TypeInfo::LateUpdateHook);
+  RunUpdates(&Component::LateUpdate, LateUpdateHook);
   RunSystems(FramePhase::LateUpdate);
   RunSystems(FramePhase::Render);
   EndFrame();
@@ -361,9 +376,9 @@ void World::Step(float unscaledSeconds) {
 
 namespace {
 constexpr std::size_t HookIndex(std::uint8_t hookBit) {
-  return hookBit == TypeInfo::FixedUpdateHook ? 0 : hookBit == TypeInfo::UpdateHook ? 1 : 2;
+  return hookBit == FixedUpdateHook ? 0 : hookBit == UpdateHook ? 1 : 2;
 }
-constexpr std::uint8_t hookBits[] = {TypeInfo::FixedUpdateHook, TypeInfo::UpdateHook, TypeInfo::LateUpdateHook};
+constexpr std::uint8_t hookBits[] = {FixedUpdateHook, UpdateHook, LateUpdateHook};
 }  // namespace
 
 void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
@@ -381,19 +396,14 @@ void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
   for (std::size_t r = 0; r < runs.size(); ++r) {
     const HookRun run = runs[r];
     if (run.batch) run.batch(*this, entries + run.begin, run.end - run.begin);
-    else RunOneByOne(hook, hookBit, entries + run.begin, run.end - run.begin);
+    else RunOneByOne(hook, entries + run.begin, run.end - run.begin);
   }
 }
 
-void World::RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count) {
+void World::RunOneByOne(void (Component::*hook)(), Component* const* entries, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = entries[i];
-    if (!c || c->destroying_) continue;
-    if (c->type_->unusedHooks & hookBit) {
-      hookListsStale_ = true;  // the type turned out not to use the hook: drop it next time
-      continue;
-    }
-    (c->*hook)();
+    if (c && !c->destroying_) (c->*hook)();
   }
 }
 
@@ -428,7 +438,7 @@ void World::AppendToHookList(std::size_t h, Component& c) {
   list.push_back(&c);
   hookTails_[h] = c.updateSlot_;
   const std::size_t i = list.size() - 1;
-  const UpdateBatch batch = hookBits[h] == TypeInfo::UpdateHook ? c.BatchedUpdate() : nullptr;
+  const UpdateBatch batch = hookBits[h] == UpdateHook ? c.BatchedUpdate() : nullptr;
   std::vector<HookRun>& runs = hookRuns_[h];
   if (runs.empty() || runs.back().batch != batch) runs.push_back({i, i + 1, batch});
   else runs.back().end = i + 1;
@@ -481,7 +491,7 @@ void World::RunPhysicsSteps() {
     }
     clock.fixedTime += step;
     ++clock.physicsStepCount;
-    RunUpdates(&Component::FixedUpdate, TypeInfo::FixedUpdateHook);
+    RunUpdates(&Component::FixedUpdate, FixedUpdateHook);
     RunSystems(FramePhase::Physics);
     ResumeRoutines(true);
   }

@@ -73,7 +73,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The world that new objects, routines and clock reads belong to: the newest one alive.
+  /// The world that new objects, routines and clock reads belong to: the newest one alive, or the
+  /// one being destroyed during its teardown. Throws std::logic_error when no world is alive.
   [[nodiscard]] static World& Current();
   [[nodiscard]] static bool HasCurrent();
 
@@ -222,7 +223,7 @@ class World {
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
   void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
-  void RunOneByOne(void (Component::*hook)(), std::uint8_t hookBit, Component* const* entries, std::size_t count);
+  void RunOneByOne(void (Component::*hook)(), Component* const* entries, std::size_t count);
   void RebuildHookLists();
   void AppendHookArrivals();
   void AppendToHookList(std::size_t h, Component& component);
@@ -235,7 +236,6 @@ class World {
   void SwitchScene(const std::string& resourcePath);
   std::unique_ptr<GameObject> TakeRoot(GameObject& root);
 
-  World* previous_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> updateList_;  // holes are null, closed at a frame's end once they are many
   // For each frame hook, the started components of updateList_ (in its order) whose type may

@@ -25,14 +25,12 @@ void CurrentVenner::ParseUserData(const std::string& jsonData) {
   const nlohmann::json empty = nlohmann::json::object();
   const nlohmann::json& data =
       read.document && read.document->is_object() && read.document->contains("data") ? (*read.document)["data"] : empty;
-  auto member = [&](const char* name) {
-    return data.is_object() && data.contains(name) && data[name].is_string() ? data[name].get<std::string>() : std::string();
-  };
-  emailAddr = member("email");
-  firstName = member("firstName");
-  lastName = member("lastName");
-  zipCode = member("zipCode");
-  vnid = member("vnid");
+  // Read as text whatever their JSON kind: a backend may send the ZIP code or the id as a number.
+  emailAddr = engine::MemberText(data, "email");
+  firstName = engine::MemberText(data, "firstName");
+  lastName = engine::MemberText(data, "lastName");
+  zipCode = engine::MemberText(data, "zipCode");
+  vnid = engine::MemberText(data, "vnid");
   CheckCurrentVennerData();
 }
 

@@ -347,6 +347,14 @@ void GameManager::TearDownCurrentMinigame() {
   DestroyActiveMinigames();
 }
 
+void GameManager::PutAwayRunPanels() {
+  // A result, a speed-up, a game over or a completed bridge may be showing when the pause menu
+  // stops the result routine that would have hidden it; the next run expects them all away.
+  if (gameResultsShowing_) HideGameResultsPanel();
+  for (const engine::Ref<GamePanel>* panel : {&speedUpPanel, &gameOverPanel, &bridgeCreatedPanel})
+    if (GamePanel* shown = panel->Get(); shown && shown->shown()) shown->Hide();
+}
+
 void GameManager::AbandonResult() {
   // The crediting runs as a routine of its own, which stopping the result routine that waits for
   // it does not stop: left running, it would score into the fresh start state.
@@ -365,10 +373,12 @@ engine::Routine GameManager::restartRoutine() {
   Call(returnToMenuPanel, &GamePanel::Show);
   co_await engine::WaitForSeconds(0.5f);
   TearDownCurrentMinigame();
+  PutAwayRunPanels();
   co_await engine::WaitForSeconds(0.5f);
   if (endSceneObject) endSceneObject->SetActive(false);
   Call(endSceneController, &EndSceneController::ResetScene);
   Call(scorePanelController, &ScorePanelController::ResetScores);
+  Call(scorePanelController, &ScorePanelController::Hide);
   ResetToStartState();
   co_await engine::WaitForSeconds(1);
   Call(returnToMenuPanel, &GamePanel::Hide);
@@ -380,7 +390,7 @@ engine::Routine GameManager::RestartMinigames() {
   Call(returnToMenuPanel, &GamePanel::Show);
   co_await engine::WaitForSeconds(0.5f);
   TearDownCurrentMinigame();
-  if (gameResultsShowing_) HideGameResultsPanel();
+  PutAwayRunPanels();
   co_await engine::WaitForSeconds(0.5f);
   if (endSceneObject) endSceneObject->SetActive(false);
   Call(endSceneController, &EndSceneController::ResetScene);

@@ -109,6 +109,8 @@ class GameManager : public engine::Component {
   engine::Routine RestartMinigames();
   engine::Routine startNewBridgeRoutine();
   void TearDownCurrentMinigame();
+  /// Hides every panel the run's results bring up, for a run that is left while one shows.
+  void PutAwayRunPanels();
   /// Stops the result being shown and its crediting, for a pause-menu restart or return to menu.
   void AbandonResult();
   void DestroyActiveMinigames();

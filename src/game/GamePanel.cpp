@@ -35,6 +35,7 @@ void GamePanel::Show() {
 }
 
 void GamePanel::Hide() {
+  shown_ = false;
   if (!tweenPos) return;
   tweenPos->from = {0, 0, 0};
   tweenPos->to = {0, static_cast<float>(bottomPos_Y), 0};
@@ -63,6 +64,7 @@ void GamePanel::TopToShow() { SlideIn(topPos_Y); }
 void GamePanel::BotToShow() { SlideIn(bottomPos_Y); }
 
 void GamePanel::SlideIn(int fromY) {
+  shown_ = true;
   if (!tweenPos) return;
   tweenPos->from = {0, static_cast<float>(fromY), 0};
   tweenPos->to = {0, 0, 0};

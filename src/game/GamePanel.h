@@ -33,6 +33,8 @@ class GamePanel : public engine::Component {
   /// Slides in from `bottomPos_Y`; no picture handling.
   void BotToShow();
 
+  /// Whether the panel's last slide brought it in (Show, TopToShow, BotToShow) rather than out.
+  [[nodiscard]] bool shown() const { return shown_; }
   /// The picture currently shown, if any (its resource path).
   [[nodiscard]] const std::string& shownPicture() const { return shownPicture_; }
 
@@ -46,5 +48,6 @@ class GamePanel : public engine::Component {
   engine::TweenPosition* tweenPos = nullptr;
   engine::TweenRotation* tweenRot = nullptr;
   std::string shownPicture_;
+  bool shown_ = false;
   std::uint64_t shows_ = 0;  // a release scheduled by a hide only applies if no show came since
 };

@@ -17,6 +17,21 @@ std::vector<Localizer::EmbeddedTable>& EmbeddedTables() {
   return tables;
 }
 
+/// Every text and CDATA section inside `item`, at any depth, in document order; comments and the
+/// markup of child elements drop out.
+std::string InnerText(const pugi::xml_node& item) {
+  struct Collector : pugi::xml_tree_walker {
+    std::string text;
+    bool for_each(pugi::xml_node& node) override {
+      if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+      return true;
+    }
+  } collector;
+  pugi::xml_node walked = item;
+  walked.traverse(collector);
+  return collector.text;
+}
+
 }  // namespace
 
 void StringTable::Set(const std::string& key, std::string text) {
@@ -146,7 +161,7 @@ bool Localizer::LoadLanguageFromXml(const pugi::xml_document& doc, std::string_v
                            std::to_string(item.offset_debug()) + ") is skipped");
       continue;
     }
-    if (Taken(item)) table.Set(key.value(), item.child_value());
+    if (Taken(item)) table.Set(key.value(), InnerText(item));
   }
   return true;
 }

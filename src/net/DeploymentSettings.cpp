@@ -111,12 +111,23 @@ bool IsApiKey(const std::string& key) {
   return key.size() == 40 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
+/// Whether the first JSON token of `text` (past a byte-order mark and white space) opens an object.
+bool OpensAnObject(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '{';
+}
+
 }  // namespace
 
 std::optional<DeploymentSettings> DeploymentSettings::Parse(const std::string& text, const std::string& origin,
                                                             std::string& error) {
   error.clear();
   const engine::JsonReadResult read = engine::ReadJson(text);
+  if (!read.document && !read.overflowPath.empty() && OpensAnObject(text)) {
+    error = origin + ": setting \"" + read.overflowPath.front() + "\" holds a number too large to read";
+    return std::nullopt;
+  }
   if (!read.document || !read.document->is_object()) {
     error = origin + ": not a JSON object" + (read.error.empty() ? "" : ": " + read.error);
     return std::nullopt;

@@ -34,12 +34,6 @@ void EnsureInit() {
   if (!WebComms::initialized) WebComms::Init();
 }
 
-std::string Member(const nlohmann::json& object, const char* name) {
-  if (!object.is_object() || !object.contains(name)) return {};
-  const nlohmann::json& value = object[name];
-  return value.is_string() ? value.get<std::string>() : value.is_null() ? std::string() : value.dump();
-}
-
 void LogError(int code) { engine::Log::Info(APIErrorMessages::GetErrorMessage(code)); }
 
 }  // namespace
@@ -152,10 +146,10 @@ void WebComms::SendGetAdRequest(const std::string& AdID) {
 }
 
 void WebComms::StoreTokens(const nlohmann::json& data) {
-  accessToken = Member(data, "accessToken");
-  accessTokenExpireTime = Member(data, "expireDate");
-  refreshToken = Member(data, "refreshToken");
-  refreshTokenExpireTime = Member(data, "refreshTokenExpireDate");
+  accessToken = engine::MemberText(data, "accessToken");
+  accessTokenExpireTime = engine::MemberText(data, "expireDate");
+  refreshToken = engine::MemberText(data, "refreshToken");
+  refreshTokenExpireTime = engine::MemberText(data, "refreshTokenExpireDate");
 }
 
 void WebComms::OnAPICallFinishedCallback(const AWSResponseModel& response) {

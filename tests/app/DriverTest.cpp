@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "app/Application.h"
@@ -142,6 +143,27 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"tap-child /Canvas/SafeArea/Panel Text.text == nobody", 1,
                   "no child of /Canvas/SafeArea/Panel has Text.text == nobody"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(DriverTest, TheUnknownCommandMessageListsExactlyTheCommandsThereAre) {
+  const std::vector<std::string> documented = {"wait", "frames", "tap", "press", "release", "tap-child", "drag", "key",
+                                               "type", "screenshot", "dump", "expect", "wait-until", "expect-log", "timescale", "quit"};
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(Run("bogus"), 1);
+  const std::string message = driver->failure()->message;
+  const auto open = message.find('('), close = message.rfind(')');
+  ASSERT_TRUE(open != std::string::npos && close != std::string::npos && open < close) << message;
+  std::vector<std::string> listed;
+  std::istringstream list(message.substr(open + 1, close - open - 1));
+  for (std::string name; std::getline(list >> std::ws, name, ',');) listed.push_back(name);
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), std::set<std::string>(documented.begin(), documented.end()))
+      << message;
+  for (const std::string& name : listed) {
+    Run(name);  // with no arguments: a usage error, or nothing at all, but never "unknown command"
+    EXPECT_TRUE(!driver->failure() || driver->failure()->message.find("unknown command") == std::string::npos)
+        << name << ": " << driver->failure()->message;
+  }
+  testing::internal::GetCapturedStderr();
+}
 
 TEST_F(DriverTest, TapChildTapsTheFirstActiveChildThatMatches) {
   EXPECT_EQ(Run("tap-child /Canvas/SafeArea/Panel Button.interactable == true\nexpect /Controller SampleController.clicks == 1\n"), 0)

@@ -130,6 +130,22 @@ TEST_F(LocalizerTest, BrokenTablesAreNamedAndSkipped) {
   EXPECT_TRUE(log.Contains("an item without a key in \"Strings/nokey\""));
 }
 
+TEST_F(LocalizerTest, AnItemsTextIsItsWholeInnerTextPastChildElementsAndComments) {
+  Table("en", R"(<strings lang="en">
+  <item key="bold">Press <b>Start</b> to play</item>
+  <item key="noted">Before<!-- a translator's note --> after</item>
+  <item key="nested">one <i>two <b>three</b></i> four</item>
+  <item key="cdata">a <![CDATA[<raw>]]> b</item>
+</strings>)");
+  const std::pair<const char*, const char*> cases[] = {
+      {"${bold}", "Press Start to play"},
+      {"${noted}", "Before after"},
+      {"${nested}", "one two three four"},
+      {"${cdata}", "a <raw> b"},
+  };
+  for (const auto& [token, expected] : cases) EXPECT_EQ(Localizer::Translate(token), expected) << token;
+}
+
 TEST_F(LocalizerTest, EnumValuesLookUpTheirEnumKey) {
   Table("en", english);
   EXPECT_EQ(ObjectLocalizerExtensions::ToLocalizedString(Trade::Laborers, "Trade"), "Laborers");

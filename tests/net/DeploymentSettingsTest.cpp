@@ -74,12 +74,26 @@ TEST(DeploymentSettings, AMissingOrMalformedSettingIsNamed) {
     EXPECT_NE(error.find(std::string("game.json: setting ") + c.reason), std::string::npos) << error;
   }
   std::string error;
-  for (const char* text : {"{\"apiKey\": ", "{\"maxBodyBytes\": 1e400}"}) {
+  for (const char* text : {"{\"apiKey\": ", "[1e400]"}) {
     EXPECT_FALSE(DeploymentSettings::Parse(text, "game.json", error)) << text;
     EXPECT_NE(error.find("game.json: not a JSON object"), std::string::npos) << error;
   }
   EXPECT_FALSE(DeploymentSettings::Load("/no/such/game.json", error));
   EXPECT_NE(error.find("/no/such/game.json"), std::string::npos);
+}
+
+TEST(DeploymentSettings, ANumberTooLargeToReadNamesItsSetting) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"maxBodyBytes": 1e400})", "game.json: setting \"maxBodyBytes\" holds a number too large to read"},
+      {R"({"homePage": "https://example.com", "requestTimeOut": -1e999})",
+       "game.json: setting \"requestTimeOut\" holds a number too large to read"},
+      {R"({"apiKey": {"inner": [1, 2e400]}})", "game.json: setting \"apiKey\" holds a number too large to read"},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::string error;
+    EXPECT_FALSE(DeploymentSettings::Parse(text, "game.json", error)) << text;
+    EXPECT_EQ(error, expected) << text;
+  }
 }
 
 TEST(DeploymentSettings, TheConfigArgumentIsFound) {

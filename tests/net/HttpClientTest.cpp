@@ -138,6 +138,28 @@ TEST(JsonReader, ANumberTooLargeToHoldIsAReasonNotACrash) {
   EXPECT_EQ(huge.error.find("5555"), std::string::npos) << huge.error;
 }
 
+TEST(JsonReader, ANumberTooLargeToHoldComesWithThePathToIt) {
+  using Path = std::vector<std::string>;
+  const std::pair<const char*, Path> cases[] = {
+      {R"({"a": 1e400})", {"a"}},
+      {R"({"a": [1, {"b": true, "c": 2e400}]})", {"a", "1", "c"}},
+      {R"([[0], [1, [], -1e999]])", {"1", "2"}},
+      {"1e400", {}},
+      {R"({"a": 1e4})", {}},
+  };
+  for (const auto& [text, path] : cases) EXPECT_EQ(engine::ReadJson(text).overflowPath, path) << text;
+}
+
+TEST(JsonReader, TheWholeInputMustBeOneJsonText) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"1\0"s, "1\0garbage"s, "{}\0{}"s, "\0"s, "[1]\0"s, "\"a\0\""s, "1 2"s}) {
+    const engine::JsonReadResult read = engine::ReadJson(text);
+    EXPECT_FALSE(read.document) << "accepted " << read.document->dump() << " from " << text.size() << " bytes";
+    EXPECT_FALSE(read.error.empty());
+  }
+  EXPECT_EQ(engine::ReadJson(" 12 \n").document, nlohmann::json(12));
+}
+
 /// `bytes` as `count` little-endian bytes of `value`, appended.
 void PutLittleEndian(std::string& bytes, std::uint32_t value, int count) {
   for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);

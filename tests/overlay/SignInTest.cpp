@@ -10,6 +10,7 @@
 #include "server/backend/Fault.h"
 #include "src/account/CurrentVenner.h"
 #include "src/overlay/ui/VenmarkButton.h"
+#include "tests/overlay/NumericProfileBackend.h"
 #include "tests/overlay/OverlayFixture.h"
 
 namespace bt::testing {
@@ -48,6 +49,39 @@ TEST_F(OverlayTest, AManualSignInGreetsThePlayerWithNameAndInitialsAndKeepsTheTo
   const std::string onDisk = FileText(engine::Credentials().file()) + FileText(engine::Settings().file());
   EXPECT_EQ(onDisk.find(access), std::string::npos);
   EXPECT_EQ(onDisk.find(WebComms::refreshToken), std::string::npos);
+}
+
+TEST_F(OverlayTest, AProfileWithANumericZipAndPlayerIdSignsThePlayerInAllTheWay) {
+  NumericProfileBackend numeric;
+  numeric.AddPlayer("ann@example.com", "ann-secret-pw", "78701");
+  AWSWrapper::rootUrl = numeric.address();
+  engine::Settings().SetInt("bronzeBadge", 1);  // earned here before signing in
+  const std::string vnid = std::to_string(NumericProfileBackend::kVnid);
+  Run(1);
+  ui().MainButton_OnTap();
+  const std::size_t guestAdRequests = numeric.Received("/venners/getad").size();
+  SignIn("ann@example.com", "ann-secret-pw");
+  ASSERT_TRUE(RunUntil([&] { return Label("Banner/Sub") == "Ann Lee" && !WebComms::loggingIn; }));
+  // The ads asked for at the sign-in carry the profile's ZIP.
+  ASSERT_TRUE(RunUntil([&] { return numeric.Received("/venners/getad").size() > guestAdRequests; }));
+  const auto adRequests = numeric.Received("/venners/getad");
+  for (std::size_t i = guestAdRequests; i < adRequests.size(); ++i) EXPECT_EQ(adRequests[i].value("zip", ""), "78701") << adRequests[i].dump();
+
+  EXPECT_TRUE(WebComms::LoggedIn());
+  EXPECT_EQ(Quorvell::Venmark::CurrentVenner::vnid, vnid);
+  EXPECT_EQ(Quorvell::Venmark::CurrentVenner::zipCode, "78701");
+  EXPECT_EQ(engine::Settings().GetInt(vnid + "bronzeBadge", 0), 1) << "the badge earned as a guest is claimed";
+  EXPECT_EQ(engine::Settings().GetInt("bronzeBadge", 7), 0);
+  ASSERT_TRUE(RunUntil([&] { return !numeric.Received("/venners/event").empty(); }));
+  EXPECT_EQ(numeric.Received("/venners/registergame").size(), 1u);
+
+  // Signed in, the main button opens the player's menu, not the sign-in form.
+  ui().MainButton_OnTap();  // closes the menu the sign-in left open
+  Run(0.5f);
+  ui().MainButton_OnTap();
+  Run(0.5f);
+  EXPECT_TRUE(Showing("MainMenuPanel"));
+  EXPECT_FALSE(Showing("SignInPanel"));
 }
 
 TEST_F(OverlayTest, TabMovesFromTheEmailToThePasswordAndReturnSignsIn) {
