@@ -27,6 +27,10 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${BT_PRIVATE_LIBRARY_DIR}
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
 file(CREATE_LINK ${BT_ASSETS_DIR} ${CMAKE_BINARY_DIR}/${BT_DATA_DIR} SYMBOLIC)
 
+# __FILE__ in headers we include (OpenSSL's OPENSSL_free, assertions) would carry the source and
+# build folders into the installed programs; name files from the source root instead.
+add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/= -fmacro-prefix-map=${CMAKE_BINARY_DIR}/=)
+
 function(bt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   if(BT_WERROR)
