@@ -10,6 +10,9 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   libcli11-dev libcpp-httplib-dev libwebkit2gtk-4.1-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev \
   xvfb xauth curl chromium clang-14 libclang-rt-14-dev
 
+# The PostgreSQL store builds on libpqxx; its tests and benchmark start a scratch cluster of their own.
+PACKAGES += postgresql libpqxx-dev
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench fuzz sanitize art clean

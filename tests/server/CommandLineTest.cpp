@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "server/backend/AccountStore.h"
+#include "server/backend/SqliteStore.h"
 #include "server/backend/Secrets.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
 
   bt::server::InitSecrets();
   {
-    bt::server::AccountStore store(db, {});
+    bt::server::SqliteStore store(db, {});
     const auto player = store.FindPlayerByEmail("ann@example.com");
     ASSERT_TRUE(player);
     EXPECT_TRUE(bt::server::VerifyPassword(player->passwordHash, "hunter2", bt::server::HashPriority::Other));
@@ -56,7 +56,7 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
   EXPECT_EQ(ad.exitCode, 0) << ad.output;
   EXPECT_NE(Backend("--db " + db.string() + " add-ad 'bad id' --text t --sponsor s").exitCode, 0);
   {
-    bt::server::AccountStore store(db, {});
+    bt::server::SqliteStore store(db, {});
     const auto stored = store.FindAd("Spring_Sale");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->text, "Half off rebar");
