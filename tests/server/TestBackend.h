@@ -1,9 +1,10 @@
 #pragma once
 // A real backend for tests: its own temporary folder, a free loopback port, a clock the test moves,
-// and the HTTP client pinned to its self-signed certificate.
+// and the HTTP client pinned to its self-signed certificate; over a SQLite file or a given database.
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -17,7 +18,13 @@ inline constexpr const char* kTestApiKey = "c4ziN6O2Z8MppkcVDQuVHtUzoLdyadAzuOkC
 
 class TestBackend {
  public:
-  TestBackend() : folder_(FreshFolder()) { Start(0); }
+  /// Over `database` (a URL for OpenStore), "" for a SQLite file of its own; nothing when the
+  /// database's engine cannot run here.
+  explicit TestBackend(const std::optional<std::string>& database = std::string()) : folder_(FreshFolder()) {
+    if (!database) return;
+    database_ = database->empty() ? "sqlite:" + (folder_ / "accounts.db").string() : *database;
+    Start(0);
+  }
   ~TestBackend() {
     server_.reset();
     engine::HttpConfig().pinnedCertificateFile.clear();
@@ -25,6 +32,9 @@ class TestBackend {
     std::filesystem::remove_all(folder_, ignored);
   }
 
+  /// False when the engine cannot run here; the test is then skipped.
+  [[nodiscard]] bool running() const { return server_ != nullptr; }
+  [[nodiscard]] const std::string& database() const { return database_; }
   [[nodiscard]] bt::server::BackendServer& server() { return *server_; }
   [[nodiscard]] std::string address() const { return server_->address(); }
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
@@ -51,7 +61,11 @@ class TestBackend {
   void Start(int port) {
     bt::server::BackendOptions options;
     options.port = port;
-    options.database = folder_ / "accounts.db";
+    options.database = database_;
+    if (bt::server::SqliteFileOf(database_).empty()) {
+      options.certificateFile = folder_ / "cert.pem";
+      options.keyFile = folder_ / "key.pem";
+    }
     options.apiKey = kTestApiKey;
     options.clock = [this] { return now.load(); };
     server_ = std::make_unique<bt::server::BackendServer>(std::move(options));
@@ -61,6 +75,7 @@ class TestBackend {
   }
 
   std::filesystem::path folder_;
+  std::string database_;
   std::unique_ptr<bt::server::BackendServer> server_;
   int port_ = 0;
 };
