@@ -116,6 +116,9 @@ class AccountStore {
   /// Where the login throttle keeps its counts: in this process when only one uses the
   /// database, else in the database.
   [[nodiscard]] virtual std::unique_ptr<ThrottleRecords> MakeThrottleRecords() = 0;
+  /// The key `name` that every process on this database uses: the one stored, else `fresh`,
+  /// stored now. A SQLite file has one process, so there it is `fresh` and kept nowhere.
+  [[nodiscard]] virtual std::string SharedKey(const std::string& name, const std::string& fresh) = 0;
   /// The schema version the database holds; throws DatabaseError when it cannot be reached.
   [[nodiscard]] virtual int SchemaVersion() = 0;
   /// "sqlite" or "postgresql".

@@ -45,7 +45,10 @@ CREATE TABLE places(
 CREATE TABLE login_throttle(
   kind TEXT NOT NULL, key TEXT NOT NULL, failures INTEGER NOT NULL, refused_until BIGINT NOT NULL, PRIMARY KEY(kind, key));
 INSERT INTO ads VALUES)sql") + kSeedAds + " ON CONFLICT DO NOTHING;\nINSERT INTO places VALUES" + kSeedPlaces +
-                                       " ON CONFLICT DO NOTHING;"};
+                                       " ON CONFLICT DO NOTHING;",
+                                   R"sql(
+CREATE TABLE shared_keys(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+)sql"};
 
 constexpr const char* kPlayerColumns = "SELECT id, email, password_hash, first_name, last_name, zip, vnid FROM players ";
 
@@ -89,6 +92,14 @@ void PostgresStore::Migrate() {
 int PostgresStore::SchemaVersion() {
   return OnConnection(*pool_, [](pqxx::nontransaction& work) {
     return work.exec("SELECT COALESCE(MAX(version), 0) FROM schema_version")[0][0].as<int>();
+  });
+}
+
+std::string PostgresStore::SharedKey(const std::string& name, const std::string& fresh) {
+  return OnConnection(*pool_, [&](pqxx::nontransaction& work) {
+    // The first process to start stores its key; the others take that one.
+    work.exec_params("INSERT INTO shared_keys VALUES($1, $2) ON CONFLICT DO NOTHING", name, fresh);
+    return work.exec_params("SELECT value FROM shared_keys WHERE name = $1", name)[0][0].as<std::string>();
   });
 }
 

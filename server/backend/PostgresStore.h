@@ -40,6 +40,7 @@ class PostgresStore final : public AccountStore {
   [[nodiscard]] std::vector<Place> Places() override;
   /// Counts in the database, so that every process applies the same refusals.
   [[nodiscard]] std::unique_ptr<ThrottleRecords> MakeThrottleRecords() override;
+  [[nodiscard]] std::string SharedKey(const std::string& name, const std::string& fresh) override;
   [[nodiscard]] int SchemaVersion() override;
   [[nodiscard]] const char* EngineName() const override { return "postgresql"; }
 

@@ -37,6 +37,7 @@ class SqliteStore final : public AccountStore {
   [[nodiscard]] std::vector<Place> Places() override;
   /// The file is one process's, so the throttle counts in memory, as fast as before.
   [[nodiscard]] std::unique_ptr<ThrottleRecords> MakeThrottleRecords() override;
+  [[nodiscard]] std::string SharedKey(const std::string&, const std::string& fresh) override { return fresh; }
   [[nodiscard]] int SchemaVersion() override;
   [[nodiscard]] const char* EngineName() const override { return "sqlite"; }
 
