@@ -203,6 +203,12 @@ std::string ScratchPostgres::NewDatabase() {
   return Url(name);
 }
 
+bool ScratchPostgres::Sql(const std::string& name, const std::string& sql) {
+  return RunTool("psql", {"-X", "-q", "-v", "ON_ERROR_STOP=1", "-h", "127.0.0.1", "-p", std::to_string(port_), "-U", "bt", "-d", name,
+                          "-c", sql},
+                 folder_ / "tools.log") == 0;
+}
+
 std::string ScratchPostgres::ServerLog() const { return LastLines(folder_ / "server.log", 20); }
 
 }  // namespace bt::server

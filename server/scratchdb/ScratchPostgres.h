@@ -30,6 +30,11 @@ class ScratchPostgres {
   [[nodiscard]] int port() const { return port_; }
   /// Creates an empty database and returns its connection URL.
   [[nodiscard]] std::string NewDatabase();
+  /// Runs `sql` with psql on the database `name` ("postgres" for the cluster's own); false when
+  /// psql reports an error.
+  [[nodiscard]] bool Sql(const std::string& name, const std::string& sql);
+  /// The database name of a URL of NewDatabase.
+  [[nodiscard]] static std::string NameOf(const std::string& url) { return url.substr(url.rfind('/') + 1); }
   /// The server's log, for a test's failure message.
   [[nodiscard]] std::string ServerLog() const;
 

@@ -151,6 +151,15 @@ TEST_P(AccountCallsTest, AGameIsRegisteredOncePerPlayer) {
   EXPECT_EQ(Post("/venners/registergame", {{"accessToken", tokens["accessToken"]}}).code(), 10701);
 }
 
+TEST_P(AccountCallsTest, HealthNeedsNoKeyAndNamesTheDatabaseAndItsSchemaVersion) {
+  const Reply health = Get("/healthz");
+  EXPECT_EQ(health.status, 200);
+  EXPECT_EQ(health.body, (json{{"status", "ok"},
+                               {"database", GetParam() == Engine::Sqlite ? "sqlite" : "postgresql"},
+                               {"schemaVersion", backend.server().store().SchemaVersion()}}));
+  EXPECT_GE(backend.server().store().SchemaVersion(), 1);
+}
+
 /// What the SQLite file itself holds.
 class SqliteFilesTest : public AccountCallsTest {};
 
