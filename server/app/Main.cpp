@@ -100,6 +100,12 @@ int main(int argc, char** argv) {
   databaseOption->envname("BT_DATABASE");
   app.add_option("--port", options.port, "Port to listen on (0 picks a free one)")->check(CLI::Range(0, 65535));
   app.add_option("--host", options.host, "Address to listen on")->capture_default_str();
+  app.add_option("--public-address", options.publicAddress,
+                 "The https://HOST[:PORT] players reach this backend at, behind a reverse proxy (default: where it listens)")
+      ->check([](const std::string& address) {
+        return address.starts_with("https://") && !address.ends_with("/") ? std::string()
+                                                                          : std::string("must be https://HOST[:PORT], no trailing /");
+      });
   app.add_option("--api-key", options.apiKey, "Required x-api-key value")->envname("BT_API_KEY");
   app.add_option("--geocode-key", options.geocodeKey, "Required key of geocoding queries (default: the API key)")
       ->envname("BT_GEOCODE_KEY");

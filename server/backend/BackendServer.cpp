@@ -81,7 +81,7 @@ void BackendServer::Bind() {
   }
   // Listening again on a listening socket only changes its backlog.
   listen(listenSocket_, kListenBacklog);
-  service_->SetPublicAddress(address());
+  service_->SetPublicAddress(options_.publicAddress.empty() ? address() : options_.publicAddress);
 }
 
 void BackendServer::Start() {

@@ -34,6 +34,9 @@ struct BackendOptions {
   int port = 0;
   /// A SQLite file ("sqlite:PATH" or a plain path) or a "postgresql://..." URL (see OpenStore).
   std::string database;
+  /// The address players reach the backend at ("https://play.example.com" behind a reverse
+  /// proxy), which starts the links of pictures and pages; "" uses the address it listens on.
+  std::string publicAddress;
   /// Required value of the "x-api-key" header of every "/venners/" call.
   std::string apiKey;
   /// Required "key" of geocoding queries; "" means the same as apiKey.

@@ -23,10 +23,12 @@ class BackendProcess {
  public:
   /// Starts the command over `database` with the shared TLS identity and waits, at most 30 s,
   /// for it to say where it serves.
+  /// `more` are further options.
   BackendProcess(const std::string& database, const std::filesystem::path& certificate, const std::filesystem::path& key,
-                 const std::string& apiKey) {
+                 const std::string& apiKey, const std::vector<std::string>& more = {}) {
     std::vector<std::string> command = {BT_BACKEND_EXE, "--database", database, "--port",  "0",        "--api-key",
                                         apiKey,         "--cert",     certificate, "--key", key.string()};
+    command.insert(command.end(), more.begin(), more.end());
     std::vector<char*> argv;
     for (std::string& part : command) argv.push_back(part.data());
     argv.push_back(nullptr);

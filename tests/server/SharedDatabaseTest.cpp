@@ -43,8 +43,8 @@ class SharedDatabaseTest : public ::testing::Test {
     if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
   }
 
-  [[nodiscard]] std::unique_ptr<BackendProcess> Process() const {
-    return std::make_unique<BackendProcess>(database, folder / "cert.pem", folder / "key.pem", kTestApiKey);
+  [[nodiscard]] std::unique_ptr<BackendProcess> Process(const std::vector<std::string>& more = {}) const {
+    return std::make_unique<BackendProcess>(database, folder / "cert.pem", folder / "key.pem", kTestApiKey, more);
   }
   static engine::HttpHandle StartCall(const std::string& address, const std::string& path, const json& body) {
     return engine::HttpClient::Instance().Post(address + path, body.dump(), {{"Content-Type", "application/json"}, {"x-api-key", kTestApiKey}});
@@ -234,6 +234,13 @@ TEST_F(SharedDatabaseTest, HealthSaysWhetherTheDatabaseAnswers) {
   // The process comes back by itself once the database does.
   ASSERT_TRUE(cluster.Sql("postgres", "ALTER DATABASE " + name + " ALLOW_CONNECTIONS true"));
   EXPECT_EQ(health().first, 200);
+}
+
+TEST_F(SharedDatabaseTest, BehindAProxyTheLinksStartWithThePublicAddress) {
+  const auto process = Process({"--public-address", "https://play.example.com"});
+  const json ad = Call(process->address(), "/venners/getad", {{"game", "quorvellgames.REPLACE"}, {"adid", "MainMenuAd1"}, {"zip", "78701"}});
+  EXPECT_EQ(ad["data"]["URL"], "https://play.example.com/pictures/ads/MainMenuAd1/main.png") << ad;
+  EXPECT_EQ(ad["data"]["SponsorURL"], "https://play.example.com/sponsors/steelworks") << ad;
 }
 
 }  // namespace
