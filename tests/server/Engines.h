@@ -2,6 +2,7 @@
 // The database engines every backend test runs on: same cases, one table.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,15 @@ inline std::optional<std::string> FreshDatabase(Engine engine) {
   return cluster.NewDatabase();
 }
 
-/// Why the PostgreSQL cases are skipped.
+/// Why the PostgreSQL cases cannot run.
 inline std::string PostgresMissing() { return "PostgreSQL is not available: " + bt::server::ScratchPostgres::Shared().reason(); }
+
+/// Skips the running test with the reason, or fails it where BT_REQUIRE_POSTGRES is set (CI, whose
+/// machine installs PostgreSQL, so that a broken cluster cannot pass as skipped).
+#define BT_SKIP_WITHOUT_POSTGRES()                                                         \
+  do {                                                                                     \
+    if (std::getenv("BT_REQUIRE_POSTGRES")) GTEST_FAIL() << ::bt::testing::PostgresMissing(); \
+    GTEST_SKIP() << ::bt::testing::PostgresMissing();                                       \
+  } while (false)
 
 }  // namespace bt::testing

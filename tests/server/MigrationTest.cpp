@@ -16,7 +16,7 @@ class MigrationTest : public ::testing::TestWithParam<Engine> {
  protected:
   void SetUp() override {
     const auto fresh = FreshDatabase(GetParam());
-    if (!fresh) GTEST_SKIP() << PostgresMissing();
+    if (!fresh) BT_SKIP_WITHOUT_POSTGRES();
     bt::server::InitSecrets();
     folder = std::filesystem::temp_directory_path() / ("bt-migration-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);

@@ -20,7 +20,7 @@ constexpr const char* kOwner = "198.51.100.7";
 class PasswordChecksTest : public ::testing::TestWithParam<bt::testing::Engine> {
  protected:
   void SetUp() override {
-    if (!backend.running()) GTEST_SKIP() << bt::testing::PostgresMissing();
+    if (!backend.running()) BT_SKIP_WITHOUT_POSTGRES();
     service.emplace(backend.server().store(), [this] { return now; }, "");
     (void)backend.AddPlayer("ann@example.com", "correct horse");
   }

@@ -28,7 +28,7 @@ class BackendTest : public ::testing::TestWithParam<Engine> {
   TestBackend backend{FreshDatabase(GetParam())};
 
   void SetUp() final {
-    if (!backend.running()) GTEST_SKIP() << PostgresMissing();
+    if (!backend.running()) BT_SKIP_WITHOUT_POSTGRES();
     Prepare();
   }
   /// The fixture's own set-up, once the backend runs.

@@ -28,7 +28,7 @@ class SharedDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& cluster = bt::server::ScratchPostgres::Shared();
-    if (!cluster.available()) GTEST_SKIP() << PostgresMissing();
+    if (!cluster.available()) BT_SKIP_WITHOUT_POSTGRES();
     folder = std::filesystem::temp_directory_path() / ("bt-shared-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     database = cluster.NewDatabase();
