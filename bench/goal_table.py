@@ -140,10 +140,11 @@ def main():
 
 
 def print_scaling_table(rows):
-    """The backend's mixed load on 1, 2 and 4 processes over PostgreSQL, and 1 over SQLite."""
+    """The backend's mixed load on 1, 2, 4 and 8 processes over PostgreSQL, and 1 over SQLite."""
     phases = []
     for engine, name, processes in (("PostgreSQL", "MixedLoadOnPostgres", 1), ("PostgreSQL", "MixedLoadOnPostgres", 2),
-                                    ("PostgreSQL", "MixedLoadOnPostgres", 4), ("SQLite", "MixedLoadOnSqlite", 1)):
+                                    ("PostgreSQL", "MixedLoadOnPostgres", 4), ("PostgreSQL", "MixedLoadOnPostgres", 8),
+                                    ("SQLite", "MixedLoadOnSqlite", 1)):
         found = [r for key, r in rows.items() if key.startswith(f"{name}/processes:{processes}/")]
         if found:
             phases.append((engine, processes, found[0]))

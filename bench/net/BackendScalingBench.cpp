@@ -2,7 +2,7 @@
 // one process on SQLite. Each phase starts its own processes on a fresh database, lets 32 client
 // threads (each on its own kept-alive connection to one process, as a load balancer would spread
 // them) run a fixed mix of calls until a few seconds have passed or each has done its cycles, and
-// reports throughput, latency percentiles and failed calls.
+// reports throughput, latency percentiles and failed calls. Eight processes show where it stops.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
@@ -209,7 +209,7 @@ void MixedLoadOnPostgres(benchmark::State& state) { MixedLoad(state, true); }
 void MixedLoadOnSqlite(benchmark::State& state) { MixedLoad(state, false); }
 
 // One pass per phase, each a fixed length: the figures are the counters, not the pass's time.
-BENCHMARK(MixedLoadOnPostgres)->ArgName("processes")->Arg(1)->Arg(2)->Arg(4)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(MixedLoadOnPostgres)->ArgName("processes")->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(MixedLoadOnSqlite)->ArgName("processes")->Arg(1)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
