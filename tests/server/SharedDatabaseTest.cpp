@@ -243,5 +243,25 @@ TEST_F(SharedDatabaseTest, BehindAProxyTheLinksStartWithThePublicAddress) {
   EXPECT_EQ(ad["data"]["SponsorURL"], "https://play.example.com/sponsors/steelworks") << ad;
 }
 
+TEST_F(SharedDatabaseTest, TheMaintenanceCommandsWorkOnTheDatabaseOfItsUrl) {
+  auto run = [](const std::string& arguments) {
+    FILE* pipe = popen((std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1").c_str(), "r");
+    std::string output;
+    char buffer[512];
+    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    return std::make_pair(WEXITSTATUS(pclose(pipe)), output);
+  };
+  const auto added = run("--database " + database + " add-user bob@example.com hunter22 --first Bob --last Ray --zip 78701");
+  ASSERT_EQ(added.first, 0) << added.second;
+  EXPECT_TRUE(store->FindPlayerByEmail("bob@example.com"));
+  store->QueueMail("bob@example.com", "Your certificate", "Dear Bob", 1);
+  const auto outbox = run("--database " + database + " list-outbox");
+  EXPECT_EQ(outbox.first, 0);
+  EXPECT_NE(outbox.second.find("Dear Bob"), std::string::npos) << outbox.second;
+  const auto both = run("--db " + (folder / "other.db").string() + " --database " + database + " list-outbox");
+  EXPECT_NE(both.first, 0);
+  EXPECT_NE(both.second.find("excludes"), std::string::npos) << both.second;
+}
+
 }  // namespace
 }  // namespace bt::testing
