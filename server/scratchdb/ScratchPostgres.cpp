@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
@@ -62,13 +63,19 @@ std::string LastLines(const std::filesystem::path& file, std::size_t count) {
 }
 
 /// The watchdog: waits for the parent's word; when the pipe closes without it, the parent has died,
-/// so the postmaster whose pid came first is shut down at once. Only async-signal-safe calls here.
-[[noreturn]] void Watch(int pipe) {
+/// so the postmaster whose pid came first is shut down (at once, else killed after 10 s) and
+/// `folder` removed. Only async-signal-safe calls here.
+[[noreturn]] void Watch(int pipe, const char* folder) {
   pid_t postmaster = 0;
   if (::read(pipe, &postmaster, sizeof postmaster) != sizeof postmaster) ::_exit(0);
   char word = 0;
   if (::read(pipe, &word, 1) == 1) ::_exit(0);
   ::kill(postmaster, SIGQUIT);
+  const timespec tick{0, 50'000'000};
+  for (int wait = 0; wait < 200 && ::kill(postmaster, 0) == 0; ++wait) ::nanosleep(&tick, nullptr);
+  ::kill(postmaster, SIGKILL);
+  const char* remove[] = {"/bin/rm", "-rf", folder, nullptr};
+  ::execv(remove[0], const_cast<char* const*>(remove));
   ::_exit(0);
 }
 
@@ -145,8 +152,12 @@ bool ScratchPostgres::Start() {
   }
   watchdogPid_ = ::fork();
   if (watchdogPid_ == 0) {
-    ::close(pipe[1]);
-    Watch(pipe[0]);
+    // The watchdog keeps only its pipe: a listening socket or connection of this process left open
+    // in it would outlive the process.
+    constexpr int kWatchedPipe = 3;
+    if (pipe[0] != kWatchedPipe) ::dup2(pipe[0], kWatchedPipe);
+    ::close_range(kWatchedPipe + 1, ~0U, 0);
+    Watch(kWatchedPipe, folder_.c_str());
   }
   ::close(pipe[0]);
   watchdog_ = pipe[1];
