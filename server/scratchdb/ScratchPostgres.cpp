@@ -164,8 +164,9 @@ bool ScratchPostgres::Start() {
   // Another program may take the free port before the server binds it: try a few.
   for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
     port_ = FreeLoopbackPort();
+    // Durability is not the point of a throw-away cluster, and a test run starts many at once.
     const std::string options = "-c listen_addresses=127.0.0.1 -c port=" + std::to_string(port_) + " -c unix_socket_directories=" +
-                                folder_.string() + " -c fsync=off -c max_connections=300";
+                                folder_.string() + " -c fsync=off -c max_connections=300 -c shared_buffers=32MB";
     running_ = RunTool("pg_ctl", {"-D", (folder_ / "data").string(), "-l", (folder_ / "server.log").string(), "-w", "-t", "30", "-o",
                                   options, "start"},
                        log) == 0;
