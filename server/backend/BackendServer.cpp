@@ -10,9 +10,9 @@
 #include "server/backend/Certificate.h"
 #include "server/backend/ConnectionDrop.h"
 #include "server/backend/GrowingThreadPool.h"
+#include "server/backend/Health.h"
 #include "server/backend/Pictures.h"
 #include "server/backend/PostgresStore.h"
-#include "server/backend/Health.h"
 #include "server/backend/ProfileSite.h"
 #include "server/backend/Secrets.h"
 
