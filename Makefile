@@ -11,6 +11,9 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   xvfb xauth curl chromium clang-14 libclang-rt-14-dev \
   help2man dpkg-dev lintian desktop-file-utils appstream
 
+# The PostgreSQL store builds on libpqxx; its tests and benchmark start a scratch cluster of their own.
+PACKAGES += postgresql libpqxx-dev
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test install package bench fuzz sanitize art clean

@@ -136,6 +136,27 @@ def main():
     for runs in (200, 2000):
         other(f"balancing report of {runs:,} runs", f"MakeReport/{runs}", lambda r: f"{ms(r):.1f} ms")
     print_table(("other benchmark", "figure"), others)
+    print_scaling_table(rows)
+
+
+def print_scaling_table(rows):
+    """The backend's mixed load on 1, 2, 4 and 8 processes over PostgreSQL, and 1 over SQLite."""
+    phases = []
+    for engine, name, processes in (("PostgreSQL", "MixedLoadOnPostgres", 1), ("PostgreSQL", "MixedLoadOnPostgres", 2),
+                                    ("PostgreSQL", "MixedLoadOnPostgres", 4), ("PostgreSQL", "MixedLoadOnPostgres", 8),
+                                    ("SQLite", "MixedLoadOnSqlite", 1)):
+        found = [r for key, r in rows.items() if key.startswith(f"{name}/processes:{processes}/")]
+        if found:
+            phases.append((engine, processes, found[0]))
+    if not phases:
+        return
+    base = next((r["logins_per_s"] for engine, n, r in phases if engine == "PostgreSQL" and n == 1), None)
+    table = []
+    for engine, processes, r in phases:
+        scaling = f"{r['logins_per_s'] / base:.2f}x of {processes}x" if base and engine == "PostgreSQL" else "-"
+        table.append((engine, str(processes), f"{r['calls_per_s']:.0f}", f"{r['logins_per_s']:.1f}", scaling,
+                      f"{r['p50_ms']:.1f} ms", f"{r['p99_ms']:.0f} ms", f"{r['errors']:.0f} of {r['calls']:.0f}"))
+    print_table(("backend database", "processes", "calls/s", "logins/s", "logins vs 1 process", "p50", "p99", "errors"), table)
 
 
 def print_table(header, table):

@@ -3,7 +3,7 @@
 // profile site's form token); the rest is the body, the "latlng" value or the token.
 #include "fuzz/FuzzSupport.h"
 #include "server/backend/AccountService.h"
-#include "server/backend/AccountStore.h"
+#include "server/backend/SqliteStore.h"
 #include "server/backend/Calls.h"
 #include "server/backend/FormTokens.h"
 #include "server/backend/Secrets.h"
@@ -13,7 +13,7 @@ namespace {
 /// One database with one registered player for the whole run; the clock stands still, so the
 /// login throttle soon refuses the fuzzer's guesses without hashing them.
 struct Backend {
-  bt::server::AccountStore store{(bt::fuzz::ScratchFolder() / "accounts.db"), {}};
+  bt::server::SqliteStore store{(bt::fuzz::ScratchFolder() / "accounts.db"), {}};
   bt::server::AccountService service{store, [] { return std::int64_t{1'800'000'000}; }, "https://127.0.0.1:1"};
   bt::server::FormTokens formTokens;
 

@@ -96,9 +96,20 @@ int main(int argc, char** argv) {
   std::string database;
   std::vector<std::string> faults;
   std::string certificate, key;
-  app.add_option("--db", database, "SQLite database file (created when missing)")->required();
+  auto* databaseOption = app.add_option("--database", database,
+                                        "sqlite:PATH, or a PostgreSQL URL postgresql://USER@HOST:PORT/NAME (libpq's environment, "
+                                        "PGHOST, PGPASSFILE ..., applies)");
+  app.add_option("--db", database, "SQLite database file (created when missing), the same as --database sqlite:PATH")
+      ->excludes(databaseOption);
+  databaseOption->envname("BT_DATABASE");
   app.add_option("--port", options.port, "Port to listen on (0 picks a free one)")->check(CLI::Range(0, 65535));
   app.add_option("--host", options.host, "Address to listen on")->capture_default_str();
+  app.add_option("--public-address", options.publicAddress,
+                 "The https://HOST[:PORT] players reach this backend at, behind a reverse proxy (default: where it listens)")
+      ->check([](const std::string& address) {
+        return address.starts_with("https://") && !address.ends_with("/") ? std::string()
+                                                                          : std::string("must be https://HOST[:PORT], no trailing /");
+      });
   app.add_option("--api-key", options.apiKey, "Required x-api-key value")->envname("BT_API_KEY");
   app.add_option("--geocode-key", options.geocodeKey, "Required key of geocoding queries (default: the API key)")
       ->envname("BT_GEOCODE_KEY");
@@ -150,17 +161,21 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
+    if (database.empty()) {
+      std::cerr << "bridgetrades-backend: a database is required (--database or --db)\n";
+      return 2;
+    }
     if (*addUser || *listOutbox || *addAd) {
       bt::server::InitSecrets();
-      bt::server::AccountStore store(database, {});
+      const auto store = bt::server::OpenStore(database, {});
       if (*addUser) {
-        const auto player = store.AddPlayer(email, password, first, last, zip);
+        const auto player = store->AddPlayer(email, password, first, last, zip);
         std::cout << "added " << player.email << " as " << player.vnid << "\n";
       } else if (*addAd) {
-        store.PutAd(ad);
+        store->PutAd(ad);
         std::cout << "ad " << ad.adid << " stored\n";
       } else {
-        for (const auto& mail : store.Outbox()) {
+        for (const auto& mail : store->Outbox()) {
           std::cout << "#" << mail.id << " to " << mail.recipient << " at " << mail.queuedAt << ": " << mail.subject << "\n"
                     << mail.body << "\n";
         }

@@ -80,7 +80,7 @@ std::string IsoTime(std::int64_t seconds) {
 }
 
 AccountService::AccountService(AccountStore& store, std::function<std::int64_t()> clock, std::string publicAddress)
-    : store_(store), clock_(std::move(clock)), publicAddress_(std::move(publicAddress)) {}
+    : store_(store), clock_(std::move(clock)), publicAddress_(std::move(publicAddress)), throttle_(store.MakeThrottleRecords()) {}
 
 namespace {
 json TokenData(const TokenPair& tokens) {

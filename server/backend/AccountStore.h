@@ -1,14 +1,15 @@
 #pragma once
 // The backend's tables: players, sessions, registrations, awards, events, the e-mail outbox, ads
-// and places. Every method is safe to call from the server's worker threads.
+// and places, over SQLite or PostgreSQL. Every method is safe to call from the server's worker threads.
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "server/backend/Database.h"
+#include "server/backend/ThrottleRecords.h"
 
 namespace bt::server {
 
@@ -66,54 +67,68 @@ struct TokenLifetimes {
   std::int64_t refresh = 30 * 24 * 3600;
 };
 
-/// The backend's database; tokens are kept only as digests, passwords only as hashes.
+/// The backend's database; tokens are kept only as digests, passwords only as hashes. Every
+/// method is atomic on its own, so several backend processes may share one database.
 class AccountStore {
  public:
-  /// Opens (and on first use creates and fills) the database file.
-  AccountStore(const std::filesystem::path& file, TokenLifetimes lifetimes);
+  virtual ~AccountStore() = default;
 
   /// Adds a player; throws DatabaseError when the e-mail address is taken.
-  Player AddPlayer(const std::string& email, const std::string& password, const std::string& firstName,
-                   const std::string& lastName, const std::string& zipCode);
-  [[nodiscard]] std::optional<Player> FindPlayerByEmail(const std::string& email);
-  [[nodiscard]] std::optional<Player> FindPlayer(std::int64_t id);
+  virtual Player AddPlayer(const std::string& email, const std::string& password, const std::string& firstName,
+                           const std::string& lastName, const std::string& zipCode) = 0;
+  [[nodiscard]] virtual std::optional<Player> FindPlayerByEmail(const std::string& email) = 0;
+  [[nodiscard]] virtual std::optional<Player> FindPlayer(std::int64_t id) = 0;
   /// Replaces the player's password; the player's sessions end.
-  void SetPassword(std::int64_t playerId, const std::string& password);
+  virtual void SetPassword(std::int64_t playerId, const std::string& password) = 0;
 
   /// Starts a session for the player, and drops the sessions whose refresh token has expired.
-  TokenPair IssueTokens(std::int64_t playerId, std::int64_t now);
+  virtual TokenPair IssueTokens(std::int64_t playerId, std::int64_t now) = 0;
   /// How many sessions are stored.
-  [[nodiscard]] std::int64_t SessionCount();
+  [[nodiscard]] virtual std::int64_t SessionCount() = 0;
   /// The player whose access token this is, while it has not expired.
-  [[nodiscard]] std::optional<std::int64_t> PlayerOfAccessToken(const std::string& accessToken, std::int64_t now);
+  [[nodiscard]] virtual std::optional<std::int64_t> PlayerOfAccessToken(const std::string& accessToken, std::int64_t now) = 0;
   /// Extends both lifetimes of a valid token pair from `now`; the tokens stay the same, so a
   /// client that keeps its stored pair signs in again on every later start. `extended` gets the
   /// pair with its new expiry times.
-  RefreshOutcome Refresh(const std::string& accessToken, const std::string& refreshToken, std::int64_t now, TokenPair& extended);
+  virtual RefreshOutcome Refresh(const std::string& accessToken, const std::string& refreshToken, std::int64_t now,
+                                 TokenPair& extended) = 0;
 
   /// Registers the player for the game; false when already registered.
-  bool RegisterGame(std::int64_t playerId, const std::string& game, std::int64_t now);
-  [[nodiscard]] bool IsRegistered(std::int64_t playerId, const std::string& game);
+  virtual bool RegisterGame(std::int64_t playerId, const std::string& game, std::int64_t now) = 0;
+  [[nodiscard]] virtual bool IsRegistered(std::int64_t playerId, const std::string& game) = 0;
   /// The badge tiers the player holds for the game, in the order they were awarded.
-  [[nodiscard]] std::vector<std::string> Awards(std::int64_t playerId, const std::string& game);
+  [[nodiscard]] virtual std::vector<std::string> Awards(std::int64_t playerId, const std::string& game) = 0;
   /// Awards a badge tier; false when the player already has it for this game.
-  bool Award(std::int64_t playerId, const std::string& game, const std::string& tier, std::int64_t now);
-  void RecordEvent(std::int64_t playerId, const std::string& game, const std::string& name, const std::string& data, std::int64_t now);
+  virtual bool Award(std::int64_t playerId, const std::string& game, const std::string& tier, std::int64_t now) = 0;
+  virtual void RecordEvent(std::int64_t playerId, const std::string& game, const std::string& name, const std::string& data,
+                           std::int64_t now) = 0;
 
-  void QueueMail(const std::string& recipient, const std::string& subject, const std::string& body, std::int64_t now);
-  [[nodiscard]] std::vector<OutboxMail> Outbox();
+  virtual void QueueMail(const std::string& recipient, const std::string& subject, const std::string& body, std::int64_t now) = 0;
+  [[nodiscard]] virtual std::vector<OutboxMail> Outbox() = 0;
 
   /// Adds or replaces a sponsor ad.
-  void PutAd(const Ad& ad);
-  [[nodiscard]] std::optional<Ad> FindAd(const std::string& adid);
+  virtual void PutAd(const Ad& ad) = 0;
+  [[nodiscard]] virtual std::optional<Ad> FindAd(const std::string& adid) = 0;
   /// The ad whose sponsor link is the backend's own page at `path`.
-  [[nodiscard]] std::optional<Ad> FindAdBySponsorPath(const std::string& path);
-  [[nodiscard]] std::vector<Place> Places();
+  [[nodiscard]] virtual std::optional<Ad> FindAdBySponsorPath(const std::string& path) = 0;
+  [[nodiscard]] virtual std::vector<Place> Places() = 0;
 
- private:
-  std::mutex mutex_;
-  Database db_;
-  TokenLifetimes lifetimes_;
+  /// Where the login throttle keeps its counts: in this process when only one uses the
+  /// database, else in the database.
+  [[nodiscard]] virtual std::unique_ptr<ThrottleRecords> MakeThrottleRecords() = 0;
+  /// The key `name` that every process on this database uses: the one stored, else `fresh`,
+  /// stored now. A SQLite file has one process, so there it is `fresh` and kept nowhere.
+  [[nodiscard]] virtual std::string SharedKey(const std::string& name, const std::string& fresh) = 0;
+  /// The schema version the database holds; throws DatabaseError when it cannot be reached.
+  [[nodiscard]] virtual int SchemaVersion() = 0;
+  /// "sqlite" or "postgresql".
+  [[nodiscard]] virtual const char* EngineName() const = 0;
 };
+
+/// Opens the store of `database`: "postgresql://..." or "postgres://..." (a libpq connection
+/// URL), "sqlite:PATH", or a plain SQLite file path. Migrates its schema to the current version.
+[[nodiscard]] std::unique_ptr<AccountStore> OpenStore(const std::string& database, TokenLifetimes lifetimes);
+/// The SQLite file `database` names; "" for a PostgreSQL URL.
+[[nodiscard]] std::string SqliteFileOf(const std::string& database);
 
 }  // namespace bt::server

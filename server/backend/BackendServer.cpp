@@ -10,7 +10,9 @@
 #include "server/backend/Certificate.h"
 #include "server/backend/ConnectionDrop.h"
 #include "server/backend/GrowingThreadPool.h"
+#include "server/backend/Health.h"
 #include "server/backend/Pictures.h"
+#include "server/backend/PostgresStore.h"
 #include "server/backend/ProfileSite.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/SecurityHeaders.h"
@@ -41,15 +43,19 @@ void Reply(httplib::Response& response, int status, const json& body) {
 
 BackendServer::BackendServer(BackendOptions options) : options_(std::move(options)) {
   if (options_.apiKey.empty()) throw std::invalid_argument("backend: an API key is required (--api-key)");
-  if (options_.database.empty()) throw std::invalid_argument("backend: a database file is required (--db)");
+  if (options_.database.empty()) throw std::invalid_argument("backend: a database is required (--database or --db)");
   if (options_.geocodeKey.empty()) options_.geocodeKey = options_.apiKey;
   if (!options_.clock) options_.clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
-  const std::filesystem::path stem = options_.database.parent_path() / options_.database.stem();
+  if (IsPostgresUrl(options_.database) && (options_.certificateFile.empty() || options_.keyFile.empty())) {
+    throw std::invalid_argument("backend: a PostgreSQL database needs the TLS identity named (--cert and --key)");
+  }
+  const std::filesystem::path file = SqliteFileOf(options_.database);
+  const std::filesystem::path stem = file.parent_path() / file.stem();
   if (options_.certificateFile.empty()) options_.certificateFile = stem.string() + "-cert.pem";
   if (options_.keyFile.empty()) options_.keyFile = stem.string() + "-key.pem";
   faults_ = options_.faults;
   InitSecrets();
-  store_ = std::make_unique<AccountStore>(options_.database, options_.lifetimes);
+  store_ = OpenStore(options_.database, options_.lifetimes);
   service_ = std::make_unique<AccountService>(*store_, options_.clock, "");
   EnsureSelfSignedCertificate(options_.certificateFile, options_.keyFile, options_.renewAuthorityCertificate);
   http_ = std::make_unique<TlsServer>(options_.certificateFile.string(), options_.keyFile.string(), options_.transport);
@@ -73,7 +79,7 @@ void BackendServer::Bind() {
   }
   // Listening again on a listening socket only changes its backlog.
   listen(listenSocket_, kListenBacklog);
-  service_->SetPublicAddress(address());
+  service_->SetPublicAddress(options_.publicAddress.empty() ? address() : options_.publicAddress);
 }
 
 void BackendServer::Start() {
@@ -194,6 +200,11 @@ void BackendServer::Route() {
     Reply(response, 200, service_->Geocode(request.get_param_value("latlng"), request.get_param_value("key"), options_.geocodeKey));
   }));
   ServeProfileSite(http, *store_, *service_, options_.clock);
+  // For a load balancer: no key, and nothing but whether the database answers.
+  http.Get("/healthz", [this](const httplib::Request&, httplib::Response& response) {
+    const Health health = CheckHealth(*store_);
+    Reply(response, health.status, health.body);
+  });
 
   http.set_error_handler(httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
     if (!response.body.empty()) return Handled::Unhandled;

@@ -33,13 +33,17 @@ struct BackendOptions {
   std::string host = "127.0.0.1";
   /// 0 picks a free port.
   int port = 0;
-  std::filesystem::path database;
+  /// A SQLite file ("sqlite:PATH" or a plain path) or a "postgresql://..." URL (see OpenStore).
+  std::string database;
+  /// The address players reach the backend at ("https://play.example.com" behind a reverse
+  /// proxy), which starts the links of pictures and pages; "" uses the address it listens on.
+  std::string publicAddress;
   /// Required value of the "x-api-key" header of every "/venners/" call.
   std::string apiKey;
   /// Required "key" of geocoding queries; "" means the same as apiKey.
   std::string geocodeKey;
   /// PEM files of the TLS identity; made self-signed on first start when missing. "" puts them
-  /// beside the database.
+  /// beside a SQLite database; a PostgreSQL one needs them named.
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
   /// True when every client reads `certificateFile` itself rather than a copy (the game's embedded

@@ -5,17 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace bt::server {
+#include "server/backend/DatabaseError.h"
 
-/// A failed SQLite call; the message names the statement's purpose and SQLite's reason.
-class DatabaseError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace bt::server {
 
 /// One prepared statement. Values are always bound, never pasted into the SQL text.
 class Statement {

@@ -1,14 +1,28 @@
 #include "server/backend/FormTokens.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "server/backend/Secrets.h"
 
 namespace bt::server {
 
-FormTokens::FormTokens() {
+std::string FormTokens::NewKey() {
   InitSecrets();
-  crypto_auth_keygen(key_.data());
+  std::array<unsigned char, crypto_auth_KEYBYTES> key{};
+  crypto_auth_keygen(key.data());
+  char hex[sizeof key * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, key.data(), key.size());
+  sodium_memzero(key.data(), key.size());
+  return hex;
+}
+
+FormTokens::FormTokens(const std::string& hexKey) {
+  InitSecrets();
+  std::size_t length = 0;
+  if (sodium_hex2bin(key_.data(), key_.size(), hexKey.data(), hexKey.size(), nullptr, &length, nullptr) != 0 || length != key_.size()) {
+    throw std::invalid_argument("form tokens: the stored key is not " + std::to_string(key_.size()) + " bytes of hexadecimal text");
+  }
 }
 
 std::string FormTokens::Mac(std::string_view form, std::string_view expiryAndNonce) const {

@@ -10,14 +10,20 @@
 
 namespace bt::server {
 
-/// Issues and checks form tokens "EXPIRY.NONCE.MAC": the MAC, under a key made at start, covers
-/// the form's name, the expiry and a random nonce, so nothing needs storing.
+/// Issues and checks form tokens "EXPIRY.NONCE.MAC": the MAC covers the form's name, the expiry
+/// and a random nonce, so nothing needs storing but the key, which processes sharing a database
+/// share too.
 class FormTokens {
  public:
   /// How long a form may stay open before it is sent, in seconds.
   static constexpr std::int64_t kLifetimeSeconds = 60 * 60;
 
-  FormTokens();
+  /// Under a key made now.
+  FormTokens() : FormTokens(NewKey()) {}
+  /// Under `hexKey`, a key of NewKey.
+  explicit FormTokens(const std::string& hexKey);
+  /// A fresh random key, as hexadecimal text.
+  [[nodiscard]] static std::string NewKey();
 
   /// A token for the form `form` ("signup", "changepassword") given out at `now`.
   [[nodiscard]] std::string Issue(std::string_view form, std::int64_t now) const;

@@ -17,7 +17,7 @@ std::string LoginThrottle::KeyOf(const std::string& email) {
   return key;
 }
 
-void LoginThrottle::CountFailure(Record& record, int freeFailures, std::int64_t maxDelay, std::int64_t now) {
+void LoginThrottle::CountFailure(ThrottleRecord& record, int freeFailures, std::int64_t maxDelay, std::int64_t now) {
   ++record.failures;
   if (record.failures < freeFailures) return;
   const int doublings = std::min(record.failures - freeFailures, 20);
@@ -25,31 +25,24 @@ void LoginThrottle::CountFailure(Record& record, int freeFailures, std::int64_t 
 }
 
 bool LoginThrottle::RefusesClient(const std::string& client, std::int64_t now) {
-  std::lock_guard lock(mutex_);
-  const auto found = clients_.find(client);
-  return found != clients_.end() && now < found->second.refusedUntil;
+  return now < records_->RefusedUntil(ThrottleKind::Client, client);
 }
 
 bool LoginThrottle::RefusesAccount(const std::string& email, std::int64_t now) {
-  std::lock_guard lock(mutex_);
-  const auto found = accounts_.find(KeyOf(email));
-  return found != accounts_.end() && now < found->second.refusedUntil;
+  return now < records_->RefusedUntil(ThrottleKind::Account, KeyOf(email));
 }
 
 void LoginThrottle::Failed(const std::string& email, const std::string& client, std::int64_t now) {
-  std::lock_guard lock(mutex_);
-  if (!email.empty()) CountFailure(accounts_[KeyOf(email)], kFreeAccountFailures, kMaxAccountDelaySeconds, now);
-  if (clients_.size() >= kClientsBeforeForgetting) ForgetQuietClients(now);
-  CountFailure(clients_[client], kFreeClientFailures, kMaxClientDelaySeconds, now);
+  if (!email.empty()) {
+    records_->Change(ThrottleKind::Account, KeyOf(email),
+                     [now](ThrottleRecord& record) { CountFailure(record, kFreeAccountFailures, kMaxAccountDelaySeconds, now); });
+  }
+  // Clients whose refusal ended long ago are forgotten, so the table holds recent guessers only.
+  records_->ForgetClientsQuietSince(now - kClientMemorySeconds, kClientsBeforeForgetting);
+  records_->Change(ThrottleKind::Client, client,
+                   [now](ThrottleRecord& record) { CountFailure(record, kFreeClientFailures, kMaxClientDelaySeconds, now); });
 }
 
-void LoginThrottle::Succeeded(const std::string& email) {
-  std::lock_guard lock(mutex_);
-  accounts_.erase(KeyOf(email));
-}
-
-void LoginThrottle::ForgetQuietClients(std::int64_t now) {
-  std::erase_if(clients_, [now](const auto& entry) { return entry.second.refusedUntil + kClientMemorySeconds < now; });
-}
+void LoginThrottle::Succeeded(const std::string& email) { records_->Erase(ThrottleKind::Account, KeyOf(email)); }
 
 }  // namespace bt::server

@@ -4,9 +4,10 @@
 // failure. The per-client delay grows to minutes; the per-address one stops at a short cap, so a
 // stranger's guesses cannot keep the owner of an address out for longer than that.
 #include <cstdint>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <string>
+
+#include "server/backend/ThrottleRecords.h"
 
 namespace bt::server {
 
@@ -26,6 +27,11 @@ class LoginThrottle {
   /// A client address stays remembered this long after its refusal ends.
   static constexpr std::int64_t kClientMemorySeconds = 24 * 3600;
 
+  /// Counts in this process only.
+  LoginThrottle() : LoginThrottle(std::make_unique<MemoryThrottleRecords>()) {}
+  /// Counts in `records`, which other processes may share.
+  explicit LoginThrottle(std::unique_ptr<ThrottleRecords> records) : records_(std::move(records)) {}
+
   /// True while attempts from `client` are refused; they are then answered as wrong passwords
   /// without the password being checked. "" is a caller without an address.
   [[nodiscard]] bool RefusesClient(const std::string& client, std::int64_t now);
@@ -38,20 +44,12 @@ class LoginThrottle {
   void Succeeded(const std::string& email);
 
  private:
-  struct Record {
-    int failures = 0;
-    std::int64_t refusedUntil = 0;
-  };
   /// Counts one failure in `record`: past `freeFailures`, 1 s doubling up to `maxDelay`.
-  static void CountFailure(Record& record, int freeFailures, std::int64_t maxDelay, std::int64_t now);
+  static void CountFailure(ThrottleRecord& record, int freeFailures, std::int64_t maxDelay, std::int64_t now);
   /// E-mail addresses compare without case, as the players table does.
   [[nodiscard]] static std::string KeyOf(const std::string& email);
-  /// Forgets clients whose refusal ended long ago, so the table holds recent guessers only.
-  void ForgetQuietClients(std::int64_t now);
 
-  std::mutex mutex_;
-  std::map<std::string, Record> accounts_;
-  std::map<std::string, Record> clients_;
+  std::unique_ptr<ThrottleRecords> records_;
 };
 
 }  // namespace bt::server

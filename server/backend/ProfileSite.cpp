@@ -93,7 +93,8 @@ std::string SignUpProblem(const std::string& email, const std::string& password,
 }
 
 void ServeProfileSite(httplib::Server& http, AccountStore& store, AccountService& service, std::function<std::int64_t()> clock) {
-  const auto tokens = std::make_shared<const FormTokens>();
+  // Every process on the database signs forms with one key, so a form may be posted to any of them.
+  const auto tokens = std::make_shared<const FormTokens>(store.SharedKey("form tokens", FormTokens::NewKey()));
   http.Get("/", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, HomePage()); });
   http.Get("/games", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, GamesPage()); });
   http.Get(R"(/sponsors/([a-z0-9-]{1,64}))", [&store](const httplib::Request& request, httplib::Response& response) {

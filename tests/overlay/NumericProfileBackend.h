@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "server/backend/AccountService.h"
-#include "server/backend/AccountStore.h"
+#include "server/backend/SqliteStore.h"
 #include "server/backend/Calls.h"
 
 namespace bt::testing {
@@ -70,7 +70,7 @@ class NumericProfileBackend {
 
  private:
   std::filesystem::path folder_;
-  bt::server::AccountStore store_;
+  bt::server::SqliteStore store_;
   bt::server::AccountService service_;
   httplib::Server server_;
   std::thread thread_;

@@ -11,11 +11,11 @@ using nlohmann::json;
 
 class AccountCallsTest : public BackendTest {
  protected:
-  void SetUp() override { player = backend.AddPlayer("ann@example.com", "pa\"ss\\word"); }
+  void Prepare() override { player = backend.AddPlayer("ann@example.com", "pa\"ss\\word"); }
   bt::server::Player player;
 };
 
-TEST_F(AccountCallsTest, LoginAnswersTheCodeOfEachCase) {
+TEST_P(AccountCallsTest, LoginAnswersTheCodeOfEachCase) {
   struct Case {
     std::string body;
     int code;
@@ -38,7 +38,7 @@ TEST_F(AccountCallsTest, LoginAnswersTheCodeOfEachCase) {
   }
 }
 
-TEST_F(AccountCallsTest, SuccessfulLoginCarriesBothTokensAndTheirExpiry) {
+TEST_P(AccountCallsTest, SuccessfulLoginCarriesBothTokensAndTheirExpiry) {
   const json data = LogIn("ann@example.com", "pa\"ss\\word");
   EXPECT_EQ(data["accessToken"].get<std::string>().size(), 64u);
   EXPECT_EQ(data["refreshToken"].get<std::string>().size(), 64u);
@@ -47,7 +47,7 @@ TEST_F(AccountCallsTest, SuccessfulLoginCarriesBothTokensAndTheirExpiry) {
   EXPECT_EQ(data["refreshTokenExpireDate"], bt::server::IsoTime(backend.now + 30 * 24 * 3600));
 }
 
-TEST_F(AccountCallsTest, EveryCallRefusesAMissingOrWrongApiKeyWith401) {
+TEST_P(AccountCallsTest, EveryCallRefusesAMissingOrWrongApiKeyWith401) {
   for (const char* path : {"/venners/login", "/venners/refreshtoken", "/venners/getprofile", "/venners/registergame",
                            "/venners/event", "/venners/sendcertificateemail", "/venners/getad"}) {
     EXPECT_EQ(Post(path, json::object(), false).status, 401) << path;
@@ -58,7 +58,7 @@ TEST_F(AccountCallsTest, EveryCallRefusesAMissingOrWrongApiKeyWith401) {
   }
 }
 
-TEST_F(AccountCallsTest, RepeatedWrongPasswordsRefuseTheAddressForGrowingDelays) {
+TEST_P(AccountCallsTest, RepeatedWrongPasswordsRefuseTheAddressForGrowingDelays) {
   backend.AddPlayer("bob@example.com", "bobs-pw");
   struct Attempt {
     int second;  // since the first attempt
@@ -85,7 +85,7 @@ TEST_F(AccountCallsTest, RepeatedWrongPasswordsRefuseTheAddressForGrowingDelays)
   }
 }
 
-TEST_F(AccountCallsTest, ProfileNeedsALiveAccessToken) {
+TEST_P(AccountCallsTest, ProfileNeedsALiveAccessToken) {
   const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
   const Reply profile = Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}});
   ASSERT_EQ(profile.code(), 10600);
@@ -97,7 +97,7 @@ TEST_F(AccountCallsTest, ProfileNeedsALiveAccessToken) {
   EXPECT_EQ(Post("/venners/getprofile", {{"accessToken", tokens["accessToken"]}}).code(), 10603);
 }
 
-TEST_F(AccountCallsTest, RefreshKeepsTheTokenPairAndExtendsItOnEveryLaterStart) {
+TEST_P(AccountCallsTest, RefreshKeepsTheTokenPairAndExtendsItOnEveryLaterStart) {
   const json first = LogIn("ann@example.com", "pa\"ss\\word");
   const json pair{{"accessToken", first["accessToken"]}, {"refreshToken", first["refreshToken"]}};
   // One start every 20 days: each refresh renews the same pair, well past the first 30 days.
@@ -114,7 +114,7 @@ TEST_F(AccountCallsTest, RefreshKeepsTheTokenPairAndExtendsItOnEveryLaterStart) 
   }
 }
 
-TEST_F(AccountCallsTest, ExpiredSessionsArePrunedAndLiveOnesKept) {
+TEST_P(AccountCallsTest, ExpiredSessionsArePrunedAndLiveOnesKept) {
   const json refreshed = LogIn("ann@example.com", "pa\"ss\\word");
   for (int i = 0; i < 5; ++i) LogIn("ann@example.com", "pa\"ss\\word");
   backend.now += 20 * 24 * 3600;
@@ -129,7 +129,7 @@ TEST_F(AccountCallsTest, ExpiredSessionsArePrunedAndLiveOnesKept) {
             10900);
 }
 
-TEST_F(AccountCallsTest, RefreshRefusesWrongMismatchedAndExpiredTokens) {
+TEST_P(AccountCallsTest, RefreshRefusesWrongMismatchedAndExpiredTokens) {
   const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
   const json other = LogIn("ann@example.com", "pa\"ss\\word");
   EXPECT_EQ(Post("/venners/refreshtoken", {{"accessToken", tokens["accessToken"]}, {"refreshToken", "0123"}}).code(), 10904);
@@ -141,7 +141,7 @@ TEST_F(AccountCallsTest, RefreshRefusesWrongMismatchedAndExpiredTokens) {
             10904);
 }
 
-TEST_F(AccountCallsTest, AGameIsRegisteredOncePerPlayer) {
+TEST_P(AccountCallsTest, AGameIsRegisteredOncePerPlayer) {
   const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
   const json body{{"accessToken", tokens["accessToken"]}, {"game", "quorvellgames.REPLACE"}};
   EXPECT_EQ(Post("/venners/registergame", body).code(), 10700);
@@ -151,7 +151,19 @@ TEST_F(AccountCallsTest, AGameIsRegisteredOncePerPlayer) {
   EXPECT_EQ(Post("/venners/registergame", {{"accessToken", tokens["accessToken"]}}).code(), 10701);
 }
 
-TEST_F(AccountCallsTest, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {
+TEST_P(AccountCallsTest, HealthNeedsNoKeyAndNamesTheDatabaseAndItsSchemaVersion) {
+  const Reply health = Get("/healthz");
+  EXPECT_EQ(health.status, 200);
+  EXPECT_EQ(health.body, (json{{"status", "ok"},
+                               {"database", GetParam() == Engine::Sqlite ? "sqlite" : "postgresql"},
+                               {"schemaVersion", backend.server().store().SchemaVersion()}}));
+  EXPECT_GE(backend.server().store().SchemaVersion(), 1);
+}
+
+/// What the SQLite file itself holds.
+class SqliteFilesTest : public AccountCallsTest {};
+
+TEST_P(SqliteFilesTest, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {
   const json tokens = LogIn("ann@example.com", "pa\"ss\\word");
   backend.Stop();  // flush everything to the files
   std::string everything;
@@ -165,7 +177,7 @@ TEST_F(AccountCallsTest, TheDatabaseHoldsNoPasswordOrTokenInTheClear) {
   EXPECT_EQ(everything.find(tokens["refreshToken"].get<std::string>()), std::string::npos);
 }
 
-TEST_F(AccountCallsTest, TheDatabaseAndTheKeyAreReadableByTheirOwnerAlone) {
+TEST_P(SqliteFilesTest, TheDatabaseAndTheKeyAreReadableByTheirOwnerAlone) {
   LogIn("ann@example.com", "pa\"ss\\word");
   namespace fs = std::filesystem;
   for (const char* name : {"accounts.db", "accounts.db-wal", "accounts-key.pem"}) {
@@ -174,6 +186,9 @@ TEST_F(AccountCallsTest, TheDatabaseAndTheKeyAreReadableByTheirOwnerAlone) {
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, AccountCallsTest, kEngines, EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, SqliteFilesTest, ::testing::Values(Engine::Sqlite), EngineName);
 
 }  // namespace
 }  // namespace bt::testing

@@ -16,7 +16,7 @@ json BadgeEvents(bool bronze, bool silver, bool gold) {
 
 class BadgeAndExtraCallsTest : public BackendTest {
  protected:
-  void SetUp() override {
+  void Prepare() override {
     player = backend.AddPlayer("ann@example.com", "secret");
     access = LogIn("ann@example.com", "secret")["accessToken"];
   }
@@ -28,11 +28,11 @@ class BadgeAndExtraCallsTest : public BackendTest {
   std::string access;
 };
 
-TEST_F(BadgeAndExtraCallsTest, EventsNeedARegisteredGame) {
+TEST_P(BadgeAndExtraCallsTest, EventsNeedARegisteredGame) {
   EXPECT_EQ(SendEvents(BadgeEvents(true, false, false)).code(), 10805);
 }
 
-TEST_F(BadgeAndExtraCallsTest, EachTierIsAwardedOnceWhenItsFlagArrivesTrue) {
+TEST_P(BadgeAndExtraCallsTest, EachTierIsAwardedOnceWhenItsFlagArrivesTrue) {
   ASSERT_EQ(Post("/venners/registergame", {{"accessToken", access}, {"game", kGame}}).code(), 10700);
   const Reply none = SendEvents(BadgeEvents(false, false, false));
   ASSERT_EQ(none.code(), 10800);
@@ -55,7 +55,7 @@ TEST_F(BadgeAndExtraCallsTest, EachTierIsAwardedOnceWhenItsFlagArrivesTrue) {
   EXPECT_TRUE(SendEvents(BadgeEvents(true, true, true)).data().empty());
 }
 
-TEST_F(BadgeAndExtraCallsTest, MalformedEventsChangeNothing) {
+TEST_P(BadgeAndExtraCallsTest, MalformedEventsChangeNothing) {
   ASSERT_EQ(Post("/venners/registergame", {{"accessToken", access}, {"game", kGame}}).code(), 10700);
   struct Case {
     json events;
@@ -75,14 +75,14 @@ TEST_F(BadgeAndExtraCallsTest, MalformedEventsChangeNothing) {
   EXPECT_EQ(SendEvents(BadgeEvents(true, true, true)).data().size(), 3u);
 }
 
-TEST_F(BadgeAndExtraCallsTest, DataEventsAreAcceptedWithoutAwards) {
+TEST_P(BadgeAndExtraCallsTest, DataEventsAreAcceptedWithoutAwards) {
   ASSERT_EQ(Post("/venners/registergame", {{"accessToken", access}, {"game", kGame}}).code(), 10700);
   const Reply reply = SendEvents(json::array({{{"event", "appOpened"}, {"data", {{"opened", true}}}}}));
   EXPECT_EQ(reply.code(), 10800);
   EXPECT_TRUE(reply.data().empty());
 }
 
-TEST_F(BadgeAndExtraCallsTest, ServedPicturesDecodeAtTheSizeTheirSlotsDraw) {
+TEST_P(BadgeAndExtraCallsTest, ServedPicturesDecodeAtTheSizeTheirSlotsDraw) {
   backend.server().store().PutAd({"LaterAd", "Added from the command line.", "/sponsors/later"});
   // The sponsors' own banners fit the game's ad slots (300x180, zoomed 800x500); an ad added
   // later gets a stand-in pattern.
@@ -107,7 +107,7 @@ TEST_F(BadgeAndExtraCallsTest, ServedPicturesDecodeAtTheSizeTheirSlotsDraw) {
   EXPECT_EQ(Get("/pictures/ads/NoSuchAd/main.png").status, 404);
 }
 
-TEST_F(BadgeAndExtraCallsTest, AdsCarryTextSponsorLinkAndTwoServedPictures) {
+TEST_P(BadgeAndExtraCallsTest, AdsCarryTextSponsorLinkAndTwoServedPictures) {
   const Reply reply = Post("/venners/getad", {{"game", kGame}, {"adid", "MainMenuAd2"}, {"zip", "78701"}});
   ASSERT_EQ(reply.code(), 12300) << reply.text;
   const json& ad = reply.data();
@@ -120,7 +120,7 @@ TEST_F(BadgeAndExtraCallsTest, AdsCarryTextSponsorLinkAndTwoServedPictures) {
   EXPECT_EQ(Post("/venners/getad", {{"game", kGame}, {"adid", "MainMenuAd2"}}).code(), 12301);
 }
 
-TEST_F(BadgeAndExtraCallsTest, AStoredLinkThatIsNoSponsorLinkIsNotHandedOut) {
+TEST_P(BadgeAndExtraCallsTest, AStoredLinkThatIsNoSponsorLinkIsNotHandedOut) {
   const std::pair<const char*, std::string> links[] = {{"javascript:alert(document.cookie)", ""},
                                                        {"file:///etc/passwd", ""},
                                                        {"data:text/html,<form>", ""},
@@ -135,7 +135,7 @@ TEST_F(BadgeAndExtraCallsTest, AStoredLinkThatIsNoSponsorLinkIsNotHandedOut) {
   }
 }
 
-TEST_F(BadgeAndExtraCallsTest, CertificateMailsGoOnlyToThePlayersOwnAddress) {
+TEST_P(BadgeAndExtraCallsTest, CertificateMailsGoOnlyToThePlayersOwnAddress) {
   const json mail{{"email", "ann@example.com"}, {"firstName", "Ann"}, {"vnid", player.vnid}, {"gameID", "all"}};
   EXPECT_EQ(Post("/venners/sendcertificateemail", mail).code(), 12200);
   json stranger = mail;
@@ -148,7 +148,7 @@ TEST_F(BadgeAndExtraCallsTest, CertificateMailsGoOnlyToThePlayersOwnAddress) {
   EXPECT_NE(outbox[0].body.find("Dear Ann"), std::string::npos);
 }
 
-TEST_F(BadgeAndExtraCallsTest, GeocodingAnswersInTheMapsFormat) {
+TEST_P(BadgeAndExtraCallsTest, GeocodingAnswersInTheMapsFormat) {
   const std::string key = std::string("&key=") + kTestApiKey;
   const Reply austin = Get("/maps/api/geocode/json?latlng=30.27,-97.74" + key);
   ASSERT_EQ(austin.body["status"], "OK") << austin.text;
@@ -165,7 +165,7 @@ TEST_F(BadgeAndExtraCallsTest, GeocodingAnswersInTheMapsFormat) {
   EXPECT_EQ(Get("/maps/api/geocode/json?latlng=30.27,-97.74&key=wrong").body["status"], "REQUEST_DENIED");
 }
 
-TEST_F(BadgeAndExtraCallsTest, OversizedAndDeeplyNestedBodiesGetCodesNotCrashes) {
+TEST_P(BadgeAndExtraCallsTest, OversizedAndDeeplyNestedBodiesGetCodesNotCrashes) {
   const std::string huge = R"({"email": ")" + std::string(70 * 1024, 'a') + R"(", "password": "x"})";
   const Reply oversized = Send("/venners/login", huge);
   EXPECT_EQ(oversized.status, 413);
@@ -176,6 +176,8 @@ TEST_F(BadgeAndExtraCallsTest, OversizedAndDeeplyNestedBodiesGetCodesNotCrashes)
   // Still serving.
   EXPECT_EQ(LogIn("ann@example.com", "secret").size(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, BadgeAndExtraCallsTest, kEngines, EngineName);
 
 }  // namespace
 }  // namespace bt::testing

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "server/backend/AccountStore.h"
+#include "server/backend/SqliteStore.h"
 #include "server/backend/Secrets.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
 
   bt::server::InitSecrets();
   {
-    bt::server::AccountStore store(db, {});
+    bt::server::SqliteStore store(db, {});
     const auto player = store.FindPlayerByEmail("ann@example.com");
     ASSERT_TRUE(player);
     EXPECT_TRUE(bt::server::VerifyPassword(player->passwordHash, "hunter2", bt::server::HashPriority::Other));
@@ -62,7 +62,7 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
     EXPECT_NE(refused.output.find("--sponsor must be an https link or a path of this site"), std::string::npos) << refused.output;
   }
   {
-    bt::server::AccountStore store(db, {});
+    bt::server::SqliteStore store(db, {});
     const auto stored = store.FindAd("Spring_Sale");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->text, "Half off rebar");
@@ -120,7 +120,8 @@ TEST(CommandLine, ExitsWithZeroOneOrTwoAsItsHelpSays) {
   const Case cases[] = {
       {"--help", 0, "Exit status: 0"},
       {"--version", 0, "bridgetrades-backend 0."},
-      {"", 2, "--db is required"},
+      {"", 2, "a database is required (--database or --db)"},
+      {"--api-key k", 2, "a database is required (--database or --db)"},
       {"--db x.db --bogus", 2, "--bogus"},
       {"--db x.db --port 70000", 2, "--port"},
       {"--db x.db add-user ann@example.com", 2, "Run with --help"},

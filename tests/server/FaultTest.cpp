@@ -42,11 +42,11 @@ TEST(FaultParsing, AcceptsTheFourKindsAndNamesWhatIsWrong) {
 
 class FaultTest : public BackendTest {
  protected:
-  void SetUp() override { backend.AddPlayer("ann@example.com", "secret"); }
+  void Prepare() override { backend.AddPlayer("ann@example.com", "secret"); }
   Reply Login() { return Post("/venners/login", {{"email", "ann@example.com"}, {"password", "secret"}}); }
 };
 
-TEST_F(FaultTest, StatusGarbageAndDropReachTheClientAsSuch) {
+TEST_P(FaultTest, StatusGarbageAndDropReachTheClientAsSuch) {
   backend.server().SetFault({"/venners/login", Fault::Kind::Status, 0, 500});
   const Reply failed = Login();
   EXPECT_EQ(failed.status, 500);
@@ -67,6 +67,8 @@ TEST_F(FaultTest, StatusGarbageAndDropReachTheClientAsSuch) {
   backend.server().ClearFaults();
   EXPECT_EQ(Login().code(), 10500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FaultTest, kEngines, EngineName);
 
 }  // namespace
 }  // namespace bt::testing

@@ -4,15 +4,16 @@
 namespace bt::testing {
 namespace {
 
-class GeocodeInputTest : public BackendTest, public ::testing::WithParamInterface<const char*> {};
+class GeocodeInputTest : public BackendTest {};
 
-TEST_P(GeocodeInputTest, IsRefusedAsAnInvalidRequest) {
-  const Reply reply = Get(std::string("/maps/api/geocode/json?latlng=") + GetParam() + "&key=" + kTestApiKey);
-  EXPECT_EQ(reply.body["status"], "INVALID_REQUEST") << reply.text;
+TEST_P(GeocodeInputTest, PositionsThatAreNoPlaceAreRefusedAsInvalidRequests) {
+  for (const char* latlng : {"nan,0", "30.27,nan", "-nan,-97.74", "inf,0", "0,-inf", "infinity,1", "91,0", "0,181"}) {
+    const Reply reply = Get(std::string("/maps/api/geocode/json?latlng=") + latlng + "&key=" + kTestApiKey);
+    EXPECT_EQ(reply.body["status"], "INVALID_REQUEST") << latlng << ": " << reply.text;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(NotAPlace, GeocodeInputTest,
-                         ::testing::Values("nan,0", "30.27,nan", "-nan,-97.74", "inf,0", "0,-inf", "infinity,1", "91,0", "0,181"));
+INSTANTIATE_TEST_SUITE_P(Engines, GeocodeInputTest, kEngines, EngineName);
 
 }  // namespace
 }  // namespace bt::testing

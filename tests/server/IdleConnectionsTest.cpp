@@ -7,7 +7,7 @@ namespace {
 
 class IdleConnectionsTest : public BackendTest {};
 
-TEST_F(IdleConnectionsTest, ALoginIsAnsweredWhileSixtyFourIdleConnectionsAreOpen) {
+TEST_P(IdleConnectionsTest, ALoginIsAnsweredWhileSixtyFourIdleConnectionsAreOpen) {
   backend.AddPlayer("ann@example.com", "secret");
   const IdleConnections idle(backend.server().port(), 64);
   auto request = engine::HttpClient::Instance().Post(backend.address() + "/venners/login",
@@ -18,6 +18,8 @@ TEST_F(IdleConnectionsTest, ALoginIsAnsweredWhileSixtyFourIdleConnectionsAreOpen
   ASSERT_TRUE(request->isDone());
   EXPECT_EQ(nlohmann::json::parse(request->text(), nullptr, false).value("code", 0), 10500) << request->text();
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, IdleConnectionsTest, kEngines, EngineName);
 
 }  // namespace
 }  // namespace bt::testing

@@ -2,8 +2,11 @@
 // them, per address and per client, and the same work whether an address has an account or not.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "server/backend/AccountService.h"
 #include "server/backend/Secrets.h"
+#include "tests/server/Engines.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::server {
@@ -14,12 +17,16 @@ using nlohmann::json;
 constexpr const char* kStranger = "203.0.113.9";
 constexpr const char* kOwner = "198.51.100.7";
 
-class PasswordChecksTest : public ::testing::Test {
+class PasswordChecksTest : public ::testing::TestWithParam<bt::testing::Engine> {
  protected:
-  void SetUp() override { (void)backend.AddPlayer("ann@example.com", "correct horse"); }
+  void SetUp() override {
+    if (!backend.running()) BT_SKIP_WITHOUT_POSTGRES();
+    service.emplace(backend.server().store(), [this] { return now; }, "");
+    (void)backend.AddPlayer("ann@example.com", "correct horse");
+  }
 
   int Login(const std::string& password, const std::string& client) {
-    return service.Login({{"email", "ann@example.com"}, {"password", password}}, client).code;
+    return service->Login({{"email", "ann@example.com"}, {"password", password}}, client).code;
   }
   /// Password hashes run by `work`.
   template <class Work>
@@ -29,12 +36,12 @@ class PasswordChecksTest : public ::testing::Test {
     return PasswordHashesRun() - before;
   }
 
-  bt::testing::TestBackend backend;
+  bt::testing::TestBackend backend{bt::testing::FreshDatabase(GetParam())};
   std::int64_t now = 1'800'000'000;
-  AccountService service{backend.server().store(), [this] { return now; }, ""};
+  std::optional<AccountService> service;
 };
 
-TEST_F(PasswordChecksTest, AStrangerGuessingWithoutPauseKeepsTheOwnerOutForAMinuteAtMost) {
+TEST_P(PasswordChecksTest, AStrangerGuessingWithoutPauseKeepsTheOwnerOutForAMinuteAtMost) {
   // An hour of guesses, one a second, from one client.
   const std::int64_t start = now;
   for (; now < start + 3600; ++now) EXPECT_EQ(Login("guess", kStranger), 10504);
@@ -49,23 +56,23 @@ TEST_F(PasswordChecksTest, AStrangerGuessingWithoutPauseKeepsTheOwnerOutForAMinu
   EXPECT_EQ(Login("correct horse", kStranger), 10504);
 }
 
-TEST_F(PasswordChecksTest, WrongCurrentPasswordsOnTheFormCountAsFailedLogins) {
+TEST_P(PasswordChecksTest, WrongCurrentPasswordsOnTheFormCountAsFailedLogins) {
   for (int i = 0; i < LoginThrottle::kFreeAccountFailures; ++i)
-    EXPECT_FALSE(service.ChangePassword("ann@example.com", "guess", "new password", kStranger));
+    EXPECT_FALSE(service->ChangePassword("ann@example.com", "guess", "new password", kStranger));
   EXPECT_EQ(Login("correct horse", kOwner), 10504);
   now += 1;
   EXPECT_EQ(Login("correct horse", kOwner), 10500);
 }
 
-TEST_F(PasswordChecksTest, TheFormChangesNothingWhileLoginRefusesTheAddress) {
+TEST_P(PasswordChecksTest, TheFormChangesNothingWhileLoginRefusesTheAddress) {
   for (int i = 0; i < LoginThrottle::kFreeAccountFailures; ++i) EXPECT_EQ(Login("guess", kStranger), 10504);
-  EXPECT_FALSE(service.ChangePassword("ANN@example.com", "correct horse", "new password", kOwner));
+  EXPECT_FALSE(service->ChangePassword("ANN@example.com", "correct horse", "new password", kOwner));
   now += 1;
   EXPECT_EQ(Login("correct horse", kOwner), 10500);
   EXPECT_EQ(Login("new password", kOwner), 10504);
 }
 
-TEST_F(PasswordChecksTest, EveryFormAttemptChecksOnePasswordWhetherTheAddressHasAnAccountOrNot) {
+TEST_P(PasswordChecksTest, EveryFormAttemptChecksOnePasswordWhetherTheAddressHasAnAccountOrNot) {
   (void)UnmatchableHash();  // made once, on first use
   struct Case {
     const char* name;
@@ -84,21 +91,23 @@ TEST_F(PasswordChecksTest, EveryFormAttemptChecksOnePasswordWhetherTheAddressHas
     now += 3600;
     for (int i = 0; i < c.failuresBefore; ++i) (void)Login("guess", "client-" + std::to_string(i));
     bool changed = false;
-    EXPECT_EQ(HashesOf([&] { changed = service.ChangePassword(c.email, c.password, "correct horse", kOwner); }), c.hashes)
+    EXPECT_EQ(HashesOf([&] { changed = service->ChangePassword(c.email, c.password, "correct horse", kOwner); }), c.hashes)
         << c.name;
     EXPECT_EQ(changed, c.hashes == 2) << c.name;
   }
 }
 
-TEST_F(PasswordChecksTest, SignUpWithTakenAddressesIsThrottledPerClient) {
+TEST_P(PasswordChecksTest, SignUpWithTakenAddressesIsThrottledPerClient) {
   for (int i = 0; i < LoginThrottle::kFreeClientFailures; ++i)
-    EXPECT_EQ(service.SignUp("ann@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::AddressTaken);
-  EXPECT_EQ(service.SignUp("ann@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::Refused);
-  EXPECT_EQ(service.SignUp("eve@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::Refused);
-  EXPECT_EQ(service.SignUp("bob@example.com", "any password", "Bob", "Ray", "", kOwner).outcome, SignUpOutcome::Created);
+    EXPECT_EQ(service->SignUp("ann@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::AddressTaken);
+  EXPECT_EQ(service->SignUp("ann@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::Refused);
+  EXPECT_EQ(service->SignUp("eve@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::Refused);
+  EXPECT_EQ(service->SignUp("bob@example.com", "any password", "Bob", "Ray", "", kOwner).outcome, SignUpOutcome::Created);
   now += 1;
-  EXPECT_EQ(service.SignUp("eve@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::Created);
+  EXPECT_EQ(service->SignUp("eve@example.com", "any password", "Eve", "Ray", "", kStranger).outcome, SignUpOutcome::Created);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, PasswordChecksTest, bt::testing::kEngines, bt::testing::EngineName);
 
 }  // namespace
 }  // namespace bt::server

@@ -22,7 +22,7 @@ std::string FormBody(const Fields& fields) {
 
 class ProfileFormsTest : public BackendTest {
  protected:
-  void SetUp() override { (void)backend.AddPlayer("ann@example.com", "correct horse"); }
+  void Prepare() override { (void)backend.AddPlayer("ann@example.com", "correct horse"); }
 
   /// The token of the form on the page at `path`.
   std::string FormToken(const std::string& path) {
@@ -51,7 +51,7 @@ class ProfileFormsTest : public BackendTest {
   bool BobExists() { return backend.server().store().FindPlayerByEmail("bob@example.com").has_value(); }
 };
 
-TEST_F(ProfileFormsTest, ASignUpFromThisSitesFormMakesTheAccount) {
+TEST_P(ProfileFormsTest, ASignUpFromThisSitesFormMakesTheAccount) {
   const Reply reply = PostForm("/signup/", SignUp(FormToken("/signup/")));
   EXPECT_EQ(reply.status, 200) << reply.text;
   EXPECT_TRUE(BobExists());
@@ -66,39 +66,32 @@ struct Forgery {
   long status = 403;
   const char* says = "expired or was sent from another page";
 };
-void PrintTo(const Forgery& c, std::ostream* out) { *out << c.name; }
-
-class SignUpForgery : public ProfileFormsTest, public ::testing::WithParamInterface<Forgery> {};
-
-TEST_P(SignUpForgery, IsRefusedAndMakesNoAccount) {
-  const Forgery& forgery = GetParam();
-  const std::string token = forgery.token(FormToken("/signup/"));
-  backend.now += forgery.later;
-  const Reply reply = PostForm("/signup/", SignUp(token), forgery.origin, forgery.query);
-  EXPECT_EQ(reply.status, forgery.status) << reply.text;
-  EXPECT_NE(reply.text.find(forgery.says), std::string::npos) << reply.text;
-  EXPECT_NE(reply.text.find("<form"), std::string::npos);
-  EXPECT_FALSE(BobExists());
-}
-
 std::string Same(const std::string& token) { return token; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Posts, SignUpForgery,
-    ::testing::Values(
-        Forgery{"NoToken", [](const std::string&) { return std::string(); }, "self"},
-        Forgery{"MadeUpToken", [](const std::string&) { return "9999999999." + std::string(64, 'a') + "." + std::string(64, 'b'); },
-                "self"},
-        Forgery{"LaterExpiry", [](const std::string& t) { return "9" + t; }, "self"},
-        Forgery{"ExpiredToken", Same, "self", 3600},
-        Forgery{"OtherSite", Same, "https://attacker.example"},
-        Forgery{"OtherPortOfThisHost", Same, "https://127.0.0.1:1"},
-        Forgery{"OpaqueOrigin", Same, "null"},
-        // A form sent by GET through a link, or a script, would leave the password in logs.
-        Forgery{"PasswordInTheAddress", Same, "self", 0, "?password=battery+staple", 400, "never in the page address"}),
-    [](const ::testing::TestParamInfo<Forgery>& info) { return info.param.name; });
+TEST_P(ProfileFormsTest, ForgedSignUpsAreRefusedAndMakeNoAccount) {
+  const Forgery forgeries[] = {
+      {"NoToken", [](const std::string&) { return std::string(); }, "self"},
+      {"MadeUpToken", [](const std::string&) { return "9999999999." + std::string(64, 'a') + "." + std::string(64, 'b'); }, "self"},
+      {"LaterExpiry", [](const std::string& t) { return "9" + t; }, "self"},
+      {"ExpiredToken", Same, "self", 3600},
+      {"OtherSite", Same, "https://attacker.example"},
+      {"OtherPortOfThisHost", Same, "https://127.0.0.1:1"},
+      {"OpaqueOrigin", Same, "null"},
+      // A form sent by GET through a link, or a script, would leave the password in logs.
+      {"PasswordInTheAddress", Same, "self", 0, "?password=battery+staple", 400, "never in the page address"}};
+  for (const Forgery& forgery : forgeries) {
+    SCOPED_TRACE(forgery.name);
+    const std::string token = forgery.token(FormToken("/signup/"));
+    backend.now += forgery.later;
+    const Reply reply = PostForm("/signup/", SignUp(token), forgery.origin, forgery.query);
+    EXPECT_EQ(reply.status, forgery.status) << reply.text;
+    EXPECT_NE(reply.text.find(forgery.says), std::string::npos) << reply.text;
+    EXPECT_NE(reply.text.find("<form"), std::string::npos);
+    EXPECT_FALSE(BobExists());
+  }
+}
 
-TEST_F(ProfileFormsTest, TakenAddressesSayExistsAlreadyUntilTheClientIsThrottled) {
+TEST_P(ProfileFormsTest, TakenAddressesSayExistsAlreadyUntilTheClientIsThrottled) {
   Fields taken = SignUp(FormToken("/signup/"));
   taken["email"] = "ann@example.com";
   for (int i = 0; i < bt::server::LoginThrottle::kFreeClientFailures; ++i) {
@@ -113,13 +106,13 @@ TEST_F(ProfileFormsTest, TakenAddressesSayExistsAlreadyUntilTheClientIsThrottled
   EXPECT_FALSE(BobExists());
 }
 
-TEST_F(ProfileFormsTest, ATokenOfOneFormDoesNotOpenTheOther) {
+TEST_P(ProfileFormsTest, ATokenOfOneFormDoesNotOpenTheOther) {
   const Reply reply = PostForm("/signup/", SignUp(FormToken("/changepassword")));
   EXPECT_EQ(reply.status, 403);
   EXPECT_FALSE(BobExists());
 }
 
-TEST_F(ProfileFormsTest, APasswordChangeFromAnotherSiteChangesNothing) {
+TEST_P(ProfileFormsTest, APasswordChangeFromAnotherSiteChangesNothing) {
   const Fields change{{"formToken", FormToken("/changepassword")}, {"email", "ann@example.com"}, {"password", "correct horse"},
                       {"newPassword", "battery staple"}};
   EXPECT_EQ(PostForm("/changepassword", change, "https://attacker.example").status, 403);
@@ -127,7 +120,7 @@ TEST_F(ProfileFormsTest, APasswordChangeFromAnotherSiteChangesNothing) {
   EXPECT_EQ(PostForm("/changepassword", change).status, 200);
 }
 
-TEST_F(ProfileFormsTest, AShortNewPasswordIsRefusedBeforeTheCurrentOneIsChecked) {
+TEST_P(ProfileFormsTest, AShortNewPasswordIsRefusedBeforeTheCurrentOneIsChecked) {
   for (const char* current : {"correct horse", "wrong guess"}) {
     const Fields change{{"formToken", FormToken("/changepassword")}, {"email", "ann@example.com"}, {"password", current},
                         {"newPassword", ""}};
@@ -139,7 +132,7 @@ TEST_F(ProfileFormsTest, AShortNewPasswordIsRefusedBeforeTheCurrentOneIsChecked)
   }
 }
 
-TEST_F(ProfileFormsTest, AnUnknownAddressAWrongPasswordAndARefusedAttemptGetOneAnswer) {
+TEST_P(ProfileFormsTest, AnUnknownAddressAWrongPasswordAndARefusedAttemptGetOneAnswer) {
   struct Attempt {
     const char* name;
     const char* email;
@@ -162,6 +155,8 @@ TEST_F(ProfileFormsTest, AnUnknownAddressAWrongPasswordAndARefusedAttemptGetOneA
   backend.now += 1;
   EXPECT_EQ(LogIn("ann@example.com", "correct horse").value("accessToken", "").size(), 64u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProfileFormsTest, kEngines, EngineName);
 
 }  // namespace
 }  // namespace bt::testing

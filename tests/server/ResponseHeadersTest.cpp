@@ -55,7 +55,7 @@ std::set<std::string> InlineHashes(const std::string& page, const std::string& e
   return hashes;
 }
 
-TEST_F(ResponseHeadersTest, EveryKindOfAnswerCarriesTheProtections) {
+TEST_P(ResponseHeadersTest, EveryKindOfAnswerCarriesTheProtections) {
   const std::string loginBody = R"({"email": "ann@example.com", "password": "wrong"})";
   const std::pair<std::string, const std::string*> answers[] = {
       {"/", nullptr},
@@ -77,7 +77,7 @@ TEST_F(ResponseHeadersTest, EveryKindOfAnswerCarriesTheProtections) {
   }
 }
 
-TEST_F(ResponseHeadersTest, ThePolicyAllowsEachPagesInlineStyleAndScriptByHashAndNothingElseInline) {
+TEST_P(ResponseHeadersTest, ThePolicyAllowsEachPagesInlineStyleAndScriptByHashAndNothingElseInline) {
   for (const char* path : {"/", "/games", "/signup/", "/changepassword", "/sponsors/nobody", "/profile/0123abcd"}) {
     const engine::HttpHandle page = Fetch(path);
     ASSERT_TRUE(page->error().empty()) << path << ": " << page->error();
@@ -94,11 +94,14 @@ TEST_F(ResponseHeadersTest, ThePolicyAllowsEachPagesInlineStyleAndScriptByHashAn
   }
 }
 
-TEST_F(ResponseHeadersTest, XFrameOptionsStaysOnThePages) {
+TEST_P(ResponseHeadersTest, XFrameOptionsStaysOnThePages) {
   const engine::HttpHandle page = Fetch("/signup/");
   ASSERT_TRUE(page->responseHeaders().contains("X-Frame-Options"));
   EXPECT_EQ(page->responseHeaders().at("X-Frame-Options"), "DENY");
 }
+
+// The transport is the same whatever the store; its files are what the certificate tests read.
+INSTANTIATE_TEST_SUITE_P(Engines, ResponseHeadersTest, ::testing::Values(Engine::Sqlite), EngineName);
 
 }  // namespace
 }  // namespace bt::testing

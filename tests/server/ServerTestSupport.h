@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "tests/server/Engines.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::testing {
@@ -20,9 +21,18 @@ struct Reply {
   [[nodiscard]] const nlohmann::json& data() const { return body.at("data"); }
 };
 
-class BackendTest : public ::testing::Test {
+/// A test over a real backend, run once per database engine (INSTANTIATE_TEST_SUITE_P with
+/// kEngines); skipped, with the reason, where PostgreSQL cannot start.
+class BackendTest : public ::testing::TestWithParam<Engine> {
  protected:
-  TestBackend backend;
+  TestBackend backend{FreshDatabase(GetParam())};
+
+  void SetUp() final {
+    if (!backend.running()) BT_SKIP_WITHOUT_POSTGRES();
+    Prepare();
+  }
+  /// The fixture's own set-up, once the backend runs.
+  virtual void Prepare() {}
 
   Reply Send(const std::string& path, const std::string& text, bool withKey = true) {
     std::map<std::string, std::string> headers{{"Content-Type", "application/json"}};

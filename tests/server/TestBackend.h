@@ -1,12 +1,13 @@
 #pragma once
 // A real backend for tests: its own temporary folder, a free loopback port, a clock the test moves,
-// and the HTTP client pinned to its self-signed certificate.
+// and the HTTP client pinned to its self-signed certificate; over a SQLite file or a given database.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -23,11 +24,17 @@ inline constexpr const char* kTestApiKey = "c4ziN6O2Z8MppkcVDQuVHtUzoLdyadAzuOkC
 
 class TestBackend {
  public:
-  /// `adjust` changes the options before the server starts (worker counts, deadlines).
-  explicit TestBackend(std::function<void(bt::server::BackendOptions&)> adjust = {})
+  /// Over `database` (a URL for OpenStore), "" for a SQLite file of its own; nothing when the
+  /// database's engine cannot run here. `adjust` changes the options before the server starts
+  /// (worker counts, deadlines).
+  explicit TestBackend(const std::optional<std::string>& database = std::string(),
+                       std::function<void(bt::server::BackendOptions&)> adjust = {})
       : folder_(FreshFolder()), adjust_(std::move(adjust)) {
+    if (!database) return;
+    database_ = database->empty() ? "sqlite:" + (folder_ / "accounts.db").string() : *database;
     Start(0);
   }
+  explicit TestBackend(std::function<void(bt::server::BackendOptions&)> adjust) : TestBackend(std::string(), std::move(adjust)) {}
   ~TestBackend() {
     server_.reset();
     engine::HttpConfig().pinnedCertificateFile.clear();
@@ -35,6 +42,9 @@ class TestBackend {
     std::filesystem::remove_all(folder_, ignored);
   }
 
+  /// False when the engine cannot run here; the test is then skipped.
+  [[nodiscard]] bool running() const { return server_ != nullptr; }
+  [[nodiscard]] const std::string& database() const { return database_; }
   [[nodiscard]] bt::server::BackendServer& server() { return *server_; }
   [[nodiscard]] std::string address() const { return server_->address(); }
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
@@ -69,7 +79,11 @@ class TestBackend {
   void Start(int port) {
     bt::server::BackendOptions options;
     options.port = port;
-    options.database = folder_ / "accounts.db";
+    options.database = database_;
+    if (bt::server::SqliteFileOf(database_).empty()) {
+      options.certificateFile = folder_ / "cert.pem";
+      options.keyFile = folder_ / "key.pem";
+    }
     options.apiKey = kTestApiKey;
     options.clock = [this] { return now.load(); };
     if (adjust_) adjust_(options);
@@ -81,6 +95,7 @@ class TestBackend {
 
   std::filesystem::path folder_;
   std::function<void(bt::server::BackendOptions&)> adjust_;
+  std::string database_;
   std::unique_ptr<bt::server::BackendServer> server_;
   int port_ = 0;
 };

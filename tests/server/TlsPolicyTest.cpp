@@ -23,7 +23,7 @@ struct Offer {
   bool accepted;
 };
 
-TEST_F(TlsPolicyTest, OnlyAeadSuitesOfTls12AndTls13AreAccepted) {
+TEST_P(TlsPolicyTest, OnlyAeadSuitesOfTls12AndTls13AreAccepted) {
   const Offer offers[] = {
       {"TLS 1.3", {}, true},
       {"TLS 1.2 AES-GCM", {TLS1_2_VERSION, "ECDHE-ECDSA-AES128-GCM-SHA256"}, true},
@@ -38,7 +38,7 @@ TEST_F(TlsPolicyTest, OnlyAeadSuitesOfTls12AndTls13AreAccepted) {
   }
 }
 
-TEST_F(TlsPolicyTest, TheSelfSignedCertificateIsAServerCertificateAndNoAuthority) {
+TEST_P(TlsPolicyTest, TheSelfSignedCertificateIsAServerCertificateAndNoAuthority) {
   std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(backend.server().certificateFile().c_str(), "rb"), std::fclose);
   ASSERT_TRUE(file);
   std::unique_ptr<X509, decltype(&X509_free)> certificate(PEM_read_X509(file.get(), nullptr, nullptr, nullptr), X509_free);
@@ -54,7 +54,7 @@ TEST_F(TlsPolicyTest, TheSelfSignedCertificateIsAServerCertificateAndNoAuthority
   EXPECT_EQ(Get("/games").status, 200);
 }
 
-TEST_F(TlsPolicyTest, TwoRequestsWrittenBackToBackAreBothAnswered) {
+TEST_P(TlsPolicyTest, TwoRequestsWrittenBackToBackAreBothAnswered) {
   TlsClient client(backend.server().port());
   ASSERT_TRUE(client.connected());
   ASSERT_TRUE(client.Write("GET / HTTP/1.1\r\nHost: localhost\r\n\r\nGET /games HTTP/1.1\r\nHost: localhost\r\n\r\n"));
@@ -98,6 +98,9 @@ std::unique_ptr<X509, decltype(&X509_free)> ReadCertificate(const std::filesyste
   return {in ? PEM_read_X509(in.get(), nullptr, nullptr, nullptr) : nullptr, X509_free};
 }
 
+// The transport is the same whatever the store; its files are what the certificate tests read.
+INSTANTIATE_TEST_SUITE_P(Engines, TlsPolicyTest, ::testing::Values(Engine::Sqlite), EngineName);
+
 TEST(KeepAliveTest, AnIdleConnectionIsClosedAfterTheKeepAliveTimeItsAnswersAnnounce) {
   TestBackend backend([](bt::server::BackendOptions& options) { options.transport.keepAlive = std::chrono::seconds(1); });
   TlsClient client(backend.server().port());
@@ -138,8 +141,8 @@ TEST(TlsIdentityTest, AStandaloneBackendKeepsTheCertificateItFinds) {
   // Its clients may trust copies of the file, which a new certificate would no longer match.
   std::unique_ptr<X509, decltype(&X509_free)> before(nullptr, X509_free);
   TestBackend backend([&](bt::server::BackendOptions& options) {
-    options.certificateFile = options.database.parent_path() / "old-cert.pem";
-    options.keyFile = options.database.parent_path() / "old-key.pem";
+    options.certificateFile = options.certificateFile.parent_path() / "old-cert.pem";
+    options.keyFile = options.certificateFile.parent_path() / "old-key.pem";
     WriteAuthorityCertificate(options.certificateFile, options.keyFile);
     before = ReadCertificate(options.certificateFile);
   });

@@ -1,13 +1,14 @@
-#include "server/backend/AccountStore.h"
+#include "server/backend/SqliteStore.h"
 
+#include "server/backend/SchemaMigrations.h"
+#include "server/backend/SeedRows.h"
 #include "server/backend/Secrets.h"
 
 namespace bt::server {
 namespace {
 
-constexpr const char* kSchema = R"sql(
-PRAGMA journal_mode = WAL;
-PRAGMA synchronous = NORMAL;
+// Each entry takes the schema one version further; entries are only ever added.
+const std::string kMigrations[] = {std::string(R"sql(
 CREATE TABLE IF NOT EXISTS players(
   id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL,
   first_name TEXT NOT NULL, last_name TEXT NOT NULL, zip TEXT NOT NULL, vnid TEXT NOT NULL UNIQUE);
@@ -29,17 +30,7 @@ CREATE TABLE IF NOT EXISTS ads(adid TEXT PRIMARY KEY, text TEXT NOT NULL, sponso
 CREATE TABLE IF NOT EXISTS places(
   zip TEXT PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL, street TEXT NOT NULL, city TEXT NOT NULL,
   state TEXT NOT NULL);
-INSERT OR IGNORE INTO ads VALUES
-  ('MainMenuAd1', 'Steel beams cut to length, delivered to your site.', '/sponsors/steelworks'),
-  ('MainMenuAd2', 'Hard hats, vests and boots for the whole crew.', '/sponsors/safetygear'),
-  ('FullScreenAd1', 'Learn a trade: apprenticeships open near you.', '/sponsors/apprenticeships');
-INSERT OR IGNORE INTO places VALUES
-  ('78701', 30.2711, -97.7437, '100 Congress Ave', 'Austin', 'TX'),
-  ('10007', 40.7128, -74.0060, '1 Centre St', 'New York', 'NY'),
-  ('94103', 37.7725, -122.4091, '1 Bluxome St', 'San Francisco', 'CA'),
-  ('60601', 41.8858, -87.6181, '200 E Randolph St', 'Chicago', 'IL'),
-  ('98104', 47.6038, -122.3301, '600 4th Ave', 'Seattle', 'WA');
-)sql";
+INSERT OR IGNORE INTO ads VALUES)sql") + kSeedAds + ";\nINSERT OR IGNORE INTO places VALUES" + kSeedPlaces + ";"};
 
 Player ReadPlayer(const Statement& row) {
   return {row.Int(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4), row.Text(5), row.Text(6)};
@@ -49,11 +40,45 @@ constexpr const char* kPlayerColumns = "SELECT id, email, password_hash, first_n
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file, TokenLifetimes lifetimes) : db_(file), lifetimes_(lifetimes) {
-  db_.Execute(kSchema);
+SqliteStore::SqliteStore(const std::filesystem::path& file, TokenLifetimes lifetimes) : db_(file), lifetimes_(lifetimes) {
+  // The journal mode cannot change inside a transaction.
+  db_.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  Migrate();
 }
 
-Player AccountStore::AddPlayer(const std::string& email, const std::string& password, const std::string& firstName,
+int SqliteStore::StoredVersion() {
+  auto row = db_.Prepare("SELECT COALESCE(MAX(version), 0) FROM schema_version");
+  row.Step();
+  return static_cast<int>(row.Int(0));
+}
+
+void SqliteStore::Migrate() {
+  std::lock_guard lock(mutex_);
+  db_.Execute("BEGIN IMMEDIATE");
+  try {
+    db_.Execute("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
+    const int stored = StoredVersion();
+    const auto pending = PendingMigrations(kMigrations, stored);
+    for (const std::string& step : pending) db_.Execute(step);
+    if (!pending.empty()) {
+      db_.Execute("DELETE FROM schema_version");
+      db_.Prepare("INSERT INTO schema_version VALUES(?)").Bind(1, static_cast<std::int64_t>(std::size(kMigrations))).Run();
+    }
+    db_.Execute("COMMIT");
+  } catch (...) {
+    db_.Execute("ROLLBACK");
+    throw;
+  }
+}
+
+int SqliteStore::SchemaVersion() {
+  std::lock_guard lock(mutex_);
+  return StoredVersion();
+}
+
+std::unique_ptr<ThrottleRecords> SqliteStore::MakeThrottleRecords() { return std::make_unique<MemoryThrottleRecords>(); }
+
+Player SqliteStore::AddPlayer(const std::string& email, const std::string& password, const std::string& firstName,
                                const std::string& lastName, const std::string& zipCode) {
   Player player{0, email, HashPassword(password), firstName, lastName, zipCode, NewPlayerId()};
   std::lock_guard lock(mutex_);
@@ -69,21 +94,21 @@ Player AccountStore::AddPlayer(const std::string& email, const std::string& pass
   return player;
 }
 
-std::optional<Player> AccountStore::FindPlayerByEmail(const std::string& email) {
+std::optional<Player> SqliteStore::FindPlayerByEmail(const std::string& email) {
   std::lock_guard lock(mutex_);
   auto row = db_.Prepare(std::string(kPlayerColumns) + "WHERE email = ?");
   if (!row.Bind(1, email).Step()) return std::nullopt;
   return ReadPlayer(row);
 }
 
-std::optional<Player> AccountStore::FindPlayer(std::int64_t id) {
+std::optional<Player> SqliteStore::FindPlayer(std::int64_t id) {
   std::lock_guard lock(mutex_);
   auto row = db_.Prepare(std::string(kPlayerColumns) + "WHERE id = ?");
   if (!row.Bind(1, id).Step()) return std::nullopt;
   return ReadPlayer(row);
 }
 
-TokenPair AccountStore::IssueTokens(std::int64_t playerId, std::int64_t now) {
+TokenPair SqliteStore::IssueTokens(std::int64_t playerId, std::int64_t now) {
   TokenPair pair{NewToken(), now + lifetimes_.access, NewToken(), now + lifetimes_.refresh};
   std::lock_guard lock(mutex_);
   // A session whose refresh token has expired can never be used again.
@@ -95,21 +120,21 @@ TokenPair AccountStore::IssueTokens(std::int64_t playerId, std::int64_t now) {
   return pair;
 }
 
-std::int64_t AccountStore::SessionCount() {
+std::int64_t SqliteStore::SessionCount() {
   std::lock_guard lock(mutex_);
   auto row = db_.Prepare("SELECT COUNT(*) FROM sessions");
   row.Step();
   return row.Int(0);
 }
 
-std::optional<std::int64_t> AccountStore::PlayerOfAccessToken(const std::string& accessToken, std::int64_t now) {
+std::optional<std::int64_t> SqliteStore::PlayerOfAccessToken(const std::string& accessToken, std::int64_t now) {
   std::lock_guard lock(mutex_);
   auto row = db_.Prepare("SELECT player_id FROM sessions WHERE access_digest = ? AND access_expires > ?");
   if (!row.Bind(1, TokenDigest(accessToken)).Bind(2, now).Step()) return std::nullopt;
   return row.Int(0);
 }
 
-RefreshOutcome AccountStore::Refresh(const std::string& accessToken, const std::string& refreshToken, std::int64_t now,
+RefreshOutcome SqliteStore::Refresh(const std::string& accessToken, const std::string& refreshToken, std::int64_t now,
                                      TokenPair& extended) {
   std::lock_guard lock(mutex_);
   auto row = db_.Prepare("SELECT access_digest, refresh_expires FROM sessions WHERE refresh_digest = ?");
@@ -123,24 +148,24 @@ RefreshOutcome AccountStore::Refresh(const std::string& accessToken, const std::
   return RefreshOutcome::Extended;
 }
 
-bool AccountStore::RegisterGame(std::int64_t playerId, const std::string& game, std::int64_t now) {
+bool SqliteStore::RegisterGame(std::int64_t playerId, const std::string& game, std::int64_t now) {
   std::lock_guard lock(mutex_);
   db_.Prepare("INSERT OR IGNORE INTO registrations VALUES(?, ?, ?)").Bind(1, playerId).Bind(2, game).Bind(3, now).Run();
   return db_.Changes() == 1;
 }
 
-bool AccountStore::IsRegistered(std::int64_t playerId, const std::string& game) {
+bool SqliteStore::IsRegistered(std::int64_t playerId, const std::string& game) {
   std::lock_guard lock(mutex_);
   return db_.Prepare("SELECT 1 FROM registrations WHERE player_id = ? AND game = ?").Bind(1, playerId).Bind(2, game).Step();
 }
 
-bool AccountStore::Award(std::int64_t playerId, const std::string& game, const std::string& tier, std::int64_t now) {
+bool SqliteStore::Award(std::int64_t playerId, const std::string& game, const std::string& tier, std::int64_t now) {
   std::lock_guard lock(mutex_);
   db_.Prepare("INSERT OR IGNORE INTO awards VALUES(?, ?, ?, ?)").Bind(1, playerId).Bind(2, game).Bind(3, tier).Bind(4, now).Run();
   return db_.Changes() == 1;
 }
 
-void AccountStore::RecordEvent(std::int64_t playerId, const std::string& game, const std::string& name,
+void SqliteStore::RecordEvent(std::int64_t playerId, const std::string& game, const std::string& name,
                                const std::string& data, std::int64_t now) {
   std::lock_guard lock(mutex_);
   db_.Prepare("INSERT INTO game_events(player_id, game, name, data, received_at) VALUES(?, ?, ?, ?, ?)")
@@ -148,14 +173,14 @@ void AccountStore::RecordEvent(std::int64_t playerId, const std::string& game, c
       .Run();
 }
 
-void AccountStore::QueueMail(const std::string& recipient, const std::string& subject, const std::string& body, std::int64_t now) {
+void SqliteStore::QueueMail(const std::string& recipient, const std::string& subject, const std::string& body, std::int64_t now) {
   std::lock_guard lock(mutex_);
   db_.Prepare("INSERT INTO outbox(recipient, subject, body, queued_at) VALUES(?, ?, ?, ?)")
       .Bind(1, recipient).Bind(2, subject).Bind(3, body).Bind(4, now)
       .Run();
 }
 
-std::vector<OutboxMail> AccountStore::Outbox() {
+std::vector<OutboxMail> SqliteStore::Outbox() {
   std::lock_guard lock(mutex_);
   std::vector<OutboxMail> mails;
   auto row = db_.Prepare("SELECT id, recipient, subject, body, queued_at FROM outbox ORDER BY id");
@@ -163,19 +188,19 @@ std::vector<OutboxMail> AccountStore::Outbox() {
   return mails;
 }
 
-void AccountStore::PutAd(const Ad& ad) {
+void SqliteStore::PutAd(const Ad& ad) {
   std::lock_guard lock(mutex_);
   db_.Prepare("INSERT OR REPLACE INTO ads VALUES(?, ?, ?)").Bind(1, ad.adid).Bind(2, ad.text).Bind(3, ad.sponsorUrl).Run();
 }
 
-std::optional<Ad> AccountStore::FindAd(const std::string& adid) {
+std::optional<Ad> SqliteStore::FindAd(const std::string& adid) {
   std::lock_guard lock(mutex_);
   auto row = db_.Prepare("SELECT adid, text, sponsor_url FROM ads WHERE adid = ?");
   if (!row.Bind(1, adid).Step()) return std::nullopt;
   return Ad{row.Text(0), row.Text(1), row.Text(2)};
 }
 
-std::vector<Place> AccountStore::Places() {
+std::vector<Place> SqliteStore::Places() {
   std::lock_guard lock(mutex_);
   std::vector<Place> places;
   auto row = db_.Prepare("SELECT zip, latitude, longitude, street, city, state FROM places ORDER BY zip");

@@ -1,10 +1,10 @@
 // The store's queries used only by the profile site.
-#include "server/backend/AccountStore.h"
+#include "server/backend/SqliteStore.h"
 #include "server/backend/Secrets.h"
 
 namespace bt::server {
 
-void AccountStore::SetPassword(std::int64_t playerId, const std::string& password) {
+void SqliteStore::SetPassword(std::int64_t playerId, const std::string& password) {
   const std::string hash = HashPassword(password);
   std::lock_guard lock(mutex_);
   db_.Prepare("UPDATE players SET password_hash = ? WHERE id = ?").Bind(1, hash).Bind(2, playerId).Run();
@@ -12,7 +12,7 @@ void AccountStore::SetPassword(std::int64_t playerId, const std::string& passwor
   db_.Prepare("DELETE FROM sessions WHERE player_id = ?").Bind(1, playerId).Run();
 }
 
-std::vector<std::string> AccountStore::Awards(std::int64_t playerId, const std::string& game) {
+std::vector<std::string> SqliteStore::Awards(std::int64_t playerId, const std::string& game) {
   std::lock_guard lock(mutex_);
   Statement query = db_.Prepare("SELECT tier FROM awards WHERE player_id = ? AND game = ? ORDER BY awarded_at, rowid");
   query.Bind(1, playerId).Bind(2, game);
@@ -21,7 +21,7 @@ std::vector<std::string> AccountStore::Awards(std::int64_t playerId, const std::
   return tiers;
 }
 
-std::optional<Ad> AccountStore::FindAdBySponsorPath(const std::string& path) {
+std::optional<Ad> SqliteStore::FindAdBySponsorPath(const std::string& path) {
   std::lock_guard lock(mutex_);
   Statement query = db_.Prepare("SELECT adid, text, sponsor_url FROM ads WHERE sponsor_url = ?");
   query.Bind(1, path);
