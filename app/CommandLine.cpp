@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <exception>
 #include <iostream>
+#include <memory>
 #include <regex>
 #include <sstream>
 
@@ -9,13 +11,13 @@
 #include "app/AppModes.h"
 #include "app/AssetsFolder.h"
 #include "app/Application.h"
-#include "app/LocalBackend.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
 #include "engine/services/Services.h"
 #include "src/net/DeploymentSettings.h"
+#include "src/net/EmbeddedBackend.h"
 
 namespace app {
 namespace {
@@ -143,7 +145,13 @@ int RunCommandLine(int argc, const char* const* argv) {
   for (const AppMode& mode : AppModes())
     if (mode.prepareServices && mode.selected()) mode.prepareServices(services);
   engine::ConfigureServices(services);
-  const auto localBackend = StartLocalBackend();
+  std::unique_ptr<Quorvell::Net::EmbeddedBackend> localBackend;
+  try {
+    localBackend = Quorvell::Net::EmbeddedBackend::StartUnlessConfigured();
+  } catch (const std::exception& e) {
+    // The game plays on without accounts; sign-ins then fail with the overlay's own messages.
+    std::cerr << "bridgetrades: the local account backend did not start: " << e.what() << "\n";
+  }
 
   InstallStopSignals();
   Application application(options);

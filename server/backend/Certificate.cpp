@@ -15,8 +15,15 @@
 namespace bt::server {
 namespace {
 
+/// A deleter that calls OpenSSL's own free function; one type per function, so clang and gcc
+/// agree that two `Owned` of the same kind are the same type (a lambda's type would differ).
+template <auto Free>
+struct FreeWith {
+  template <class T>
+  void operator()(T* p) const { Free(p); }
+};
 template <class T, void (*Free)(T*)>
-using Owned = std::unique_ptr<T, decltype([](T* p) { Free(p); })>;
+using Owned = std::unique_ptr<T, FreeWith<Free>>;
 
 constexpr const char* kCommonName = "bridgetrades-backend";
 

@@ -9,7 +9,7 @@
 
 namespace Quorvell::Venmark {
 
-/// Where event texts are sent; the backend client installs itself here when its library loads.
+/// Where event texts are sent: the backend client's channel, while the account layer is connected.
 class GameEventSender {
  public:
   virtual ~GameEventSender() = default;
@@ -36,7 +36,7 @@ class EventManagerBase {
   static inline bool& UIManagerShouldShowBadges = state.UIManagerShouldShowBadges;
   static inline bool& waitingForBadgeData = state.waitingForBadgeData;
   static inline bool& beenInitilized = state.beenInitilized;
-  /// Installed once when the backend client loads; not part of the state, so Reset keeps it.
+  /// Connected with the rest of the account layer; not part of the state, so Reset keeps it.
   static inline GameEventSender* sender = nullptr;
 
   /// Adds the three tier values (bronze, silver, gold), read from the settings at send time.

@@ -42,7 +42,6 @@ ENGINE_COMPONENT(DynamicAdManager) {
 void DynamicAdManager::Awake() {
   if (!instance) {
     instance = this;
-    Net::WebComms::adManager = this;
   } else if (instance.Get() != this) {
     engine::Destroy(gameObject());
   }
@@ -52,7 +51,6 @@ void DynamicAdManager::Awake() {
 void DynamicAdManager::OnDestroy() {
   if (instance.Get() != this) return;
   instance = nullptr;
-  if (Net::WebComms::adManager == this) Net::WebComms::adManager = nullptr;
 }
 
 void DynamicAdManager::Start() {

@@ -1,12 +1,12 @@
-// "--location LAT,LNG" and the "location" setting: a fixed position for players without a
+// A fixed position from "--location LAT,LNG" or the "location" setting, for players without a
 // location service, and for tests. Without either, the device's service (GeoClue 2) is used.
+#include "src/location/LocationOption.h"
+
 #include <string>
 
-#include "app/AppModes.h"
 #include "engine/core/Log.h"
 #include "engine/location/Location.h"
 #include "engine/services/Services.h"
-#include "src/location/LocationOption.h"
 
 namespace Quorvell::Net {
 
@@ -28,25 +28,3 @@ void UseFixedLocation(const std::string& given) {
 }
 
 }  // namespace Quorvell::Net
-
-namespace {
-
-std::string given;
-
-void AddOptions(CLI::App& cli) {
-  cli.add_option("--location", given, "A fixed position in degrees instead of the device's location service")
-      ->type_name("LAT,LNG")
-      ->check(CLI::Validator(
-          [](std::string& text) {
-            std::string error;
-            return engine::Location::ParsePosition(text, error) ? std::string() : error;
-          },
-          "LAT,LNG"));
-}
-
-void ChooseProvider(app::Application&) { Quorvell::Net::UseFixedLocation(given); }
-
-const bool registered = app::RegisterAppMode({"location", AddOptions, [] { return false; }, nullptr});
-const bool hooked = app::AddSetupHook(ChooseProvider);
-
-}  // namespace

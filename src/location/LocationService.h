@@ -17,6 +17,8 @@ class LocationService : public engine::Component {
   static inline engine::Ref<LocationService> instance;
   /// The overlay's windows, while the overlay exists.
   static inline LocationWindows* windows = nullptr;
+  /// Back to what a fresh start finds: no windows connected.
+  static void Reset() { windows = nullptr; }
 
   /// The first call in the component's life starts the flow; later calls do nothing.
   void StartLocationServices();

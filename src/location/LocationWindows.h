@@ -1,6 +1,6 @@
 #pragma once
-// The overlay's two location windows, as the location step asks for them. The overlay registers
-// itself in LocationService::windows while it exists.
+// The overlay's two location windows, as the location step asks for them. The overlay's
+// composition root (VenmarkServices) puts them in LocationService::windows while it exists.
 
 namespace Quorvell::Net {
 

@@ -42,4 +42,12 @@ EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings) {
   engine::Log::Info("Account backend running at " + server_->address());
 }
 
+std::unique_ptr<EmbeddedBackend> EmbeddedBackend::StartUnlessConfigured() {
+  DeploymentSettings settings = DeploymentSettings::Current().value_or(DeploymentSettings{});
+  auto backend = std::make_unique<EmbeddedBackend>(settings);
+  if (!backend->running()) return nullptr;
+  settings.Apply();
+  return backend;
+}
+
 }  // namespace Quorvell::Net

@@ -14,6 +14,9 @@ class EmbeddedBackend {
   /// Starts the backend when `settings` has no backend address and fills in the address, key,
   /// geocoding service and pinned certificate it serves with; does nothing otherwise.
   explicit EmbeddedBackend(DeploymentSettings& settings);
+  /// The game's start: a backend for the settings in force, which it then applies. Null when they
+  /// name a backend; throws what the server throws when it cannot start.
+  [[nodiscard]] static std::unique_ptr<EmbeddedBackend> StartUnlessConfigured();
 
   [[nodiscard]] bool running() const { return server_ != nullptr; }
   [[nodiscard]] bt::server::EmbeddedServer* server() { return server_.get(); }

@@ -26,9 +26,6 @@ class WebCommsEventSender final : public Venmark::GameEventSender {
   void SendGameData(const std::string& gameData) override { WebComms::SendGameData(gameData); }
 };
 WebCommsEventSender eventSender;
-// Installed for the whole run rather than by Init: the event calls do Init themselves, so an event
-// sent before Init or after UnInit still reaches the backend.
-[[maybe_unused]] const bool eventSenderInstalled = (EventManagerBase::sender = &eventSender, true);
 
 void EnsureInit() {
   if (!WebComms::initialized) WebComms::Init();
@@ -37,6 +34,8 @@ void EnsureInit() {
 void LogError(int code) { engine::Log::Info(APIErrorMessages::GetErrorMessage(code)); }
 
 }  // namespace
+
+Venmark::GameEventSender& WebComms::EventSender() { return eventSender; }
 
 void WebComms::Init() {
   if (initialized) return;

@@ -71,6 +71,10 @@ class WebComms {
   static inline SignInListener*& overlay = state.overlay;
   static inline AdDataListener*& adManager = state.adManager;
 
+  /// The channel EventManagerBase sends its event texts through. The event calls do Init
+  /// themselves, so an event sent before Init or after UnInit still reaches the backend.
+  [[nodiscard]] static Venmark::GameEventSender& EventSender();
+
   /// Once: the default headers, the dispatcher's subscription, the error table, the event channel.
   static void Init();
   static void UnInit();

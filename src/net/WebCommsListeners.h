@@ -1,6 +1,6 @@
 #pragma once
-// What the backend client tells the account overlay and the ad manager. Both register themselves
-// with WebComms while they exist; with none registered the client works alone.
+// What the backend client tells the account overlay and the ad manager. The overlay's composition
+// root (VenmarkServices) connects both to WebComms while they exist; with none the client works alone.
 #include <nlohmann/json.hpp>
 
 namespace Quorvell::Net {

@@ -1,6 +1,6 @@
 #pragma once
-// What the overlay asks of the web view, the ads and the location service. Until those parts
-// plug themselves in with Install, the calls are only logged: nothing claims to have happened.
+// What the overlay asks of the web view, the ads and the location service. Until the overlay's
+// composition root plugs them in with Install, the calls are only logged: nothing claims to have happened.
 #include <string>
 
 namespace Quorvell::Venmark {

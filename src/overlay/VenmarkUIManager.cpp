@@ -72,7 +72,6 @@ void VenmarkUIManager::Awake() {
   }
   instance = this;
   world().KeepAlive(root);
-  WebComms::overlay = this;
   const auto& settings = Net::DeploymentSettings::Current();
   const std::string site = settings ? settings->profileSite : std::string();
   createAccountWebLink = site + "/signup/";
@@ -84,7 +83,6 @@ void VenmarkUIManager::Awake() {
 void VenmarkUIManager::OnDestroy() {
   if (instance.Get() != this) return;
   instance.Reset();
-  if (WebComms::overlay == this) WebComms::overlay = nullptr;
 }
 
 void VenmarkUIManager::Start() {

@@ -35,6 +35,7 @@ class AdManagerTest : public ::testing::Test {
     WebComms::Init();
     manager = &world.CreateObject("Ads").AddComponent<DynamicAdManager>();
     manager->useLocationServices = false;
+    WebComms::adManager = manager;  // as the overlay's composition root connects it
     world.Step(1.0f / 60);  // the manager's start-up refresh, with no slot found yet
   }
   ~AdManagerTest() override { bt::testing::ResetAccountLayer(); }

@@ -93,6 +93,20 @@ TEST(Process, BadCommandLinesExitWithTwo) {
   EXPECT_EQ(Launch("", "--version").output, "bridgetrades 0.1.0\n");
 }
 
+// "--location" fixes the position for every launch, and a position off the globe is refused before
+// anything starts.
+TEST(Process, TheLocationOptionFixesThePositionAndRefusesOneOffTheGlobe) {
+  const auto folder = std::filesystem::temp_directory_path() / ("bt-location-" + std::to_string(::getpid()));
+  const std::string common = "--headless --scene Scenes/Sample --data-dir " + folder.string();
+  const Outcome fixed = Launch("echo 'frames 1' |", common + " --location 47.6,-122.3 --script -");
+  EXPECT_EQ(fixed.exitCode, 0) << fixed.output;
+  EXPECT_NE(fixed.output.find("Location fixed at 47.6,-122.3 by --location"), std::string::npos) << fixed.output;
+  const Outcome offTheGlobe = Launch("", common + " --location 95,0");
+  EXPECT_EQ(offTheGlobe.exitCode, 2) << offTheGlobe.output;
+  EXPECT_NE(offTheGlobe.output.find("--location: '95,0': latitude must be"), std::string::npos) << offTheGlobe.output;
+  std::filesystem::remove_all(folder);
+}
+
 // A command line that cannot run says what is wrong and stops before any service starts: no data
 // folder, no local backend.
 TEST(Process, AnOptionErrorStopsBeforeAnyServiceStarts) {

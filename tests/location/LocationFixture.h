@@ -40,7 +40,7 @@ class LocationTest : public ::testing::Test {
     zip = &object.AddComponent<Quorvell::Net::GetZipCode>();
   }
   ~LocationTest() override {
-    Quorvell::Net::LocationService::windows = nullptr;
+    Quorvell::Net::LocationService::Reset();
     engine::Location::SetProvider(nullptr);
     ResetAccountLayer();
   }

@@ -134,5 +134,25 @@ TEST_F(EmbeddedBackendTest, WithoutABackendAddressTheGameServesItselfOverAPinned
   engine::HttpConfig() = {};
 }
 
+// The game starts its own backend only when the settings in force name none, and then serves with it.
+TEST_F(EmbeddedBackendTest, TheGameStartsItsOwnBackendOnlyWhenNoneIsConfigured) {
+  std::string error;
+  const auto configured = DeploymentSettings::Parse(Complete().dump(), "game.json", error);
+  ASSERT_TRUE(configured) << error;
+  configured->Apply();
+  EXPECT_EQ(Quorvell::Net::EmbeddedBackend::StartUnlessConfigured(), nullptr);
+  EXPECT_EQ(DeploymentSettings::Current()->backendAddress, "https://accounts.example.com");
+  EXPECT_FALSE(std::filesystem::exists(services.folder() / "backend"));
+
+  DeploymentSettings{}.Apply();
+  const auto embedded = Quorvell::Net::EmbeddedBackend::StartUnlessConfigured();
+  ASSERT_NE(embedded, nullptr);
+  ASSERT_TRUE(embedded->running());
+  EXPECT_EQ(DeploymentSettings::Current()->backendAddress, embedded->server()->address());
+  EXPECT_EQ(Quorvell::Net::AWSWrapper::rootUrl, embedded->server()->address());
+  EXPECT_EQ(engine::HttpConfig().pinnedCertificateFile, embedded->server()->certificateFile().string());
+  engine::HttpConfig() = {};
+}
+
 }  // namespace
 }  // namespace bt::testing

@@ -42,6 +42,7 @@ NetTest::NetTest() {
   Quorvell::Net::WebComms::_key = kTestApiKey;
   Quorvell::Net::WebComms::overlay = &overlay;
   Quorvell::Net::WebComms::adManager = &ads;
+  Quorvell::Venmark::EventManagerBase::sender = &Quorvell::Net::WebComms::EventSender();
 }
 
 NetTest::~NetTest() {

@@ -197,7 +197,10 @@ struct LaunchCase {
 };
 void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.name; }
 
-class Launch : public ::testing::TestWithParam<LaunchCase> {};
+class Launch : public ::testing::TestWithParam<LaunchCase> {
+ protected:
+  ~Launch() override { bt::testing::ResetAccountLayer(); }
+};
 
 TEST_P(Launch, AttachesAZipOfFiveOrMoreCharactersAndThenTheToken) {
   Quorvell::Net::WebComms::accessToken = "tok123";
@@ -207,8 +210,6 @@ TEST_P(Launch, AttachesAZipOfFiveOrMoreCharactersAndThenTheToken) {
   link.URL = "https://site/badges";
   link.zipCodeRedirect = GetParam().zipCodeRedirect;
   EXPECT_EQ(link.LaunchAddress(), GetParam().expected);
-  Quorvell::Net::WebComms::accessToken.clear();
-  Quorvell::Venmark::CurrentVenner::zipCode.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(

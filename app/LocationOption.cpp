@@ -1,0 +1,30 @@
+// "--location LAT,LNG": a fixed position for players without a location service, and for tests.
+// The option is checked while the command line is parsed; the position is fixed once the world is
+// made, or from the "location" setting when the option is not given.
+#include <string>
+
+#include "app/AppModes.h"
+#include "engine/location/Location.h"
+#include "src/location/LocationOption.h"
+
+namespace {
+
+std::string given;
+
+void AddOptions(CLI::App& cli) {
+  cli.add_option("--location", given, "A fixed position in degrees instead of the device's location service")
+      ->type_name("LAT,LNG")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            std::string error;
+            return engine::Location::ParsePosition(text, error) ? std::string() : error;
+          },
+          "LAT,LNG"));
+}
+
+void ChooseProvider(app::Application&) { Quorvell::Net::UseFixedLocation(given); }
+
+const bool registered = app::RegisterAppMode({"location", AddOptions, [] { return false; }, nullptr});
+const bool hooked = app::AddSetupHook(ChooseProvider);
+
+}  // namespace
