@@ -8,7 +8,7 @@
 
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpSettings.h"
-#include "engine/http/ImageData.h"
+#include "engine/http/Picture.h"
 #include "engine/core/JsonReader.h"
 #include "engine/http/PeerPolicy.h"
 #include "server/backend/Certificate.h"
@@ -53,9 +53,9 @@ TEST_F(HttpClientTest, ReportsTheStatusLineAndHeaders) {
   ASSERT_TRUE(request->error().empty()) << request->error();
   EXPECT_EQ(request->responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
   EXPECT_EQ(request->responseHeaders().at("Content-Type"), "image/png");
-  const engine::DecodedImage picture = engine::DecodeImage(request->text());
-  ASSERT_TRUE(picture.image) << picture.error;
-  EXPECT_EQ(picture.image->width, 64);
+  const engine::Result<std::shared_ptr<engine::Texture>> picture = engine::DecodePicture(request->text());
+  ASSERT_TRUE(picture.ok()) << picture.error();
+  EXPECT_EQ((*picture)->width(), 64);
 }
 
 TEST_F(HttpClientTest, UntrustedCertificatesAreRefused) {
@@ -178,7 +178,7 @@ std::string OnePixelBmp() {
   return bmp + std::string("\x10\x20\x30\x00", 4);
 }
 
-TEST(ImageData, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
+TEST(DecodePicture, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
   // Headers only: the size is refused before anything is decoded or allocated. The PNG header
   // carries its CRC, which libpng checks before it takes the size.
   const std::string hugePng =
@@ -200,9 +200,9 @@ TEST(ImageData, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
       {"png cut short", hugePng.substr(0, 20), "not a PNG or JPEG picture"},
   };
   for (const Case& c : cases) {
-    const engine::DecodedImage decoded = engine::DecodeImage(c.bytes);
-    EXPECT_FALSE(decoded.image) << c.name;
-    EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.name << ": " << decoded.error;
+    const engine::Result<std::shared_ptr<engine::Texture>> decoded = engine::DecodePicture(c.bytes);
+    EXPECT_FALSE(decoded.ok()) << c.name;
+    EXPECT_NE(decoded.error().find(c.reason), std::string::npos) << c.name << ": " << decoded.error();
   }
 }
 
