@@ -18,17 +18,9 @@ Result<std::shared_ptr<Texture>> DecodePicture(std::string_view bytes) {
   // Only the two formats pictures come in; each decoder refuses a size over the limit as soon as
   // it has read the header, before it allocates the pixels.
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  std::string error;
-  std::shared_ptr<Texture> picture;
-  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) {
-    picture = DecodePng(data, kMaxPictureSide, error);
-  } else if (bytes.starts_with("\xFF\xD8")) {
-    picture = DecodeJpeg(data, kMaxPictureSide, error);
-  } else {
-    return Failure(NotAPicture({}));
-  }
-  if (!picture) return Failure(error);
-  return picture;
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return DecodePng(data, kMaxPictureSide);
+  if (bytes.starts_with("\xFF\xD8")) return DecodeJpeg(data, kMaxPictureSide);
+  return Failure(NotAPicture({}));
 }
 
 std::shared_ptr<Texture> LoadPictureResource(Resources& resources, std::string_view path) {
