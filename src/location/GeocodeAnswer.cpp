@@ -38,12 +38,12 @@ std::vector<std::string> Texts(const json& object, const char* key) {
 
 GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& error) {
   GoogleGeoCodeResponse answer;
-  const engine::JsonReadResult read = engine::ReadJson(text);
-  if (!read.document || !read.document->is_object()) {
-    error = read.document ? "the geocoding answer is not a JSON object" : "the geocoding answer is not JSON: " + read.error;
+  const engine::Result<nlohmann::json> read = engine::ReadJson(text);
+  if (!read.ok() || !read->is_object()) {
+    error = read.ok() ? "the geocoding answer is not a JSON object" : "the geocoding answer is not JSON: " + read.error();
     return answer;
   }
-  const json& root = *read.document;
+  const json& root = *read;
   answer.status = Text(root, "status");
   const json& results = Member(root, "results");
   if (!results.is_array()) return answer;

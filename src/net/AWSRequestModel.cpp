@@ -30,12 +30,12 @@ std::string AWSRequestModel::ToJson() {
 }
 
 std::optional<AWSRequestModel> AWSRequestModel::FromJson(std::string_view text, std::string& error) {
-  engine::JsonReadResult read = engine::ReadJson(text);
-  if (!read.document) {
-    error = read.error;
+  engine::Result<nlohmann::json> read = engine::ReadJson(text);
+  if (!read.ok()) {
+    error = read.error();
     return std::nullopt;
   }
-  const nlohmann::json& record = *read.document;
+  const nlohmann::json& record = *read;
   if (!record.is_object()) {
     error = "a request record must be a JSON object";
     return std::nullopt;
@@ -67,12 +67,12 @@ std::optional<AWSRequestModel> AWSRequestModel::FromJson(std::string_view text, 
     request.isCached = cached->get<bool>();
   }
   if (!request.apiHeaderShadow.empty()) {
-    const engine::JsonReadResult headers = engine::ReadJson(request.apiHeaderShadow);
-    if (!headers.document) {
-      error = "member \"apiHeaderShadow\" is not JSON: " + headers.error;
+    const engine::Result<nlohmann::json> headers = engine::ReadJson(request.apiHeaderShadow);
+    if (!headers.ok()) {
+      error = "member \"apiHeaderShadow\" is not JSON: " + headers.error();
       return std::nullopt;
     }
-    request.apiHeader = SerializableDictionay<std::string, std::string>::FromJson(*headers.document);
+    request.apiHeader = SerializableDictionay<std::string, std::string>::FromJson(*headers);
   }
   return request;
 }

@@ -123,17 +123,17 @@ bool OpensAnObject(std::string_view text) {
 std::optional<DeploymentSettings> DeploymentSettings::Parse(const std::string& text, const std::string& origin,
                                                             std::string& error) {
   error.clear();
-  const engine::JsonReadResult read = engine::ReadJson(text);
-  if (!read.document && !read.overflowPath.empty() && OpensAnObject(text)) {
-    error = origin + ": setting \"" + read.overflowPath.front() + "\" holds a number too large to read";
+  const engine::Result<nlohmann::json> read = engine::ReadJson(text);
+  if (const std::vector<std::string> overflow = engine::JsonOverflowPath(text); !read && !overflow.empty() && OpensAnObject(text)) {
+    error = origin + ": setting \"" + overflow.front() + "\" holds a number too large to read";
     return std::nullopt;
   }
-  if (!read.document || !read.document->is_object()) {
-    error = origin + ": not a JSON object" + (read.error.empty() ? "" : ": " + read.error);
+  if (!read.ok() || !read->is_object()) {
+    error = origin + ": not a JSON object" + (read.error().empty() ? "" : ": " + read.error());
     return std::nullopt;
   }
   DeploymentSettings settings;
-  SettingsReader reader(*read.document, origin, error);
+  SettingsReader reader(*read, origin, error);
   reader.Address("backendAddress", settings.backendAddress, false);
   const bool external = !settings.backendAddress.empty();
   reader.Text("apiKey", settings.apiKey, external);
