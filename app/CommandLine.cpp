@@ -62,9 +62,8 @@ void ReadLogLevel(const std::string& text, AppOptions& options) {
 
 /// Deployment settings go to the account layer; a bad file stops start-up with the reason.
 void ApplyConfig(const std::string& file) {
-  std::string error;
-  auto settings = Quorvell::Net::DeploymentSettings::Load(file, error);
-  if (!settings) throw UsageError{"--config: " + error};
+  auto settings = Quorvell::Net::DeploymentSettings::Load(file);
+  if (!settings) throw UsageError{"--config: " + settings.error()};
   settings->Apply();
 }
 
