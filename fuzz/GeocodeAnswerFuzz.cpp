@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!answer && answer.error().empty()) std::abort();  // an answer that does not read says why
   const std::string zip = Quorvell::Net::PostalCodeOf(answer.ValueOr({})).ValueOr("");
   if (!zip.empty() && (zip.size() != 5 || zip.find_first_not_of("0123456789") != std::string::npos)) std::abort();
-  std::string error;
-  if (const auto position = engine::Location::ParsePosition(text, error)) {
+  if (const auto position = engine::Location::ParsePosition(text)) {
     if (!std::isfinite(position->latitude) || std::fabs(position->latitude) > 90 || std::fabs(position->longitude) > 180)
       std::abort();
   }

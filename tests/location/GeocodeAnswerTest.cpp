@@ -74,12 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusedCode>& info) { return info.param.name; });
 
 TEST(Position, ReadsDegreesWithAPointAndRefusesTheRest) {
-  std::string error;
-  EXPECT_EQ(engine::Location::ParsePosition("30.27,-97.74", error), (engine::GeoPosition{30.27f, -97.74f}));
+  EXPECT_EQ(engine::Location::ParsePosition("30.27,-97.74").ValueOr({}), (engine::GeoPosition{30.27f, -97.74f}));
   for (const char* bad : {"30,27,-97,74", "30.27", "north,south", "91,0", "0,181", "30.27;-97.74", "", "nan,0", "1e99,0"}) {
-    error.clear();
-    EXPECT_FALSE(engine::Location::ParsePosition(bad, error)) << bad;
-    EXPECT_NE(error.find('\''), std::string::npos) << bad << ": " << error;
+    const auto position = engine::Location::ParsePosition(bad);
+    EXPECT_FALSE(position) << bad;
+    EXPECT_NE(position.error().find('\''), std::string::npos) << bad << ": " << position.error();
   }
 }
 
