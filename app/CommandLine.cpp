@@ -57,16 +57,15 @@ void ReadSpeed(const std::string& text, AppOptions& options) {
 }
 
 void ReadLogLevel(const std::string& text, AppOptions& options) {
-  bool ok = false;
-  options.logLevel = engine::Log::ParseLevel(text, &ok);
-  if (!ok) throw UsageError{"--log-level: expected debug, info, warning or error, found '" + text + "'"};
+  const engine::Result<engine::LogLevel> level = engine::Log::ParseLevel(text);
+  if (!level) throw UsageError{"--log-level: " + level.error()};
+  options.logLevel = *level;
 }
 
 /// Deployment settings go to the account layer; a bad file stops start-up with the reason.
 void ApplyConfig(const std::string& file) {
-  std::string error;
-  auto settings = Quorvell::Net::DeploymentSettings::Load(file, error);
-  if (!settings) throw UsageError{"--config: " + error};
+  auto settings = Quorvell::Net::DeploymentSettings::Load(file);
+  if (!settings) throw UsageError{"--config: " + settings.error()};
   settings->Apply();
 }
 
@@ -115,7 +114,8 @@ int RunCommandLine(int argc, const char* const* argv) {
       if (mode.check)
         if (std::string wrong = mode.check(options); !wrong.empty()) throw UsageError{std::move(wrong)};
     if (!logFile.empty())
-      if (std::string error; !engine::Log::PrintToFile(logFile, error)) throw UsageError{"--log-file: " + error};
+      if (const engine::Result<void> printing = engine::Log::PrintToFile(logFile); !printing)
+        throw UsageError{"--log-file: " + printing.error()};
     if (!options.configFile.empty()) ApplyConfig(options.configFile);
   } catch (const CLI::Success& e) {
     return cli.exit(e);

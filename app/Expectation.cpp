@@ -96,8 +96,8 @@ Json ReadObjectField(const engine::GameObject& object, std::string_view componen
 }
 
 Json ParseExpectedValue(std::string_view text) {
-  engine::JsonReadResult read = engine::ReadJson(text);
-  return read.document ? std::move(*read.document) : Json(std::string(text));
+  engine::Result<nlohmann::json> read = engine::ReadJson(text);
+  return read.ok() ? std::move(*read) : Json(std::string(text));
 }
 
 bool Compare(const Json& actual, std::string_view op, const Json& expected) {

@@ -15,10 +15,7 @@ void AddOptions(CLI::App& cli) {
   cli.add_option("--location", given, "A fixed position in degrees instead of the device's location service")
       ->type_name("LAT,LNG")
       ->check(CLI::Validator(
-          [](std::string& text) {
-            std::string error;
-            return engine::Location::ParsePosition(text, error) ? std::string() : error;
-          },
+          [](std::string& text) { return engine::Location::ParsePosition(text).error(); },
           "LAT,LNG"));
 }
 

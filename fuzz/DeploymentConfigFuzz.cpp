@@ -5,9 +5,8 @@
 #include "src/net/DeploymentSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string error;
-  const auto settings = Quorvell::Net::DeploymentSettings::Parse(std::string(bt::fuzz::AsText(data, size)), "fuzz.json", error);
+  const auto settings = Quorvell::Net::DeploymentSettings::Parse(std::string(bt::fuzz::AsText(data, size)), "fuzz.json");
   // A refusal always says why, naming the file.
-  if (!settings && error.find("fuzz.json") == std::string::npos) std::abort();
+  if (!settings && settings.error().find("fuzz.json") == std::string::npos) std::abort();
   return 0;
 }

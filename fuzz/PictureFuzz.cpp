@@ -1,16 +1,16 @@
 // libFuzzer target: downloaded pictures (badges and ads) as the HTTP layer decodes them.
-#include "engine/http/ImageData.h"
+#include "engine/http/Picture.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const engine::DecodedImage decoded = engine::DecodeImage(bt::fuzz::AsText(data, size));
-  if (decoded.image) {
-    const engine::ImageData& image = *decoded.image;
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
+  const engine::Result<std::shared_ptr<engine::Texture>> decoded = engine::DecodePicture(bt::fuzz::AsText(data, size));
+  if (decoded) {
+    const engine::Texture& picture = **decoded;
+    if (picture.width() <= 0 || picture.height() <= 0 ||
+        picture.pixels().size() != static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()) * 4) {
       std::abort();
     }
-  } else if (decoded.error.empty()) {
+  } else if (decoded.error().empty()) {
     std::abort();  // a picture that does not decode says why
   }
   return 0;

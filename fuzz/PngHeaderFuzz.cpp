@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/platform/PngHeader.h"
+#include "engine/platform/PngFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto picture = engine::PngHeaderSize(std::span<const std::uint8_t>(data, size));
-  // A size that was read is always one a texture can hold.
-  if (picture && (picture->width <= 0 || picture->height <= 0 || picture->width > 16384 || picture->height > 16384)) std::abort();
+  const auto picture = engine::ReadPngSize(std::span<const std::uint8_t>(data, size));
+  // A size that was read is always one a texture can hold; a refusal says why.
+  constexpr int largest = engine::kLargestTextureSide;
+  if (picture && (picture->width <= 0 || picture->height <= 0 || picture->width > largest || picture->height > largest)) std::abort();
+  if (!picture && picture.error().empty()) std::abort();
   return 0;
 }

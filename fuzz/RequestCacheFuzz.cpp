@@ -16,11 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static engine::ScopedTestServices services;
   const std::string text(bt::fuzz::AsText(data, size));
 
-  std::string error;
-  if (auto request = AWSRequestModel::FromJson(text, error)) {
+  if (auto request = AWSRequestModel::FromJson(text)) {
     // A record that was read survives being written and read again unchanged, on one line.
     const std::string line = request->ToJson();
-    auto again = AWSRequestModel::FromJson(line, error);
+    auto again = AWSRequestModel::FromJson(line);
     if (!again || again->apiUrl != request->apiUrl || again->apiPayload != request->apiPayload ||
         again->apiHeader.dict != request->apiHeader.dict || line.find('\n') != std::string::npos) {
       std::abort();

@@ -225,14 +225,14 @@ PropertyBinding* Animator::Binding(int layer, int state, std::size_t track) {
   if (entry == bindings_.end()) entry = bindings_.emplace(std::pair(t.path, t.property), Bound{}).first;
   Bound& bound = entry->second;
   if (bound.binding.valid()) return &bound.binding;
-  std::string error;
-  bound.binding = PropertyBinding::Bind(gameObject(), t.path, t.property, error);
+  Result<PropertyBinding> found = PropertyBinding::Bind(gameObject(), t.path, t.property);
+  bound.binding = found ? *found : PropertyBinding();
   if (bound.binding.valid()) return &bound.binding;
   if (!bound.reported) {
     bound.reported = true;
     Log::Warning("Animator on " + gameObject().Path() + ", state \"" +
                  controller.layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)].name +
-                 "\": " + error);
+                 "\": " + found.error());
   }
   return nullptr;
 }

@@ -32,12 +32,10 @@ Json ReadField(const FieldInfo& field, const Component& component) {
 
 }  // namespace
 
-PropertyBinding PropertyBinding::Bind(GameObject& root, const std::string& path, const std::string& property,
-                                      std::string& error) {
+Result<PropertyBinding> PropertyBinding::Bind(GameObject& root, const std::string& path, const std::string& property) {
   Transform* found = path.empty() ? &root.transform : root.transform.Find(path);
   if (!found) {
-    error = "no object \"" + path + "\" below " + root.Path();
-    return {};
+    return Failure("no object \"" + path + "\" below " + root.Path());
   }
   GameObject& target = found->gameObject();
   PropertyBinding b;
@@ -49,8 +47,7 @@ PropertyBinding PropertyBinding::Bind(GameObject& root, const std::string& path,
   if (head == "position" || head == "rotation" || head == "scale") {
     const int axis = ElementIndex(tail);
     if (axis < 0 || axis > 2) {
-      error = "property \"" + property + "\" needs an axis: ." + "x, .y or .z";
-      return {};
+      return Failure("property \"" + property + "\" needs an axis: ." + "x, .y or .z");
     }
     b.kind_ = head == "position" ? Kind::Position : (head == "rotation" ? Kind::Rotation : Kind::Scale);
     b.element_ = axis;
@@ -65,12 +62,11 @@ PropertyBinding PropertyBinding::Bind(GameObject& root, const std::string& path,
     if (property == "alpha")
       for (const auto& c : target.components())
         if (const FieldInfo* f = c->Type().FindField("alpha"); f && ReadField(*f, *c).is_number())
-          return BindField(target, c.get(), f, "", error);
+          return BindField(target, c.get(), f, "");
     for (const auto& c : target.components())
       if (const FieldInfo* f = c->Type().FindField("color"); f && IsNumberList(ReadField(*f, *c)))
-        return BindField(target, c.get(), f, property == "alpha" ? "a" : tail, error);
-    error = "no component with a colour on " + target.Path() + " for \"" + property + "\"";
-    return {};
+        return BindField(target, c.get(), f, property == "alpha" ? "a" : tail);
+    return Failure("no component with a colour on " + target.Path() + " for \"" + property + "\"");
   }
   // "Type.field" or "Type.field.element"
   const auto second = tail.find('.');
@@ -78,19 +74,17 @@ PropertyBinding PropertyBinding::Bind(GameObject& root, const std::string& path,
   const std::string element = second == std::string::npos ? "" : tail.substr(second + 1);
   Component* component = target.GetComponent(head);
   if (!component) {
-    error = "no component \"" + head + "\" on " + target.Path() + " for \"" + property + "\"";
-    return {};
+    return Failure("no component \"" + head + "\" on " + target.Path() + " for \"" + property + "\"");
   }
   const FieldInfo* field = component->Type().FindField(fieldName);
   if (!field) {
-    error = "no field \"" + fieldName + "\" on " + head + " of " + target.Path();
-    return {};
+    return Failure("no field \"" + fieldName + "\" on " + head + " of " + target.Path());
   }
-  return BindField(target, component, field, element, error);
+  return BindField(target, component, field, element);
 }
 
-PropertyBinding PropertyBinding::BindField(GameObject& target, Component* component, const FieldInfo* field,
-                                           const std::string& element, std::string& error) {
+Result<PropertyBinding> PropertyBinding::BindField(GameObject& target, Component* component, const FieldInfo* field,
+                                                   const std::string& element) {
   PropertyBinding b;
   b.kind_ = Kind::Field;
   b.target_ = &target;
@@ -99,16 +93,14 @@ PropertyBinding PropertyBinding::BindField(GameObject& target, Component* compon
   const Json current = ReadField(*field, *component);
   if (element.empty()) {
     if (!current.is_number() && !current.is_boolean()) {
-      error = "field \"" + field->name + "\" of " + target.Path() + " is not a number (add .x, .y, .r, ...)";
-      return {};
+      return Failure("field \"" + field->name + "\" of " + target.Path() + " is not a number (add .x, .y, .r, ...)");
     }
     b.discrete_ = current.is_boolean();
     return b;
   }
   b.element_ = ElementIndex(element);
   if (!IsNumberList(current) || b.element_ < 0 || b.element_ >= static_cast<int>(current.size())) {
-    error = "field \"" + field->name + "\" of " + target.Path() + " has no part \"" + element + "\"";
-    return {};
+    return Failure("field \"" + field->name + "\" of " + target.Path() + " has no part \"" + element + "\"");
   }
   return b;
 }

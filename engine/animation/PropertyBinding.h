@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -13,10 +14,9 @@ struct FieldInfo;
 /// One animatable number: a transform axis, an object's activity, or part of a reflected field.
 class PropertyBinding {
  public:
-  /// Finds `property` (see AnimatorController.h) on the object at `path` below `root`. On failure
-  /// the binding is empty and `error` says why.
-  [[nodiscard]] static PropertyBinding Bind(GameObject& root, const std::string& path, const std::string& property,
-                                            std::string& error);
+  /// Finds `property` (see AnimatorController.h) on the object at `path` below `root`; the error
+  /// says why it is not there.
+  [[nodiscard]] static Result<PropertyBinding> Bind(GameObject& root, const std::string& path, const std::string& property);
 
   /// Whether the target still exists.
   [[nodiscard]] bool valid() const;
@@ -27,8 +27,8 @@ class PropertyBinding {
 
  private:
   enum class Kind { None, Position, Rotation, Scale, Active, Field };
-  [[nodiscard]] static PropertyBinding BindField(GameObject& target, Component* component, const FieldInfo* field,
-                                                 const std::string& element, std::string& error);
+  [[nodiscard]] static Result<PropertyBinding> BindField(GameObject& target, Component* component, const FieldInfo* field,
+                                                         const std::string& element);
 
   Kind kind_ = Kind::None;
   int element_ = -1;  // axis or channel; -1 for a whole number field

@@ -23,6 +23,8 @@ size_t FindTooDeep(std::string_view text, int maxDepth) {
   return std::string_view::npos;
 }
 
+constexpr int kNumberOverflow = 406;
+
 /// Follows a parse to the value it fails on and keeps the path to it.
 class FailureLocator : public nlohmann::json_sax<nlohmann::json> {
  public:
@@ -53,7 +55,12 @@ class FailureLocator : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return Close(); }
   bool start_array(std::size_t) override { return Open(true); }
   bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    overflow_ = error.id == kNumberOverflow;
+    return false;
+  }
+  /// Whether the parse failed on a number too large to hold.
+  [[nodiscard]] bool overflow() const { return overflow_; }
 
  private:
   struct Frame {
@@ -75,36 +82,41 @@ class FailureLocator : public nlohmann::json_sax<nlohmann::json> {
     return true;
   }
   std::vector<Frame> frames_;
+  bool overflow_ = false;
 };
 
-constexpr int kNumberOverflow = 406;
-
-}  // namespace
-
-JsonReadResult ReadJson(std::string_view text, int maxDepth) {
-  if (const size_t at = FindTooDeep(text, maxDepth); at != std::string_view::npos) {
-    return {std::nullopt, "JSON nested deeper than " + std::to_string(maxDepth) + " levels at byte " + std::to_string(at), {}};
-  }
+/// Why `text` is refused before the JSON library reads it; empty when it may be read.
+std::string RefusalBeforeParsing(std::string_view text, int maxDepth) {
+  if (const size_t at = FindTooDeep(text, maxDepth); at != std::string_view::npos)
+    return "JSON nested deeper than " + std::to_string(maxDepth) + " levels at byte " + std::to_string(at);
   // The library takes a NUL byte for the end of the text and would accept "1\0garbage" as 1; no
   // JSON text holds a raw NUL, even inside a string.
   if (const size_t nul = text.find('\0'); nul != std::string_view::npos)
-    return {std::nullopt, "a NUL byte at byte " + std::to_string(nul) + " where JSON text was expected", {}};
+    return "a NUL byte at byte " + std::to_string(nul) + " where JSON text was expected";
+  return {};
+}
+
+}  // namespace
+
+Result<nlohmann::json> ReadJson(std::string_view text, int maxDepth) {
+  if (std::string refusal = RefusalBeforeParsing(text, maxDepth); !refusal.empty()) return Failure(std::move(refusal));
   try {
-    return {nlohmann::json::parse(text), {}, {}};
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {
     // Syntax errors and numbers too large to hold. The library quotes the text it last read;
     // answers and cache lines may hold secrets, so the reason stops before that quote.
     std::string reason = error.what();
     for (const char* quoteStart : {"; last read:", " parsing '"})
       if (const size_t quote = reason.find(quoteStart); quote != std::string::npos) reason.erase(quote);
-    std::vector<std::string> overflowPath;
-    if (error.id == kNumberOverflow) {
-      FailureLocator locator;
-      (void)nlohmann::json::sax_parse(text, &locator);
-      overflowPath = locator.Path();
-    }
-    return {std::nullopt, reason, overflowPath};
+    return Failure(std::move(reason));
   }
+}
+
+std::vector<std::string> JsonOverflowPath(std::string_view text, int maxDepth) {
+  if (!RefusalBeforeParsing(text, maxDepth).empty()) return {};
+  FailureLocator locator;
+  (void)nlohmann::json::sax_parse(text, &locator);
+  return locator.overflow() ? locator.Path() : std::vector<std::string>{};
 }
 
 std::string MemberText(const nlohmann::json& object, const char* name) {

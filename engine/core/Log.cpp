@@ -61,29 +61,22 @@ std::string EscapeControlCharacters(std::string_view line) {
 void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
 void Log::SetPrinting(bool on) { State().printing = on; }
 
-bool Log::PrintToFile(const std::string& file, std::string& error) {
+Result<void> Log::PrintToFile(const std::string& file) {
   std::FILE* opened = std::fopen(file.c_str(), "a");
-  if (!opened) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    return false;
-  }
+  if (!opened) return Failure("cannot write " + file + ": " + std::strerror(errno));
   std::setvbuf(opened, nullptr, _IOLBF, 0);  // whole lines, even when the process is killed
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.out != stderr) std::fclose(s.out);
   s.out = opened;
-  return true;
+  return {};
 }
 
-LogLevel Log::ParseLevel(std::string_view name, bool* ok) {
+Result<LogLevel> Log::ParseLevel(std::string_view name) {
   static constexpr std::string_view names[] = {"debug", "info", "warning", "error"};
   for (int i = 0; i < 4; ++i)
-    if (name == names[i]) {
-      if (ok) *ok = true;
-      return static_cast<LogLevel>(i);
-    }
-  if (ok) *ok = false;
-  return LogLevel::Info;
+    if (name == names[i]) return static_cast<LogLevel>(i);
+  return Failure("expected debug, info, warning or error, found '" + std::string(name) + "'");
 }
 
 std::string_view Log::LevelName(LogLevel level) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
@@ -22,10 +24,11 @@ class Log {
   static void SetPrintLevel(LogLevel level);
   /// Turns printing off or on (captures are unaffected).
   static void SetPrinting(bool on);
-  /// Prints to the end of `file` instead of standard error from now on; false with `error` set
-  /// (and printing unchanged) when it cannot be opened for writing.
-  [[nodiscard]] static bool PrintToFile(const std::string& file, std::string& error);
-  [[nodiscard]] static LogLevel ParseLevel(std::string_view name, bool* ok = nullptr);
+  /// Prints to the end of `file` instead of standard error from now on; the error (and printing
+  /// unchanged) when it cannot be opened for writing.
+  [[nodiscard]] static Result<void> PrintToFile(const std::string& file);
+  /// The level named "debug", "info", "warning" or "error"; the error names what was found instead.
+  [[nodiscard]] static Result<LogLevel> ParseLevel(std::string_view name);
   [[nodiscard]] static std::string_view LevelName(LogLevel level);
 };
 

@@ -89,9 +89,9 @@ std::shared_ptr<const Template> ParseTemplateFile(const std::filesystem::path& f
   auto parsed = std::make_shared<Template>();
   parsed->path = std::move(path);
   parsed->file = file.string();
-  JsonReadResult read = ReadJson(ReadFile(file), kMaxFileJsonDepth);
-  if (!read.document) throw AssetError(file.string() + ": not valid JSON: " + read.error);
-  parsed->root = std::move(*read.document);
+  Result<nlohmann::json> read = ReadJson(ReadFile(file), kMaxFileJsonDepth);
+  if (!read.ok()) throw AssetError(file.string() + ": not valid JSON: " + read.error());
+  parsed->root = std::move(*read);
   return parsed;
 }
 

@@ -243,9 +243,9 @@ std::vector<GameObject*> BuildSceneFile(World& world, const std::string& resourc
   if (file.empty()) throw AssetError("missing scene '" + resourcePath + "' under " + resources.root.string());
   const auto text = resources.LoadText(resourcePath);
   resources.Release(resourcePath);
-  const JsonReadResult read = ReadJson(text->text, kMaxFileJsonDepth);
-  if (!read.document) throw SceneError(file.string() + ": not valid JSON: " + read.error);
-  return BuildScene(world, *read.document, file.string());
+  const Result<nlohmann::json> read = ReadJson(text->text, kMaxFileJsonDepth);
+  if (!read.ok()) throw SceneError(file.string() + ": not valid JSON: " + read.error());
+  return BuildScene(world, *read, file.string());
 }
 
 std::vector<GameObject*> LoadSceneFile(World& world, const std::string& resourcePath) {

@@ -4,10 +4,10 @@
 #include <array>
 #include <cctype>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/device/Device.h"
 
 namespace engine {
@@ -48,28 +48,22 @@ bool ValidHost(std::string_view host) {
   });
 }
 
-/// "https://host[:port]" of a plain https address (lower-cased, without the default port), or
-/// nothing, with `why` set, when it is not one.
-std::optional<std::string> HttpsOrigin(std::string_view address, std::string& why) {
+/// "https://host[:port]" of a plain https address (lower-cased, without the default port); the
+/// error says why it is not one.
+Result<std::string> HttpsOrigin(std::string_view address) {
   constexpr std::string_view scheme = "https://";
-  if (address.size() < scheme.size() || Lower(address.substr(0, scheme.size())) != scheme) {
-    why = "not an https address";
-    return std::nullopt;
-  }
+  if (address.size() < scheme.size() || Lower(address.substr(0, scheme.size())) != scheme)
+    return Failure("not an https address");
   const std::string_view rest = address.substr(scheme.size());
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (authority.find('@') != std::string_view::npos) {
-    why = "an address with a user name in front of its host is refused";
-    return std::nullopt;
-  }
+  if (authority.find('@') != std::string_view::npos)
+    return Failure("an address with a user name in front of its host is refused");
   const std::size_t colon = authority.rfind(':');
   const bool hasPort = colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos;
   const std::string_view host = hasPort ? authority.substr(0, colon) : authority;
   const std::string_view port = hasPort ? authority.substr(colon + 1) : std::string_view{};
-  if (!ValidHost(host) || !std::all_of(port.begin(), port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-    why = "the address has no valid host and port";
-    return std::nullopt;
-  }
+  if (!ValidHost(host) || !std::all_of(port.begin(), port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return Failure("the address has no valid host and port");
   std::string origin = "https://" + Lower(host);
   if (!port.empty() && port != "443") origin += ":" + std::string(port);
   return origin;
@@ -94,8 +88,8 @@ bool PlainMailto(std::string_view address) {
 }  // namespace
 
 bool AllowSiteInView(std::string_view address) {
-  std::string why;
-  const std::optional<std::string> origin = HasAmbiguousCharacter(address) ? std::nullopt : HttpsOrigin(address, why);
+  if (HasAmbiguousCharacter(address)) return false;
+  const Result<std::string> origin = HttpsOrigin(address);
   if (!origin) return false;
   std::lock_guard lock(InView().mutex);
   auto& origins = InView().origins;
@@ -117,9 +111,8 @@ NavigationDecision DecideNavigation(std::string_view address) {
     return {Browser, ""};
   }
   if (scheme != "https") return {Refused, "only https pages and mailto addresses are opened"};
-  std::string why;
-  const std::optional<std::string> origin = HttpsOrigin(address, why);
-  if (!origin) return {Refused, why};
+  const Result<std::string> origin = HttpsOrigin(address);
+  if (!origin) return {Refused, origin.error()};
   std::lock_guard lock(InView().mutex);
   const auto& origins = InView().origins;
   return {std::find(origins.begin(), origins.end(), *origin) != origins.end() ? View : Browser, ""};

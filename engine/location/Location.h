@@ -3,11 +3,11 @@
 // time, the last position. Providers: a fixed position (--location LAT,LNG or the "location"
 // setting), one switched off and one that never gets a fix (for tests), and GeoClue 2.
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -88,9 +88,9 @@ class Location {
   static void SetProvider(std::unique_ptr<LocationProvider> provider);
   /// Whether any position can come: a provider was given, or GeoClue 2 runs.
   [[nodiscard]] static bool HasSource();
-  /// Reads "LAT,LNG" in degrees with a decimal point ("30.27,-97.74"); nothing, and `error` set
-  /// to what is wrong, for anything else.
-  [[nodiscard]] static std::optional<GeoPosition> ParsePosition(std::string_view text, std::string& error);
+  /// Reads "LAT,LNG" in degrees with a decimal point ("30.27,-97.74"); for anything else the error
+  /// says what is wrong.
+  [[nodiscard]] static Result<GeoPosition> ParsePosition(std::string_view text);
 };
 
 }  // namespace engine

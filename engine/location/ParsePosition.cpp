@@ -18,18 +18,14 @@ std::optional<float> ReadDegrees(std::string_view text, float limit) {
 
 }  // namespace
 
-std::optional<GeoPosition> Location::ParsePosition(std::string_view text, std::string& error) {
+Result<GeoPosition> Location::ParsePosition(std::string_view text) {
   const std::size_t comma = text.find(',');
-  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-    error = "expected LAT,LNG in degrees such as 30.27,-97.74, found '" + std::string(text) + "'";
-    return std::nullopt;
-  }
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+    return Failure("expected LAT,LNG in degrees such as 30.27,-97.74, found '" + std::string(text) + "'");
   const std::optional<float> latitude = ReadDegrees(text.substr(0, comma), 90);
   const std::optional<float> longitude = ReadDegrees(text.substr(comma + 1), 180);
-  if (!latitude || !longitude) {
-    error = "'" + std::string(text) + "': latitude must be a number from -90 to 90 and longitude from -180 to 180";
-    return std::nullopt;
-  }
+  if (!latitude || !longitude)
+    return Failure("'" + std::string(text) + "': latitude must be a number from -90 to 90 and longitude from -180 to 180");
   return GeoPosition{*latitude, *longitude};
 }
 

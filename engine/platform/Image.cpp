@@ -6,12 +6,11 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <optional>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/PngFile.h"
-#include "engine/platform/PngHeader.h"
 
 namespace engine {
 namespace {
@@ -38,12 +37,12 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& wha
   return texture;
 }
 
-/// The size a PNG file's header states, or nothing when the file does not start as a PNG does.
-std::optional<PictureSize> PngFileSize(const std::filesystem::path& file) {
+/// The size a PNG file's header states; the error when the file does not start as a PNG does.
+Result<PictureSize> PngFileSize(const std::filesystem::path& file) {
   std::array<std::uint8_t, kPngHeaderBytes> head{};
   std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-  return PngHeaderSize(head);
+  in.read(reinterpret_cast<char*>(head.data()), head.size());
+  return ReadPngSize(std::span<const std::uint8_t>(head.data(), static_cast<std::size_t>(in.gcount())));
 }
 
 }  // namespace
@@ -60,14 +59,13 @@ std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file
     // nobody draws is never.
     auto texture = std::make_shared<Texture>();
     texture->DeferPixels(size->width, size->height, [file, width = size->width, height = size->height] {
-      std::string error;
-      const std::shared_ptr<Texture> picture = ReadPngFile(file, error);
+      const Result<std::shared_ptr<Texture>> picture = ReadPngFile(file);
       if (!picture) {
-        Log::Error("cannot decode picture " + file.string() + ": " + error);
-      } else if (picture->width() != width || picture->height() != height) {
+        Log::Error("cannot decode picture " + file.string() + ": " + picture.error());
+      } else if ((*picture)->width() != width || (*picture)->height() != height) {
         Log::Error("picture " + file.string() + " decodes to a size other than its header's");
       } else {
-        return std::move(picture->mutablePixels());
+        return std::move((*picture)->mutablePixels());
       }
       return std::vector<std::uint8_t>{};
     });
@@ -79,9 +77,8 @@ std::shared_ptr<Texture> ReadImageFileDeferred(const std::filesystem::path& file
 
 void WritePng(const Texture& texture, const std::filesystem::path& file) {
   if (texture.width() <= 0 || texture.height() <= 0) throw AssetError("cannot write an empty picture to " + file.string());
-  std::string error;
-  if (!WritePngFile(file, texture.pixels().data(), texture.width(), texture.height(), error))
-    throw AssetError("cannot write " + file.string() + ": " + error);
+  if (const Result<void> written = WritePngFile(file, texture.pixels().data(), texture.width(), texture.height()); !written)
+    throw AssetError("cannot write " + file.string() + ": " + written.error());
 }
 
 }  // namespace engine

@@ -82,7 +82,7 @@ void CmykToRgba(std::vector<std::uint8_t>& pixels) {
 
 }  // namespace
 
-std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, int largestSide, std::string& error) {
+Result<std::shared_ptr<Texture>> DecodeJpeg(std::span<const std::uint8_t> bytes, int largestSide) {
   jpeg_decompress_struct decoder{};
   Errors errors;
   decoder.err = jpeg_std_error(&errors.manager);
@@ -91,13 +91,13 @@ std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, int lar
   jpeg_progress_mgr progress{};
   std::vector<std::uint8_t> pixels;
   const bool header = ReadHeader(decoder, errors, progress, bytes, largestSide);
-  error = HeaderRefusal(decoder.image_width, decoder.image_height, largestSide, header ? "" : errors.message);
+  std::string error = HeaderRefusal(decoder.image_width, decoder.image_height, largestSide, header ? "" : errors.message);
   const bool decoded = error.empty() && ReadPixels(decoder, errors, pixels);
   if (error.empty() && !decoded) error = errors.message;
   const bool cmyk = decoder.out_color_space == JCS_CMYK;
   const int width = static_cast<int>(decoder.output_width), height = static_cast<int>(decoder.output_height);
   jpeg_destroy_decompress(&decoder);
-  if (!decoded) return nullptr;
+  if (!decoded) return Failure(error);
   if (cmyk) CmykToRgba(pixels);
   auto texture = std::make_shared<Texture>();
   texture->Assign(width, height, std::move(pixels));

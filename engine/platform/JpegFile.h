@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -15,9 +16,9 @@ namespace engine {
 /// again.
 inline constexpr int kMostJpegScans = 100;
 
-/// Decodes JPEG bytes (grey, colour or CMYK) to an 8-bit RGBA texture; null, with `error` set, when
-/// they do not decode, state a size outside 1 to `largestSide` pixels a side, or have more than
-/// kMostJpegScans scans.
-[[nodiscard]] std::shared_ptr<Texture> DecodeJpeg(std::span<const std::uint8_t> bytes, int largestSide, std::string& error);
+/// Decodes JPEG bytes (grey, colour or CMYK) to an 8-bit RGBA texture; the error when they do not
+/// decode, state a size outside 1 to `largestSide` pixels a side, or have more than kMostJpegScans
+/// scans.
+[[nodiscard]] Result<std::shared_ptr<Texture>> DecodeJpeg(std::span<const std::uint8_t> bytes, int largestSide);
 
 }  // namespace engine

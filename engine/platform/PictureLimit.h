@@ -5,6 +5,12 @@
 
 namespace engine {
 
+/// Width and height in pixels.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
 /// The longest side a texture may have.
 inline constexpr int kLargestTextureSide = 16384;
 

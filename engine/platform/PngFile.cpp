@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -81,70 +82,92 @@ bool Encode(png_structp png, png_infop info, std::FILE* file, const std::uint8_t
   return true;
 }
 
+/// One libpng read: the header first, then the pixels if they are wanted.
+class PngReader {
+ public:
+  PngReader() : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &libpngError_, OnError, OnWarning)) {
+    if (png_) info_ = png_create_info_struct(png_);
+  }
+  ~PngReader() { png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  /// The size the header states, refused outside 1 to `largestSide` pixels a side. With
+  /// `headerOnly`, the stream may end right after the header chunk.
+  [[nodiscard]] Result<PictureSize> Header(std::FILE* in, int largestSide, bool headerOnly) {
+    if (!info_) return Failure("out of memory");
+    const bool read = ReadHeader(png_, info_, in, largestSide);
+    const long width = static_cast<long>(png_get_image_width(png_, info_));
+    const long height = static_cast<long>(png_get_image_height(png_, info_));
+    // libpng sets the size only once the header chunk and its CRC have been read.
+    const bool headerRead = read || (headerOnly && width != 0 && height != 0);
+    const std::string headerError = headerRead ? "" : libpngError_.empty() ? "the header does not read" : libpngError_;
+    if (std::string refusal = HeaderRefusal(width, height, largestSide, headerError); !refusal.empty())
+      return Failure(std::move(refusal));
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
+  }
+  /// The picture, once Header has accepted its size.
+  [[nodiscard]] Result<std::shared_ptr<Texture>> Picture(PictureSize size) {
+    std::vector<std::uint8_t> pixels;
+    std::vector<png_bytep> rows;
+    if (!ReadPixels(png_, info_, pixels, rows)) return Failure(libpngError_.empty() ? "out of memory" : libpngError_);
+    auto texture = std::make_shared<Texture>();
+    texture->Assign(size.width, size.height, std::move(pixels));
+    return texture;
+  }
+
+ private:
+  std::string libpngError_;
+  png_structp png_;
+  png_infop info_ = nullptr;
+};
+
+/// A read stream of bytes in memory; null when there are none.
+File MemoryStream(std::span<const std::uint8_t> bytes) {
+  return File(bytes.empty() ? nullptr : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb"));
+}
+
 }  // namespace
 
-std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, int largestSide, std::string& error) {
+Result<std::shared_ptr<Texture>> DecodePng(std::span<const std::uint8_t> bytes, int largestSide) {
   // libpng reads from a stream; a memory stream of the bytes serves.
-  File in(bytes.empty() ? nullptr : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "rb"));
-  if (!in) {
-    error = "no picture data";
-    return nullptr;
-  }
-  return DecodePng(in.get(), largestSide, error);
+  File in = MemoryStream(bytes);
+  if (!in) return Failure("no picture data");
+  return DecodePng(in.get(), largestSide);
 }
 
-std::shared_ptr<Texture> ReadPngFile(const std::filesystem::path& file, std::string& error) {
+Result<std::shared_ptr<Texture>> ReadPngFile(const std::filesystem::path& file) {
   File in(std::fopen(file.c_str(), "rb"));
-  if (!in) {
-    error = "cannot open the file";
-    return nullptr;
-  }
-  return DecodePng(in.get(), kLargestTextureSide, error);
+  if (!in) return Failure("cannot open the file");
+  return DecodePng(in.get(), kLargestTextureSide);
 }
 
-std::shared_ptr<Texture> DecodePng(std::FILE* in, int largestSide, std::string& error) {
-  std::string libpngError;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &libpngError, OnError, OnWarning);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<std::uint8_t> pixels;
-  std::vector<png_bytep> rows;
-  const bool header = info && ReadHeader(png, info, in, largestSide);
-  if (!info) {
-    error = "out of memory";
-  } else {
-    const std::string headerError = header ? "" : libpngError.empty() ? "the header does not read" : libpngError;
-    error = HeaderRefusal(png_get_image_width(png, info), png_get_image_height(png, info), largestSide, headerError);
-  }
-  const bool decoded = error.empty() && ReadPixels(png, info, pixels, rows);
-  if (error.empty() && !decoded) error = libpngError.empty() ? "out of memory" : libpngError;
-  const int width = static_cast<int>(png_get_image_width(png, info)), height = static_cast<int>(png_get_image_height(png, info));
-  png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-  if (!decoded) return nullptr;
-  auto texture = std::make_shared<Texture>();
-  texture->Assign(width, height, std::move(pixels));
-  return texture;
+Result<std::shared_ptr<Texture>> DecodePng(std::FILE* in, int largestSide) {
+  PngReader reader;
+  const Result<PictureSize> size = reader.Header(in, largestSide, false);
+  if (!size) return Failure(size.error());
+  return reader.Picture(*size);
 }
 
-bool WritePngFile(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height, std::string& error) {
+Result<PictureSize> ReadPngSize(std::span<const std::uint8_t> head) {
+  File in = MemoryStream(head.first(std::min(head.size(), kPngHeaderBytes)));
+  if (!in) return Failure("no picture data");
+  PngReader reader;
+  return reader.Header(in.get(), kLargestTextureSide, true);
+}
+
+Result<void> WritePngFile(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height) {
   File out(std::fopen(file.c_str(), "wb"));
-  if (!out) {
-    error = "cannot open the file for writing";
-    return false;
-  }
+  if (!out) return Failure("cannot open the file for writing");
+  std::string error;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<png_bytep> rows;
   const bool written = info && Encode(png, info, out.get(), rgba, width, height, rows);
   png_destroy_write_struct(&png, info ? &info : nullptr);
-  if (!written) {
-    if (error.empty()) error = "out of memory";
-    return false;
-  }
-  if (std::fclose(out.release()) != 0) {
-    error = "cannot finish writing the file";
-    return false;
-  }
-  return true;
+  if (!written) return Failure(error.empty() ? "out of memory" : error);
+  if (std::fclose(out.release()) != 0) return Failure("cannot finish writing the file");
+  return {};
 }
 
 }  // namespace engine

@@ -8,21 +8,28 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Result.h"
+#include "engine/platform/PictureLimit.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-/// Decodes a PNG stream of any colour type and depth to an 8-bit RGBA texture; null, with `error`
-/// set, when it is not a whole PNG or its header states a size outside 1 to `largestSide` pixels a
-/// side (refused before any pixel is allocated).
-[[nodiscard]] std::shared_ptr<Texture> DecodePng(std::FILE* in, int largestSide, std::string& error);
+/// Bytes of a PNG file up to the end of its header chunk: the signature and the IHDR chunk.
+inline constexpr std::size_t kPngHeaderBytes = 33;
+
+/// Decodes a PNG stream of any colour type and depth to an 8-bit RGBA texture; the error when it
+/// is not a whole PNG or its header states a size outside 1 to `largestSide` pixels a side
+/// (refused before any pixel is allocated).
+[[nodiscard]] Result<std::shared_ptr<Texture>> DecodePng(std::FILE* in, int largestSide);
 /// DecodePng of bytes in memory.
-[[nodiscard]] std::shared_ptr<Texture> DecodePng(std::span<const std::uint8_t> bytes, int largestSide, std::string& error);
-/// DecodePng of a file, up to the largest texture; null, with `error` set, when it cannot be opened
-/// or decoded.
-[[nodiscard]] std::shared_ptr<Texture> ReadPngFile(const std::filesystem::path& file, std::string& error);
-/// Writes 8-bit RGBA rows as a PNG file with fast compression; false, with `error` set, on failure.
-[[nodiscard]] bool WritePngFile(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height,
-                                std::string& error);
+[[nodiscard]] Result<std::shared_ptr<Texture>> DecodePng(std::span<const std::uint8_t> bytes, int largestSide);
+/// DecodePng of a file, up to the largest texture; the error when it cannot be opened or decoded.
+[[nodiscard]] Result<std::shared_ptr<Texture>> ReadPngFile(const std::filesystem::path& file);
+/// The size stated by the header libpng reads from `head`, the first kPngHeaderBytes of a PNG
+/// file (more are not read), without decoding the picture; the error when it is no PNG header or
+/// the size is outside 1 to the largest texture side.
+[[nodiscard]] Result<PictureSize> ReadPngSize(std::span<const std::uint8_t> head);
+/// Writes 8-bit RGBA rows as a PNG file with fast compression; the error on failure.
+[[nodiscard]] Result<void> WritePngFile(const std::filesystem::path& file, const std::uint8_t* rgba, int width, int height);
 
 }  // namespace engine

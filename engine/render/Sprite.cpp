@@ -31,9 +31,9 @@ std::shared_ptr<SpriteSheet> ReadSheet(Resources& resources, const std::filesyst
   if (!in) throw AssetError("cannot read " + file.string());
   ReadContext c{file.string(), {}, {}, {}, nullptr};
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  JsonReadResult read = ReadJson(text, kMaxFileJsonDepth);
-  if (!read.document) throw AssetError(file.string() + ": not valid JSON: " + read.error);
-  const Json json = std::move(*read.document);
+  Result<nlohmann::json> read = ReadJson(text, kMaxFileJsonDepth);
+  if (!read.ok()) throw AssetError(file.string() + ": not valid JSON: " + read.error());
+  const Json json = std::move(*read);
   try {
     if (!json.is_object()) c.Fail("a sprite sheet is an object with a list \"slices\"");
     auto sheet = std::make_shared<SpriteSheet>();

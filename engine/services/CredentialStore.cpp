@@ -69,10 +69,10 @@ void CredentialStore::Delete(std::string_view name) {
 }
 
 std::string CredentialStore::ReadValues(std::string_view plain) {
-  const JsonReadResult read = ReadJson(plain);
-  if (!read.document) return read.error;
-  if (!read.document->is_object()) return "the top level is not an object";
-  for (const auto& [name, value] : read.document->items()) {
+  const Result<nlohmann::json> read = ReadJson(plain);
+  if (!read.ok()) return read.error();
+  if (!read->is_object()) return "the top level is not an object";
+  for (const auto& [name, value] : read->items()) {
     if (!value.is_string()) return "\"" + name + "\" is not a string";
     values_.emplace(name, value.get<std::string>());
   }

@@ -16,17 +16,17 @@ void SettingsStore::Load() {
   RemoveStaleTemporaries(file_);
   const std::optional<std::string> text = ReadAllText(file_);
   if (!text) return;
-  const JsonReadResult read = ReadJson(*text);
-  if (!read.document || !read.document->is_object()) {
+  const Result<nlohmann::json> read = ReadJson(*text);
+  if (!read.ok() || !read->is_object()) {
     // Nothing in it can be trusted: the whole file goes aside, so nothing is lost for good.
-    const std::string problem = read.document ? "the top level is not an object" : read.error;
+    const std::string problem = read.ok() ? "the top level is not an object" : read.error();
     const std::optional<std::filesystem::path> aside = SetAside(file_, "corrupt");
     Log::Error("Settings file \"" + file_.string() + "\" is corrupt (" + problem + "); kept as \"" +
                (aside ? aside->string() : std::string("nothing")) + "\" and starting with empty settings");
     return;
   }
   std::string problems;
-  for (const auto& member : read.document->items()) {
+  for (const auto& member : read->items()) {
     const nlohmann::json& value = member.value();
     if (value.is_number_integer() && value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX)
       values_.emplace(member.key(), value.get<int>());

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/http/ImageData.h"
+#include "engine/render/Texture.h"
 
 namespace Quorvell::Venmark {
 
@@ -14,10 +14,10 @@ class Badge {
   std::string title_sp;
   std::string desc;
   std::string desc_sp;
-  std::shared_ptr<const engine::ImageData> image;
+  std::shared_ptr<const engine::Texture> image;
 
   Badge(std::string _title, std::string _desc, std::string _title_sp, std::string _desc_sp,
-        std::shared_ptr<const engine::ImageData> _image)
+        std::shared_ptr<const engine::Texture> _image)
       : title(std::move(_title)), title_sp(std::move(_title_sp)), desc(std::move(_desc)), desc_sp(std::move(_desc_sp)),
         image(std::move(_image)) {}
 

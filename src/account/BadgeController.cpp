@@ -7,7 +7,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/http/HttpClient.h"
+#include "engine/http/Picture.h"
 
 namespace Quorvell::Venmark {
 
@@ -31,17 +31,15 @@ void BadgeController::AddNewBadge(const std::string& _title, const std::string& 
 engine::Routine BadgeController::loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge) {
   loadingBadges = true;
   if (URL.find("http") != std::string::npos) {
-    const engine::HttpHandle download = engine::HttpClient::Instance().Get(URL);
-    co_await engine::WaitUntil([&] { return download->isDone(); });
-    if (!download->error().empty()) {
-      engine::Log::Warning("Problem downloading badge image: " + download->error());
-    } else if (engine::DecodedImage decoded = engine::DecodeImage(download->text()); !decoded.image) {
-      engine::Log::Warning("Problem downloading badge image: " + URL + ": " + decoded.error);
+    const engine::PictureDownload download(URL);
+    co_await engine::WaitUntil([&] { return download.isDone(); });
+    if (const auto picture = download.picture()) {
+      newBadge->image = *picture;
     } else {
-      newBadge->image = decoded.image;
+      engine::Log::Warning("Problem downloading badge image: " + picture.error());
     }
   } else {
-    newBadge->image = engine::LoadImageResource(world().Service<engine::Resources>(), URL);
+    newBadge->image = engine::LoadPictureResource(world().Service<engine::Resources>(), URL);
   }
   currentBadgesQueue.push_back(newBadge);
   engine::Log::Info("Loaded new badge: " + newBadge->title);

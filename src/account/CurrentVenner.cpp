@@ -20,11 +20,11 @@ std::string FirstUpper(const std::string& name) {
 }  // namespace
 
 void CurrentVenner::ParseUserData(const std::string& jsonData) {
-  const engine::JsonReadResult read = engine::ReadJson(jsonData);
-  if (!read.document) engine::Log::Warning("CurrentVenner: profile answer is not JSON: " + read.error);
+  const engine::Result<nlohmann::json> read = engine::ReadJson(jsonData);
+  if (!read.ok()) engine::Log::Warning("CurrentVenner: profile answer is not JSON: " + read.error());
   const nlohmann::json empty = nlohmann::json::object();
   const nlohmann::json& data =
-      read.document && read.document->is_object() && read.document->contains("data") ? (*read.document)["data"] : empty;
+      read.ok() && read->is_object() && read->contains("data") ? (*read)["data"] : empty;
   // Read as text whatever their JSON kind: a backend may send the ZIP code or the id as a number.
   emailAddr = engine::MemberText(data, "email");
   firstName = engine::MemberText(data, "firstName");

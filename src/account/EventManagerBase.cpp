@@ -79,12 +79,12 @@ void EventManagerBase::ParseEventReturnData(const std::string& jsonData) {
   engine::Log::Info("Badge Data:" + engine::MaskSecrets(jsonData));
   waitingForBadgeData = false;
   if (jsonData.empty()) return;
-  const engine::JsonReadResult read = engine::ReadJson(jsonData);
-  if (!read.document) {
-    engine::Log::Warning("EventManagerBase: badge answer is not JSON: " + read.error);
+  const engine::Result<nlohmann::json> read = engine::ReadJson(jsonData);
+  if (!read.ok()) {
+    engine::Log::Warning("EventManagerBase: badge answer is not JSON: " + read.error());
     return;
   }
-  const nlohmann::json& answer = *read.document;
+  const nlohmann::json& answer = *read;
   if (!answer.is_object() || !answer.contains("data") || !answer["data"].is_array() || answer["data"].empty()) return;
   for (const nlohmann::json& award : answer["data"]) {
     const nlohmann::json badge = award.is_object() && award.contains("badge") ? award["badge"] : nlohmann::json::object();

@@ -6,26 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
-#include "engine/http/HttpClient.h"
-#include "engine/http/ImageData.h"
+#include "engine/http/Picture.h"
 #include "src/location/LocationService.h"
 #include "src/net/WebComms.h"
 #include "src/overlay/VenmarkUIManager.h"
 #include "src/overlay/ui/OverlayFadeController.h"
 
 namespace Quorvell::Venmark {
-namespace {
-
-TextureHandle TextureOf(const engine::ImageData& image, const std::string& name) {
-  auto texture = std::make_shared<engine::Texture>(image.width, image.height);
-  texture->mutablePixels() = image.rgba;
-  texture->name = name;
-  texture->Apply();
-  return texture;
-}
-
-}  // namespace
-
 ENGINE_COMPONENT(DynamicAdManager) {
   type.Field("mainMenuAds", &DynamicAdManager::mainMenuAds)
       .Field("fullscreenWindows", &DynamicAdManager::fullscreenWindows)
@@ -142,29 +129,28 @@ void DynamicAdManager::DownloadTexture(const std::string& URL, std::function<voi
 }
 
 engine::Routine DynamicAdManager::DownloadTextureRoutine(std::string URL, std::function<void(TextureHandle)> callback) {
-  const engine::HttpHandle download = engine::HttpClient::Instance().Get(URL);
-  co_await engine::WaitUntil([&] { return download->isDone(); });
-  if (!download->error().empty() || download->statusCode() != 200) {
-    engine::Log::Warning("Problem downloading image: " +
-                         (download->error().empty() ? "HTTP status " + std::to_string(download->statusCode()) : download->error()));
+  const engine::PictureDownload download(URL);
+  co_await engine::WaitUntil([&] { return download.isDone(); });
+  const engine::Result<std::string_view> bytes = download.bytes();
+  if (!bytes) {
+    engine::Log::Warning("Problem downloading image: " + bytes.error());
     callback(nullptr);
     co_return;
   }
   KeptPicture& kept = pictures_[URL];
-  if (TextureHandle same = kept.texture.lock(); same && kept.bytes == download->text()) {
+  if (TextureHandle same = kept.texture.lock(); same && kept.bytes == *bytes) {
     callback(std::move(same));  // the very bytes decoded before: the same picture
     co_return;
   }
-  const engine::DecodedImage decoded = engine::DecodeImage(download->text());
-  if (!decoded.image) {
-    engine::Log::Warning("Problem downloading image: " + URL + ": " + decoded.error);
+  engine::Result<std::shared_ptr<engine::Texture>> picture = download.picture();
+  if (!picture) {
+    engine::Log::Warning("Problem downloading image: " + picture.error());
     pictures_.erase(URL);
     callback(nullptr);
     co_return;
   }
-  TextureHandle picture = TextureOf(*decoded.image, URL);
-  kept = {download->text(), picture};
-  callback(std::move(picture));
+  kept = {std::string(*bytes), *picture};
+  callback(std::move(*picture));
 }
 
 void DynamicAdManager::ShowAdWindow(DynamicAd& ad) {

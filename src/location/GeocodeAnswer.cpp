@@ -36,14 +36,12 @@ std::vector<std::string> Texts(const json& object, const char* key) {
 
 }  // namespace
 
-GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& error) {
+engine::Result<GoogleGeoCodeResponse> ReadGeocodeAnswer(const std::string& text) {
+  const engine::Result<nlohmann::json> read = engine::ReadJson(text);
+  if (!read) return engine::Failure("the geocoding answer is not JSON: " + read.error());
+  if (!read->is_object()) return engine::Failure("the geocoding answer is not a JSON object");
   GoogleGeoCodeResponse answer;
-  const engine::JsonReadResult read = engine::ReadJson(text);
-  if (!read.document || !read.document->is_object()) {
-    error = read.document ? "the geocoding answer is not a JSON object" : "the geocoding answer is not JSON: " + read.error;
-    return answer;
-  }
-  const json& root = *read.document;
+  const json& root = *read;
   answer.status = Text(root, "status");
   const json& results = Member(root, "results");
   if (!results.is_array()) return answer;
@@ -67,7 +65,7 @@ GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& er
   return answer;
 }
 
-std::string PostalCodeOf(const GoogleGeoCodeResponse& answer, std::string& refused) {
+engine::Result<std::string> PostalCodeOf(const GoogleGeoCodeResponse& answer) {
   std::string zip;
   if (answer.results.empty()) return zip;
   for (const address_component& component : answer.results.front().address_components)
@@ -76,8 +74,7 @@ std::string PostalCodeOf(const GoogleGeoCodeResponse& answer, std::string& refus
   const bool fiveDigits =
       zip.size() == 5 && std::all_of(zip.begin(), zip.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (zip.empty() || fiveDigits) return zip;
-  refused = "the postal code \"" + zip + "\" is not a ZIP of five digits; no ZIP taken";
-  return "";
+  return engine::Failure("the postal code \"" + zip + "\" is not a ZIP of five digits; no ZIP taken");
 }
 
 }  // namespace Quorvell::Net

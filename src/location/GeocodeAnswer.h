@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace Quorvell::Net {
 
 struct GeocodeLocation {
@@ -30,12 +32,12 @@ struct GoogleGeoCodeResponse {
   std::vector<GeocodeResult> results;
 };
 
-/// Reads an answer text; members of the wrong kind read as empty, text that is not a JSON object
-/// gives an answer without results and sets `error`.
-[[nodiscard]] GoogleGeoCodeResponse ReadGeocodeAnswer(const std::string& text, std::string& error);
+/// Reads an answer text; members of the wrong kind read as empty; the error for text that is not
+/// a JSON object.
+[[nodiscard]] engine::Result<GoogleGeoCodeResponse> ReadGeocodeAnswer(const std::string& text);
 /// The postal code of the first result: the long name of the last component typed
 /// "postal_code"; "" when it has none or there is no result. The ads and the pages take a US ZIP
-/// of five digits: any other code is no ZIP either, and `refused` says why.
-[[nodiscard]] std::string PostalCodeOf(const GoogleGeoCodeResponse& answer, std::string& refused);
+/// of five digits: any other code is refused, and the error says why.
+[[nodiscard]] engine::Result<std::string> PostalCodeOf(const GoogleGeoCodeResponse& answer);
 
 }  // namespace Quorvell::Net

@@ -81,15 +81,13 @@ engine::Routine GetZipCode::Address() {
   engine::Log::Info("GetZipCode() data: " + request->text());
   if (!request->error().empty()) engine::Log::Warning("GetZipCode(): " + request->error());
   if (request->text().empty()) co_return;
-  std::string error;
-  const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(request->text(), error);
-  if (!error.empty()) engine::Log::Warning("GetZipCode(): " + error);
-  if (answer.results.empty()) co_return;
-  std::string refused;
-  const std::string zip = PostalCodeOf(answer, refused);
-  if (!refused.empty()) engine::Log::Warning("GetZipCode(): " + refused);
-  engine::Log::Info(zip);
-  zipCodeFromLocationServices = zip;
+  const engine::Result<GoogleGeoCodeResponse> answer = ReadGeocodeAnswer(request->text());
+  if (!answer) engine::Log::Warning("GetZipCode(): " + answer.error());
+  if (!answer || answer->results.empty()) co_return;
+  const engine::Result<std::string> zip = PostalCodeOf(*answer);
+  if (!zip) engine::Log::Warning("GetZipCode(): " + zip.error());
+  engine::Log::Info(zip.ValueOr(""));
+  zipCodeFromLocationServices = zip.ValueOr("");
 }
 
 }  // namespace Quorvell::Net

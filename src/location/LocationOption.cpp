@@ -18,12 +18,11 @@ void UseFixedLocation(const std::string& given) {
     origin = "the \"location\" setting";
   }
   if (text.empty()) return;
-  std::string error;
-  if (const auto position = engine::Location::ParsePosition(text, error)) {
+  if (const auto position = engine::Location::ParsePosition(text)) {
     engine::Location::SetProvider(std::make_unique<engine::FixedLocation>(*position));
     engine::Log::Info("Location fixed at " + text + " by " + origin);
   } else {
-    engine::Log::Error(std::string(origin) + ": " + error + "; the device's location service is used");
+    engine::Log::Error(std::string(origin) + ": " + position.error() + "; the device's location service is used");
   }
 }
 

@@ -29,50 +29,34 @@ std::string AWSRequestModel::ToJson() {
   return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-std::optional<AWSRequestModel> AWSRequestModel::FromJson(std::string_view text, std::string& error) {
-  engine::JsonReadResult read = engine::ReadJson(text);
-  if (!read.document) {
-    error = read.error;
-    return std::nullopt;
-  }
-  const nlohmann::json& record = *read.document;
-  if (!record.is_object()) {
-    error = "a request record must be a JSON object";
-    return std::nullopt;
-  }
-  auto text_of = [&](const char* name, std::string& out) {
-    const auto found = record.find(name);
-    if (found == record.end()) return true;  // absent members keep their defaults
-    if (!found->is_string()) {
-      error = std::string("member \"") + name + "\" is not a string";
-      return false;
-    }
-    out = found->get<std::string>();
-    return true;
-  };
+engine::Result<AWSRequestModel> AWSRequestModel::FromJson(std::string_view text) {
+  const engine::Result<nlohmann::json> read = engine::ReadJson(text);
+  if (!read) return engine::Failure(read.error());
+  const nlohmann::json& record = *read;
+  if (!record.is_object()) return engine::Failure("a request record must be a JSON object");
   AWSRequestModel request("");
   request.apiPayload.clear();
   request.apiMethod.clear();
-  if (!text_of("apiUrl", request.apiUrl) || !text_of("apiParameters", request.apiParameters) ||
-      !text_of("apiPayload", request.apiPayload) || !text_of("apiMethod", request.apiMethod) ||
-      !text_of("apiHeaderShadow", request.apiHeaderShadow) || !text_of("shadowHash", request.shadowHash) ||
-      !text_of("basicGETOverrideURL", request.basicGETOverrideURL)) {
-    return std::nullopt;
+  const std::pair<const char*, std::string*> members[] = {
+      {"apiUrl", &request.apiUrl},         {"apiParameters", &request.apiParameters},
+      {"apiPayload", &request.apiPayload}, {"apiMethod", &request.apiMethod},
+      {"apiHeaderShadow", &request.apiHeaderShadow}, {"shadowHash", &request.shadowHash},
+      {"basicGETOverrideURL", &request.basicGETOverrideURL},
+  };
+  for (const auto& [name, out] : members) {
+    const auto found = record.find(name);
+    if (found == record.end()) continue;  // absent members keep their defaults
+    if (!found->is_string()) return engine::Failure(std::string("member \"") + name + "\" is not a string");
+    *out = found->get<std::string>();
   }
-  if (request.apiUrl.empty()) {
-    error = "member \"apiUrl\" is missing or empty";
-    return std::nullopt;
-  }
+  if (request.apiUrl.empty()) return engine::Failure("member \"apiUrl\" is missing or empty");
   if (const auto cached = record.find("isCached"); cached != record.end() && cached->is_boolean()) {
     request.isCached = cached->get<bool>();
   }
   if (!request.apiHeaderShadow.empty()) {
-    const engine::JsonReadResult headers = engine::ReadJson(request.apiHeaderShadow);
-    if (!headers.document) {
-      error = "member \"apiHeaderShadow\" is not JSON: " + headers.error;
-      return std::nullopt;
-    }
-    request.apiHeader = SerializableDictionay<std::string, std::string>::FromJson(*headers.document);
+    const engine::Result<nlohmann::json> headers = engine::ReadJson(request.apiHeaderShadow);
+    if (!headers) return engine::Failure("member \"apiHeaderShadow\" is not JSON: " + headers.error());
+    request.apiHeader = SerializableDictionay<std::string, std::string>::FromJson(*headers);
   }
   return request;
 }

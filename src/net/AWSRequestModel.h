@@ -1,9 +1,10 @@
 #pragma once
 // The record of one backend request, as queued, sent and kept in the replay cache.
 #include <map>
-#include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/core/Result.h"
 #include "src/net/SerializableDictionay.h"
 
 namespace Quorvell::Net {
@@ -29,9 +30,8 @@ class AWSRequestModel {
 
   /// The record's JSON text, one line; fills `apiHeaderShadow` first.
   [[nodiscard]] std::string ToJson();
-  /// Reads a record written by ToJson and rebuilds its headers. On failure returns nothing and
-  /// sets `error` to what was wrong.
-  [[nodiscard]] static std::optional<AWSRequestModel> FromJson(std::string_view text, std::string& error);
+  /// Reads a record written by ToJson and rebuilds its headers; the error says what was wrong.
+  [[nodiscard]] static engine::Result<AWSRequestModel> FromJson(std::string_view text);
 };
 
 }  // namespace Quorvell::Net

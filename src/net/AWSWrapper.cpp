@@ -197,10 +197,10 @@ std::optional<AWSRequestModel> AWSWrapper::DecacheRequest() const {
       rest += piece + "\n";
       continue;
     }
-    std::string error;
-    found = AWSRequestModel::FromJson(piece, error);
+    engine::Result<AWSRequestModel> read = AWSRequestModel::FromJson(piece);
     // An unreadable line is dropped, never replayed; its text may hold secrets, so only the reason is logged.
-    if (!found) engine::Log::Warning("AWSWrapper: dropped an unreadable line of " + cacheFilePath + ": " + error);
+    if (read) found = std::move(read).value();
+    else engine::Log::Warning("AWSWrapper: dropped an unreadable line of " + cacheFilePath + ": " + read.error());
   }
   engine::WriteAllText(cacheFilePath, rest);
   return found;

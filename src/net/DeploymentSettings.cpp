@@ -34,10 +34,11 @@ std::string Shortest(double value) {
 /// Reads the members of the settings object, stopping at the first problem.
 class SettingsReader {
  public:
-  SettingsReader(const nlohmann::json& root, const std::string& origin, std::string& error)
-      : root_(root), origin_(origin), error_(error) {}
+  SettingsReader(const nlohmann::json& root, const std::string& origin) : root_(root), origin_(origin) {}
 
   [[nodiscard]] bool ok() const { return error_.empty(); }
+  /// The first problem found; empty while there is none.
+  [[nodiscard]] const std::string& error() const { return error_; }
 
   void Text(const char* name, std::string& out, bool required) {
     if (!ok()) return;
@@ -99,7 +100,7 @@ class SettingsReader {
  private:
   const nlohmann::json& root_;
   const std::string& origin_;
-  std::string& error_;
+  std::string error_;
 };
 
 std::optional<DeploymentSettings>& InForce() {
@@ -120,20 +121,14 @@ bool OpensAnObject(std::string_view text) {
 
 }  // namespace
 
-std::optional<DeploymentSettings> DeploymentSettings::Parse(const std::string& text, const std::string& origin,
-                                                            std::string& error) {
-  error.clear();
-  const engine::JsonReadResult read = engine::ReadJson(text);
-  if (!read.document && !read.overflowPath.empty() && OpensAnObject(text)) {
-    error = origin + ": setting \"" + read.overflowPath.front() + "\" holds a number too large to read";
-    return std::nullopt;
-  }
-  if (!read.document || !read.document->is_object()) {
-    error = origin + ": not a JSON object" + (read.error.empty() ? "" : ": " + read.error);
-    return std::nullopt;
-  }
+engine::Result<DeploymentSettings> DeploymentSettings::Parse(const std::string& text, const std::string& origin) {
+  const engine::Result<nlohmann::json> read = engine::ReadJson(text);
+  if (const std::vector<std::string> overflow = engine::JsonOverflowPath(text); !read && !overflow.empty() && OpensAnObject(text))
+    return engine::Failure(origin + ": setting \"" + overflow.front() + "\" holds a number too large to read");
+  if (!read || !read->is_object())
+    return engine::Failure(origin + ": not a JSON object" + (read.error().empty() ? "" : ": " + read.error()));
   DeploymentSettings settings;
-  SettingsReader reader(*read.document, origin, error);
+  SettingsReader reader(*read, origin);
   reader.Address("backendAddress", settings.backendAddress, false);
   const bool external = !settings.backendAddress.empty();
   reader.Text("apiKey", settings.apiKey, external);
@@ -149,19 +144,16 @@ std::optional<DeploymentSettings> DeploymentSettings::Parse(const std::string& t
   reader.Seconds("requestTimeOut", settings.requestTimeOut, kMinTimeOut, kMaxTimeOut);
   reader.OnlyKnown({"backendAddress", "apiKey", "profileSite", "gamesPage", "homePage", "geocodeAddress", "geocodeKey",
                     "caFile", "pinnedCertificate", "maxBodyBytes", "requestTimeOut"});
-  if (!reader.ok()) return std::nullopt;
+  if (!reader.ok()) return engine::Failure(reader.error());
   return settings;
 }
 
 const std::optional<DeploymentSettings>& DeploymentSettings::Current() { return InForce(); }
 
-std::optional<DeploymentSettings> DeploymentSettings::Load(const std::filesystem::path& file, std::string& error) {
+engine::Result<DeploymentSettings> DeploymentSettings::Load(const std::filesystem::path& file) {
   const auto text = engine::ReadAllText(file);
-  if (!text) {
-    error = file.string() + ": cannot read the settings file";
-    return std::nullopt;
-  }
-  return Parse(*text, file.string(), error);
+  if (!text) return engine::Failure(file.string() + ": cannot read the settings file");
+  return Parse(*text, file.string());
 }
 
 std::optional<std::filesystem::path> DeploymentSettings::ConfigArgument(int argc, const char* const* argv) {

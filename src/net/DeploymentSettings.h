@@ -21,6 +21,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace Quorvell::Net {
 
 /// The profile site's page for a player, followed in its address by the access token.
@@ -43,12 +45,11 @@ struct DeploymentSettings {
   /// The settings in force (set by Apply); nothing before.
   [[nodiscard]] static const std::optional<DeploymentSettings>& Current();
 
-  /// Reads the settings from JSON text; on failure returns nothing and sets `error` to a message
-  /// naming the setting (and `origin`, the file it came from).
-  [[nodiscard]] static std::optional<DeploymentSettings> Parse(const std::string& text, const std::string& origin,
-                                                               std::string& error);
+  /// Reads the settings from JSON text; the error names the setting (and `origin`, the file it
+  /// came from).
+  [[nodiscard]] static engine::Result<DeploymentSettings> Parse(const std::string& text, const std::string& origin);
   /// Reads the settings file.
-  [[nodiscard]] static std::optional<DeploymentSettings> Load(const std::filesystem::path& file, std::string& error);
+  [[nodiscard]] static engine::Result<DeploymentSettings> Load(const std::filesystem::path& file);
   /// The file named by "--config FILE" (or "--config=FILE") among the arguments, if any.
   [[nodiscard]] static std::optional<std::filesystem::path> ConfigArgument(int argc, const char* const* argv);
 

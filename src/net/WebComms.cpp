@@ -153,14 +153,14 @@ void WebComms::StoreTokens(const nlohmann::json& data) {
 
 void WebComms::OnAPICallFinishedCallback(const AWSResponseModel& response) {
   const int status = response.GetStatusCode();
-  const engine::JsonReadResult read = engine::ReadJson(response.apiResponse);
-  const nlohmann::json answer = read.document && read.document->is_object() ? *read.document : nlohmann::json::object();
+  const engine::Result<nlohmann::json> read = engine::ReadJson(response.apiResponse);
+  const nlohmann::json answer = read.ok() && read->is_object() ? *read : nlohmann::json::object();
   const int code = answer.contains("code") && answer["code"].is_number_integer() ? answer["code"].get<int>() : 0;
   const nlohmann::json data = answer.contains("data") ? answer["data"] : nlohmann::json();
   engine::Log::Info("OnAPICallFinishedCallback for: " + response.apiHash + "  SC: " + std::to_string(status) +
                     " result: " + engine::MaskSecrets(response.apiResponse));
-  if (!read.document && !response.apiResponse.empty())
-    engine::Log::Warning("OnAPICallFinishedCallback for: " + response.apiHash + ": the answer is not JSON: " + read.error);
+  if (!read.ok() && !response.apiResponse.empty())
+    engine::Log::Warning("OnAPICallFinishedCallback for: " + response.apiHash + ": the answer is not JSON: " + read.error());
   const bool failed = status != 200;
   const std::string hash = response.apiHash;
 

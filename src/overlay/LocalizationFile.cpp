@@ -7,12 +7,12 @@ namespace Quorvell::Venmark {
 LocalizationFileRead ReadLocalizationFile(std::string_view text, std::string_view origin) {
   LocalizationFileRead read;
   const std::string where(origin);
-  const engine::JsonReadResult json = engine::ReadJson(text);
-  if (!json.document) {
-    read.error = where + ": not JSON (" + json.error + ")";
+  const engine::Result<nlohmann::json> json = engine::ReadJson(text);
+  if (!json.ok()) {
+    read.error = where + ": not JSON (" + json.error() + ")";
     return read;
   }
-  const nlohmann::json& root = *json.document;
+  const nlohmann::json& root = *json;
   if (!root.is_object() || !root.contains("items") || !root["items"].is_array()) {
     read.error = where + ": expected an object with the list \"items\"";
     return read;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/http/ImageData.h"
+#include "engine/http/Picture.h"
 #include "engine/ui/Text.h"
 #include "src/account/Badge.h"
 #include "src/account/BadgeController.h"
@@ -176,8 +176,8 @@ void VenmarkUIManager::BadgePopupContinueButton_OnTap() {
 }
 
 void VenmarkUIManager::ShowOfflineBronzeBadge() {
-  std::shared_ptr<const engine::ImageData> picture =
-      bronzeBadgeSprite.empty() ? nullptr : engine::LoadImageResource(world().Service<engine::Resources>(), bronzeBadgeSprite);
+  std::shared_ptr<const engine::Texture> picture =
+      bronzeBadgeSprite.empty() ? nullptr : engine::LoadPictureResource(world().Service<engine::Resources>(), bronzeBadgeSprite);
   ShowBadge(std::make_shared<Badge>(bronzeBadgeTitle, bronzeBadgeDesc, bronzeBadgeTitle_sp, bronzeBadgeDesc_sp,
                                     std::move(picture)),
             true);

@@ -44,7 +44,8 @@ TEST_F(CommandLineTest, BadOptionsAndValuesAreClearErrorsWithExitCodeTwo) {
   const std::string notJson = Write("settings.json", "{ not json");
   for (const Case& c : {Case{{"--bogus"}, "--bogus"}, Case{{"--size", "12x"}, "--size: expected WIDTHxHEIGHT"},
                         Case{{"--size", "0x100"}, "between 16 and 16384"}, Case{{"--speed", "0"}, "--speed"},
-                        Case{{"--speed", "fast"}, "--speed"}, Case{{"--log-level", "loud"}, "--log-level"},
+                        Case{{"--speed", "fast"}, "--speed"},
+                        Case{{"--log-level", "loud"}, "--log-level: expected debug, info, warning or error, found 'loud'"},
                         Case{{"--seed", "minus"}, "--seed"}, Case{{"--config", (folder / "none.json").string()}, "--config"},
                         Case{{"--config", notJson}, "--config"}, Case{{"--script", (folder / "none.txt").string()}, "none.txt"},
                         Case{{"--headless", "extra"}, "extra"}}) {

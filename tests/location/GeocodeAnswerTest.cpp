@@ -18,12 +18,11 @@ void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.name; }
 class GeocodeAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(GeocodeAnswers, GiveTheLastPostalCodeOfTheFirstResult) {
-  std::string error;
-  const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(GetParam().text, error);
+  const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(GetParam().text).ValueOr({});
   EXPECT_EQ(answer.results.size(), GetParam().results);
-  std::string refused;
-  EXPECT_EQ(PostalCodeOf(answer, refused), GetParam().zip);
-  EXPECT_EQ(refused, "");
+  const engine::Result<std::string> zip = PostalCodeOf(answer);
+  ASSERT_TRUE(zip) << zip.error();
+  EXPECT_EQ(*zip, GetParam().zip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,13 +52,12 @@ void PrintTo(const RefusedCode& c, std::ostream* out) { *out << c.name; }
 class PostalCodesThatAreNoZip : public ::testing::TestWithParam<RefusedCode> {};
 
 TEST_P(PostalCodesThatAreNoZip, GiveNoZipAndSayWhy) {
-  std::string error, refused;
-  const GoogleGeoCodeResponse answer = ReadGeocodeAnswer(
-      std::string(R"({"results":[{"address_components":[{"long_name":)") + GetParam().longName + R"(,"types":["postal_code"]}]}]})",
-      error);
-  ASSERT_EQ(error, "");
-  EXPECT_EQ(PostalCodeOf(answer, refused), "");
-  EXPECT_NE(refused.find(std::string("\"") + GetParam().shown + "\" is not a ZIP of five digits"), std::string::npos) << refused;
+  const engine::Result<GoogleGeoCodeResponse> answer = ReadGeocodeAnswer(
+      std::string(R"({"results":[{"address_components":[{"long_name":)") + GetParam().longName + R"(,"types":["postal_code"]}]}]})");
+  ASSERT_TRUE(answer) << answer.error();
+  const engine::Result<std::string> zip = PostalCodeOf(*answer);
+  EXPECT_FALSE(zip);
+  EXPECT_NE(zip.error().find(std::string("\"") + GetParam().shown + "\" is not a ZIP of five digits"), std::string::npos) << zip.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,12 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusedCode>& info) { return info.param.name; });
 
 TEST(Position, ReadsDegreesWithAPointAndRefusesTheRest) {
-  std::string error;
-  EXPECT_EQ(engine::Location::ParsePosition("30.27,-97.74", error), (engine::GeoPosition{30.27f, -97.74f}));
+  EXPECT_EQ(engine::Location::ParsePosition("30.27,-97.74").ValueOr({}), (engine::GeoPosition{30.27f, -97.74f}));
   for (const char* bad : {"30,27,-97,74", "30.27", "north,south", "91,0", "0,181", "30.27;-97.74", "", "nan,0", "1e99,0"}) {
-    error.clear();
-    EXPECT_FALSE(engine::Location::ParsePosition(bad, error)) << bad;
-    EXPECT_NE(error.find('\''), std::string::npos) << bad << ": " << error;
+    const auto position = engine::Location::ParsePosition(bad);
+    EXPECT_FALSE(position) << bad;
+    EXPECT_NE(position.error().find('\''), std::string::npos) << bad << ": " << position.error();
   }
 }
 

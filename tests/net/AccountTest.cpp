@@ -3,6 +3,7 @@
 
 #include "engine/core/Resources.h"
 #include "server/backend/PngWriter.h"
+#include "tests/net/FixedAnswerServer.h"
 #include "tests/net/NetFixture.h"
 
 namespace bt::testing {
@@ -121,7 +122,7 @@ TEST_F(BadgeQueueTest, TheAnswersBadgesAreQueuedWithTheirSpanishTexts) {
   EXPECT_EQ(one.title_sp, "Uno");
   EXPECT_EQ(one.desc_sp, "d1 es");
   ASSERT_TRUE(one.image);
-  EXPECT_EQ(one.image->width, 8);
+  EXPECT_EQ(one.image->width(), 8);
   const Badge& two = *BadgeController::instance->currentBadgesQueue[1];
   EXPECT_EQ(two.desc, "");
   EXPECT_FALSE(two.image);  // no such picture: the badge is still queued
@@ -179,6 +180,16 @@ TEST_F(BadgeQueueTest, AFailedDownloadLeavesTheBadgeWithoutAPicture) {
   ASSERT_TRUE(RunUntil([] { return BadgeController::instance->currentBadgesQueue.size() == 2; }));
   for (const auto& badge : BadgeController::instance->currentBadgesQueue) EXPECT_FALSE(badge->image) << badge->title;
   EXPECT_EQ(capture.Count("Problem downloading badge image: "), 2);
+}
+
+TEST_F(BadgeQueueTest, APictureServedWithAnErrorStatusIsNotTakenForTheBadge) {
+  // An error page that happens to be a whole picture: only a 200 answer is the badge's picture.
+  FixedAnswerServer notFound(404, "image/png", bt::server::EncodePng(bt::server::Canvas(8, 8)));
+  engine::LogCapture capture;
+  BadgeController::AddNewBadge("Gone", "", "", "", notFound.address() + "/badges/gone.png");
+  ASSERT_TRUE(RunUntil([] { return BadgeController::CheckForQueuedBadges(); }));
+  EXPECT_FALSE(BadgeController::instance->currentBadgesQueue[0]->image);
+  EXPECT_TRUE(capture.Contains("Problem downloading badge image: HTTP status 404"));
 }
 
 }  // namespace

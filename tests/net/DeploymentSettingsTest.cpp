@@ -20,12 +20,11 @@ nlohmann::json Complete() {
 }
 
 TEST(DeploymentSettings, ACompleteFileIsAppliedEverywhere) {
-  std::string error;
   nlohmann::json text = Complete();
   text["maxBodyBytes"] = 2048;
   text["requestTimeOut"] = 12.5;
-  const auto settings = DeploymentSettings::Parse(text.dump(), "game.json", error);
-  ASSERT_TRUE(settings) << error;
+  const auto settings = DeploymentSettings::Parse(text.dump(), "game.json");
+  ASSERT_TRUE(settings) << settings.error();
   settings->Apply();
   EXPECT_EQ(Quorvell::Net::AWSWrapper::rootUrl, "https://accounts.example.com");
   EXPECT_EQ(Quorvell::Net::AWSWrapper::apiKey, kTestApiKey);
@@ -69,17 +68,18 @@ TEST(DeploymentSettings, AMissingOrMalformedSettingIsNamed) {
     nlohmann::json text = Complete();
     if (c.value.is_null()) text.erase(c.member);
     else text[c.member] = c.value;
-    std::string error;
-    EXPECT_FALSE(DeploymentSettings::Parse(text.dump(), "game.json", error)) << c.member;
-    EXPECT_NE(error.find(std::string("game.json: setting ") + c.reason), std::string::npos) << error;
+    const auto settings = DeploymentSettings::Parse(text.dump(), "game.json");
+    EXPECT_FALSE(settings) << c.member;
+    EXPECT_NE(settings.error().find(std::string("game.json: setting ") + c.reason), std::string::npos) << settings.error();
   }
-  std::string error;
   for (const char* text : {"{\"apiKey\": ", "[1e400]"}) {
-    EXPECT_FALSE(DeploymentSettings::Parse(text, "game.json", error)) << text;
-    EXPECT_NE(error.find("game.json: not a JSON object"), std::string::npos) << error;
+    const auto settings = DeploymentSettings::Parse(text, "game.json");
+    EXPECT_FALSE(settings) << text;
+    EXPECT_NE(settings.error().find("game.json: not a JSON object"), std::string::npos) << settings.error();
   }
-  EXPECT_FALSE(DeploymentSettings::Load("/no/such/game.json", error));
-  EXPECT_NE(error.find("/no/such/game.json"), std::string::npos);
+  const auto missing = DeploymentSettings::Load("/no/such/game.json");
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.error().find("/no/such/game.json"), std::string::npos);
 }
 
 TEST(DeploymentSettings, ANumberTooLargeToReadNamesItsSetting) {
@@ -90,9 +90,9 @@ TEST(DeploymentSettings, ANumberTooLargeToReadNamesItsSetting) {
       {R"({"apiKey": {"inner": [1, 2e400]}})", "game.json: setting \"apiKey\" holds a number too large to read"},
   };
   for (const auto& [text, expected] : cases) {
-    std::string error;
-    EXPECT_FALSE(DeploymentSettings::Parse(text, "game.json", error)) << text;
-    EXPECT_EQ(error, expected) << text;
+    const auto settings = DeploymentSettings::Parse(text, "game.json");
+    EXPECT_FALSE(settings) << text;
+    EXPECT_EQ(settings.error(), expected) << text;
   }
 }
 
@@ -113,9 +113,8 @@ TEST_F(EmbeddedBackendTest, WithoutABackendAddressTheGameServesItselfOverAPinned
   text.erase("apiKey");
   text.erase("geocodeAddress");
   text.erase("geocodeKey");
-  std::string error;
-  auto settings = DeploymentSettings::Parse(text.dump(), "game.json", error);
-  ASSERT_TRUE(settings) << error;
+  auto settings = DeploymentSettings::Parse(text.dump(), "game.json");
+  ASSERT_TRUE(settings) << settings.error();
   engine::HttpConfig() = {};
   Quorvell::Net::EmbeddedBackend embedded(*settings);
   ASSERT_TRUE(embedded.running());
@@ -136,9 +135,8 @@ TEST_F(EmbeddedBackendTest, WithoutABackendAddressTheGameServesItselfOverAPinned
 
 // The game starts its own backend only when the settings in force name none, and then serves with it.
 TEST_F(EmbeddedBackendTest, TheGameStartsItsOwnBackendOnlyWhenNoneIsConfigured) {
-  std::string error;
-  const auto configured = DeploymentSettings::Parse(Complete().dump(), "game.json", error);
-  ASSERT_TRUE(configured) << error;
+  const auto configured = DeploymentSettings::Parse(Complete().dump(), "game.json");
+  ASSERT_TRUE(configured) << configured.error();
   configured->Apply();
   EXPECT_EQ(Quorvell::Net::EmbeddedBackend::StartUnlessConfigured(), nullptr);
   EXPECT_EQ(DeploymentSettings::Current()->backendAddress, "https://accounts.example.com");

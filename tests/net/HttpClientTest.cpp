@@ -8,7 +8,7 @@
 
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpSettings.h"
-#include "engine/http/ImageData.h"
+#include "engine/http/Picture.h"
 #include "engine/core/JsonReader.h"
 #include "engine/http/PeerPolicy.h"
 #include "server/backend/Certificate.h"
@@ -53,9 +53,9 @@ TEST_F(HttpClientTest, ReportsTheStatusLineAndHeaders) {
   ASSERT_TRUE(request->error().empty()) << request->error();
   EXPECT_EQ(request->responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
   EXPECT_EQ(request->responseHeaders().at("Content-Type"), "image/png");
-  const engine::DecodedImage picture = engine::DecodeImage(request->text());
-  ASSERT_TRUE(picture.image) << picture.error;
-  EXPECT_EQ(picture.image->width, 64);
+  const engine::Result<std::shared_ptr<engine::Texture>> picture = engine::DecodePicture(request->text());
+  ASSERT_TRUE(picture.ok()) << picture.error();
+  EXPECT_EQ((*picture)->width(), 64);
 }
 
 TEST_F(HttpClientTest, UntrustedCertificatesAreRefused) {
@@ -121,21 +121,21 @@ TEST(HttpClient, PostSendsTheGivenHeadersAndBodyOnly) {
 
 TEST(JsonReader, RefusesNestingDeeperThan64Levels) {
   const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-  EXPECT_TRUE(engine::ReadJson(nested(64)).document);
-  const engine::JsonReadResult deep = engine::ReadJson(nested(65));
-  EXPECT_FALSE(deep.document);
-  EXPECT_NE(deep.error.find("64"), std::string::npos);
-  EXPECT_FALSE(engine::ReadJson(nested(100000)).document);
+  EXPECT_TRUE(engine::ReadJson(nested(64)).ok());
+  const engine::Result<nlohmann::json> deep = engine::ReadJson(nested(65));
+  EXPECT_FALSE(deep.ok());
+  EXPECT_NE(deep.error().find("64"), std::string::npos);
+  EXPECT_FALSE(engine::ReadJson(nested(100000)).ok());
   // Brackets inside strings are text, not nesting.
-  EXPECT_TRUE(engine::ReadJson("{\"a\": \"" + std::string(100, '[') + "\\\"{\"}").document);
-  EXPECT_FALSE(engine::ReadJson("{\"a\": ").document);
+  EXPECT_TRUE(engine::ReadJson("{\"a\": \"" + std::string(100, '[') + "\\\"{\"}").ok());
+  EXPECT_FALSE(engine::ReadJson("{\"a\": ").ok());
 }
 
 TEST(JsonReader, ANumberTooLargeToHoldIsAReasonNotACrash) {
-  const engine::JsonReadResult huge = engine::ReadJson(R"({"code": 5555555555555000000e00000082530, "t": "secret"})");
-  EXPECT_FALSE(huge.document);
-  EXPECT_NE(huge.error.find("number overflow"), std::string::npos) << huge.error;
-  EXPECT_EQ(huge.error.find("5555"), std::string::npos) << huge.error;
+  const engine::Result<nlohmann::json> huge = engine::ReadJson(R"({"code": 5555555555555000000e00000082530, "t": "secret"})");
+  EXPECT_FALSE(huge.ok());
+  EXPECT_NE(huge.error().find("number overflow"), std::string::npos) << huge.error();
+  EXPECT_EQ(huge.error().find("5555"), std::string::npos) << huge.error();
 }
 
 TEST(JsonReader, ANumberTooLargeToHoldComesWithThePathToIt) {
@@ -146,18 +146,19 @@ TEST(JsonReader, ANumberTooLargeToHoldComesWithThePathToIt) {
       {R"([[0], [1, [], -1e999]])", {"1", "2"}},
       {"1e400", {}},
       {R"({"a": 1e4})", {}},
+      {R"({"a": [1, tru]})", {}},  // a syntax error is no overflow
   };
-  for (const auto& [text, path] : cases) EXPECT_EQ(engine::ReadJson(text).overflowPath, path) << text;
+  for (const auto& [text, path] : cases) EXPECT_EQ(engine::JsonOverflowPath(text), path) << text;
 }
 
 TEST(JsonReader, TheWholeInputMustBeOneJsonText) {
   using namespace std::string_literals;
   for (const std::string& text : {"1\0"s, "1\0garbage"s, "{}\0{}"s, "\0"s, "[1]\0"s, "\"a\0\""s, "1 2"s}) {
-    const engine::JsonReadResult read = engine::ReadJson(text);
-    EXPECT_FALSE(read.document) << "accepted " << read.document->dump() << " from " << text.size() << " bytes";
-    EXPECT_FALSE(read.error.empty());
+    const engine::Result<nlohmann::json> read = engine::ReadJson(text);
+    EXPECT_FALSE(read.ok()) << "accepted " << read->dump() << " from " << text.size() << " bytes";
+    EXPECT_FALSE(read.error().empty());
   }
-  EXPECT_EQ(engine::ReadJson(" 12 \n").document, nlohmann::json(12));
+  EXPECT_EQ(engine::ReadJson(" 12 \n").ValueOr(nullptr), nlohmann::json(12));
 }
 
 /// `bytes` as `count` little-endian bytes of `value`, appended.
@@ -178,7 +179,7 @@ std::string OnePixelBmp() {
   return bmp + std::string("\x10\x20\x30\x00", 4);
 }
 
-TEST(ImageData, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
+TEST(DecodePicture, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
   // Headers only: the size is refused before anything is decoded or allocated. The PNG header
   // carries its CRC, which libpng checks before it takes the size.
   const std::string hugePng =
@@ -200,9 +201,9 @@ TEST(ImageData, WhatIsNotAPictureOfASaneSizeIsRefusedWithAReason) {
       {"png cut short", hugePng.substr(0, 20), "not a PNG or JPEG picture"},
   };
   for (const Case& c : cases) {
-    const engine::DecodedImage decoded = engine::DecodeImage(c.bytes);
-    EXPECT_FALSE(decoded.image) << c.name;
-    EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.name << ": " << decoded.error;
+    const engine::Result<std::shared_ptr<engine::Texture>> decoded = engine::DecodePicture(c.bytes);
+    EXPECT_FALSE(decoded.ok()) << c.name;
+    EXPECT_NE(decoded.error().find(c.reason), std::string::npos) << c.name << ": " << decoded.error();
   }
 }
 

@@ -39,9 +39,8 @@ TEST(AWSRequestModel, TravelsThroughJsonWithItsHeadersInTheShadow) {
   EXPECT_EQ(nlohmann::json::parse(written["apiHeaderShadow"].get<std::string>()),
             (nlohmann::json{{"keys", {"content-type", "x-api-key"}}, {"vals", {"application/json", "k\"ey"}}}));
 
-  std::string error;
-  const auto back = AWSRequestModel::FromJson(line, error);
-  ASSERT_TRUE(back) << error;
+  const auto back = AWSRequestModel::FromJson(line);
+  ASSERT_TRUE(back) << back.error();
   EXPECT_EQ(back->apiHeader.dict, headers);
   EXPECT_EQ(back->apiPayload, request.apiPayload);
   EXPECT_EQ(back->apiParameters, "?a=1");
@@ -62,9 +61,9 @@ TEST(AWSRequestModel, UnreadableRecordsNameTheProblem) {
       {R"({"apiUrl": "/x", "apiHeaderShadow": "{nope"})", "apiHeaderShadow"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(AWSRequestModel::FromJson(c.line, error)) << c.line;
-    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.line << ": " << error;
+    const auto read = AWSRequestModel::FromJson(c.line);
+    EXPECT_FALSE(read) << c.line;
+    EXPECT_NE(read.error().find(c.mentions), std::string::npos) << c.line << ": " << read.error();
   }
 }
 

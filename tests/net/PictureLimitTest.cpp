@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/http/ImageData.h"
+#include "engine/http/Picture.h"
 
 namespace bt::testing {
 namespace {
@@ -47,17 +47,17 @@ TEST(PictureLimit, CraftedPicturesAreRefusedBeforeTheirPixelsExist) {
     const std::string bytes = Bytes(c.file);
     ASSERT_FALSE(bytes.empty()) << c.file;
     const long peakBefore = PeakMegabytes();
-    const engine::DecodedImage decoded = engine::DecodeImage(bytes);
+    const engine::Result<std::shared_ptr<engine::Texture>> decoded = engine::DecodePicture(bytes);
     // 8000x8000 RGBA alone is 244 MB; a refusal allocates next to nothing.
     EXPECT_LT(PeakMegabytes() - peakBefore, 32) << c.file;
     if (*c.reason) {
-      EXPECT_FALSE(decoded.image) << c.file;
-      EXPECT_NE(decoded.error.find(c.reason), std::string::npos) << c.file << ": " << decoded.error;
+      EXPECT_FALSE(decoded.ok()) << c.file;
+      EXPECT_NE(decoded.error().find(c.reason), std::string::npos) << c.file << ": " << decoded.error();
     } else {
-      ASSERT_TRUE(decoded.image) << c.file << ": " << decoded.error;
-      EXPECT_EQ(decoded.image->width, c.width) << c.file;
-      EXPECT_EQ(decoded.image->height, c.height) << c.file;
-      EXPECT_EQ(decoded.image->rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4) << c.file;
+      ASSERT_TRUE(decoded.ok()) << c.file << ": " << decoded.error();
+      EXPECT_EQ((*decoded)->width(), c.width) << c.file;
+      EXPECT_EQ((*decoded)->height(), c.height) << c.file;
+      EXPECT_EQ((*decoded)->pixels().size(), static_cast<std::size_t>(c.width) * c.height * 4) << c.file;
     }
   }
 }

@@ -64,7 +64,7 @@ TEST_F(SignInChainTest, LoginProfileRegistrationBadgeEventAndBadgesWithPictures)
   for (const auto& badge : BadgeController::instance->currentBadgesQueue) {
     titles.insert(badge->title);
     ASSERT_TRUE(badge->image) << badge->title;
-    EXPECT_EQ(badge->image->width, 64);
+    EXPECT_EQ(badge->image->width(), 64);
     EXPECT_FALSE(badge->title_sp.empty());
     EXPECT_FALSE(badge->desc_sp.empty());
   }

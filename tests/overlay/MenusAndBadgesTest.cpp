@@ -37,7 +37,7 @@ TEST_F(OverlayTest, ACompletedRunEarnsTheFirstBadgeAndItsPopUpShowsTheDownloaded
   EXPECT_EQ(Label("BadgePopup/BadgeTitle"), "Bronze Builder");
   const auto& badge = Get<VMBadgePopup>("BadgePopup").shownBadge();
   ASSERT_TRUE(badge && badge->image);
-  EXPECT_GT(badge->image->width, 0);
+  EXPECT_GT(badge->image->width(), 0);
   EXPECT_TRUE(Get<engine::CanvasGroup>("OverlayDarkener").blocksRaycasts);
 
   Get<VMBadgePopup>("BadgePopup").ContinueButton_OnTap();

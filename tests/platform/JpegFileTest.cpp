@@ -15,9 +15,9 @@ namespace {
 TEST(JpegFile, ACmykPictureDecodesToItsColours) {
   std::ifstream in(std::filesystem::path(BT_SOURCE_DIR) / "fuzz" / "corpus" / "picture" / "cmyk.jpg", std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string error;
-  const auto picture = DecodeJpeg(bytes, 64, error);
-  ASSERT_TRUE(picture) << error;
+  const auto decoded = DecodeJpeg(bytes, 64);
+  ASSERT_TRUE(decoded) << decoded.error();
+  const auto& picture = *decoded;
   ASSERT_EQ(picture->width(), 8);
   ASSERT_EQ(picture->height(), 8);
   // 100 % yellow and 25 % black: red and green at three quarters, no blue, and opaque.

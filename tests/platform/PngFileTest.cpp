@@ -6,6 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "engine/platform/Image.h"
@@ -27,12 +30,11 @@ class PngKinds : public ::testing::TestWithParam<Kind> {};
 // The general reader cannot convert palette and grey pictures; these decode all the same.
 TEST_P(PngKinds, DecodeToEightBitRgba) {
   const Kind& kind = GetParam();
-  std::string error;
-  const auto picture = ReadPngFile(kKinds / kind.file, error);
-  ASSERT_TRUE(picture) << error;
-  EXPECT_EQ(picture->width(), kind.width);
-  EXPECT_EQ(picture->height(), kind.height);
-  const std::vector<std::uint8_t>& pixels = picture->pixels();
+  const auto picture = ReadPngFile(kKinds / kind.file);
+  ASSERT_TRUE(picture) << picture.error();
+  EXPECT_EQ((*picture)->width(), kind.width);
+  EXPECT_EQ((*picture)->height(), kind.height);
+  const std::vector<std::uint8_t>& pixels = (*picture)->pixels();
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kind.width) * kind.height * 4);
   EXPECT_EQ((std::array<std::uint8_t, 4>{pixels[0], pixels[1], pixels[2], pixels[3]}), kind.first);
 }
@@ -47,18 +49,53 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PngKinds,
 
 TEST(PngFile, TrueColourPicturesDecodeAsTheGeneralReaderDoes) {
   for (const char* file : {"rgba_3x2.png", "rgb_4x3.png", "interlaced.png"}) {
-    std::string error;
-    const auto picture = ReadPngFile(kKinds / file, error);
-    ASSERT_TRUE(picture) << file << ": " << error;
-    EXPECT_EQ(picture->pixels(), ReadImageFile(kKinds / file)->pixels()) << file;
+    const auto picture = ReadPngFile(kKinds / file);
+    ASSERT_TRUE(picture) << file << ": " << picture.error();
+    EXPECT_EQ((*picture)->pixels(), ReadImageFile(kKinds / file)->pixels()) << file;
   }
 }
 
 TEST(PngFile, ATruncatedOrMissingFileIsAnErrorThatSaysWhy) {
   for (const auto& file : {kKinds / "truncated.png", kKinds / "no_such_file.png"}) {
-    std::string error;
-    EXPECT_FALSE(ReadPngFile(file, error)) << file;
-    EXPECT_FALSE(error.empty()) << file;
+    const auto picture = ReadPngFile(file);
+    EXPECT_FALSE(picture) << file;
+    EXPECT_FALSE(picture.error().empty()) << file;
+  }
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PngFile, TheSizeIsReadFromTheHeaderAloneAndCheckedAsTheDecoderChecksIt) {
+  const std::string whole = FileBytes(kKinds / "rgb_4x3.png");
+  std::string badCrc = whole.substr(0, kPngHeaderBytes);
+  badCrc.back() = static_cast<char>(badCrc.back() ^ 0x55);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // empty: the size is read
+  };
+  const Case cases[] = {
+      {"whole file", whole, ""},
+      {"header chunk only", whole.substr(0, kPngHeaderBytes), ""},
+      {"cut inside the header", whole.substr(0, 20), "not a PNG or JPEG picture"},
+      {"header CRC spoiled", badCrc, "CRC"},
+      {"30000 square", FileBytes(std::filesystem::path(BT_SOURCE_DIR) / "fuzz" / "corpus" / "picture" / "huge_ihdr.png"),
+       "picture size 30000x30000 is outside 1 to 16384 pixels a side"},
+      {"no PNG", "GIF89a and then some more bytes than a header", "not a PNG or JPEG picture"},
+  };
+  for (const Case& c : cases) {
+    const auto size = ReadPngSize(std::span(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()));
+    if (*c.reason) {
+      EXPECT_FALSE(size) << c.name;
+      EXPECT_NE(size.error().find(c.reason), std::string::npos) << c.name << ": " << size.error();
+    } else {
+      ASSERT_TRUE(size) << c.name << ": " << size.error();
+      EXPECT_EQ(size->width, 4) << c.name;
+      EXPECT_EQ(size->height, 3) << c.name;
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // Badge events, certificate e-mails, ads, pictures and geocoding against the real backend.
-#include "engine/http/ImageData.h"
+#include "engine/http/Picture.h"
 #include "tests/server/ServerTestSupport.h"
 
 namespace bt::testing {
@@ -98,10 +98,10 @@ TEST_P(BadgeAndExtraCallsTest, ServedPicturesDecodeAtTheSizeTheirSlotsDraw) {
   for (const auto& picture : pictures) {
     const Reply reply = Get(picture.path);
     ASSERT_EQ(reply.status, 200) << picture.path;
-    const engine::DecodedImage decoded = engine::DecodeImage(reply.text);
-    ASSERT_TRUE(decoded.image) << picture.path << ": " << decoded.error;
-    EXPECT_EQ(decoded.image->width, picture.width) << picture.path;
-    EXPECT_EQ(decoded.image->height, picture.height) << picture.path;
+    const engine::Result<std::shared_ptr<engine::Texture>> decoded = engine::DecodePicture(reply.text);
+    ASSERT_TRUE(decoded.ok()) << picture.path << ": " << decoded.error();
+    EXPECT_EQ((*decoded)->width(), picture.width) << picture.path;
+    EXPECT_EQ((*decoded)->height(), picture.height) << picture.path;
   }
   EXPECT_EQ(Get("/pictures/badges/platinum.png").status, 404);
   EXPECT_EQ(Get("/pictures/ads/NoSuchAd/main.png").status, 404);

@@ -16,11 +16,8 @@ namespace Quorvell::Venmark::UI {
 namespace {
 
 /// A sprite covering the whole picture, pivot at its centre.
-std::shared_ptr<const engine::Sprite> WholePicture(const engine::ImageData& picture) {
-  auto texture = std::make_shared<engine::Texture>(picture.width, picture.height);
-  texture->mutablePixels() = picture.rgba;
-  texture->Apply();
-  auto sprite = std::make_shared<engine::Sprite>(engine::WholeSprite(std::move(texture)));
+std::shared_ptr<const engine::Sprite> WholePicture(std::shared_ptr<const engine::Texture> picture) {
+  auto sprite = std::make_shared<engine::Sprite>(engine::WholeSprite(std::move(picture)));
   sprite->pivot = {0.5f, 0.5f};
   return sprite;
 }
@@ -31,8 +28,8 @@ void VMBadgePopup::ShowBadge(std::shared_ptr<Badge> newBadge, bool offline) {
   if (!newBadge) return;
   currentBadge = std::move(newBadge);
   if (badgeImage) {
-    if (currentBadge->image && currentBadge->image->width > 0) {
-      badgeImage->SetSprite(WholePicture(*currentBadge->image));
+    if (currentBadge->image && currentBadge->image->width() > 0) {
+      badgeImage->SetSprite(WholePicture(currentBadge->image));
     } else {
       engine::Log::Warning("Badge \"" + currentBadge->title + "\" has no picture; showing " + fallbackPicture);
       badgeImage->SetSprite(fallbackPicture.empty() ? nullptr : engine::LoadSprite(world(), fallbackPicture));
