@@ -34,29 +34,24 @@ function(bt_warnings target)
   endif()
 endfunction()
 
-# Every library of engine/, src/ and app/ is an object library, compiled once; together they make
-# the one game library, bridgetrades_library (libbridgetrades.so), that the game, the tests, the
-# benchmarks and the fuzz targets link. A shared library keeps every file, so a static initialiser
-# that registers a component no code names still runs. The backend, bt_server, is a shared library
-# of its own, which the game library and bridgetrades-backend both load.
+# Every library is an object library, compiled once; together they make the one game library,
+# bridgetrades_library (libbridgetrades.so), that the game, the tests, the benchmarks and the fuzz
+# targets link. A shared library keeps every file, so a static initialiser that registers a
+# component no code names still runs. bridgetrades-backend links the backend's objects itself.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # A library's calls to its own functions bind inside it at link time: no symbol look-up for them
 # at start-up and no PLT hop in hot loops (Time(), World::Current()). Data, such as the static
 # locals of inline functions, still binds once across libraries.
 set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -Wl,-Bsymbolic-functions")
 
-# bt_add_library(NAME [SHARED] SOURCES ... [DEPS ...]): the object library NAME, part of the game
-# library; with SHARED, a shared library of its own instead. DEPS are the project's libraries (by
-# their NAME) and outside targets (with "::"); a project library's DEPS give its include path and
-# outside libraries, its objects come in once, through the game library.
+# bt_add_library(NAME SOURCES ... [DEPS ...]): the object library NAME, part of the game library.
+# DEPS are the project's libraries (by their NAME) and outside targets (with "::"); a project
+# library's DEPS give its include path and outside libraries, its objects come in once, through
+# the game library.
 function(bt_add_library name)
-  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS" ${ARGN})
-  if(ARG_SHARED)
-    add_library(${name} SHARED ${ARG_SOURCES})
-  else()
-    add_library(${name} OBJECT ${ARG_SOURCES})
-    set_property(GLOBAL APPEND PROPERTY BT_GAME_LIBRARY_PARTS ${name})
-  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY BT_GAME_LIBRARY_PARTS ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   bt_warnings(${name})
@@ -64,15 +59,12 @@ function(bt_add_library name)
   add_dependencies(${name} include_check)
 endfunction()
 
-# bt_library(NAME DIR dir [SHARED] [HEADERS ...] [DEPS ...]): bt_add_library over every .cpp in DIR,
-# with HEADERS outside DIR that are NAME's own (for the include check).
+# bt_library(NAME DIR dir [HEADERS ...] [DEPS ...]): bt_add_library over every .cpp in DIR, with
+# HEADERS outside DIR that are NAME's own (for the include check).
 function(bt_library name)
-  cmake_parse_arguments(ARG "SHARED" "DIR" "HEADERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "HEADERS;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  if(ARG_SHARED)
-    set(shared SHARED)
-  endif()
-  bt_add_library(${name} ${shared} SOURCES ${sources} ${ARG_HEADERS} DEPS ${ARG_DEPS})
+  bt_add_library(${name} SOURCES ${sources} ${ARG_HEADERS} DEPS ${ARG_DEPS})
 endfunction()
 
 # bt_runtime_module(MODULE): the game library opens MODULE (a MODULE library) at run time, so every

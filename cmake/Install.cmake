@@ -13,7 +13,7 @@ install(TARGETS bridgetrades bridgetrades-backend RUNTIME DESTINATION bin)
 # Debian looks for games in games/ (on its PATH); the game itself stays in bin/ beside the backend.
 install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games\")
   file(CREATE_LINK ../bin/bridgetrades \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/bridgetrades\" SYMBOLIC)")
-install(TARGETS bridgetrades_library bt_server engine_webview_gtk LIBRARY DESTINATION ${BT_PRIVATE_LIBRARY_DIR} PERMISSIONS ${library_permissions})
+install(TARGETS bridgetrades_library engine_webview_gtk LIBRARY DESTINATION ${BT_PRIVATE_LIBRARY_DIR} PERMISSIONS ${library_permissions})
 install(DIRECTORY ${BT_ASSETS_DIR}/ DESTINATION ${BT_DATA_DIR})
 
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
