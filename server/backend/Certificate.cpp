@@ -15,8 +15,14 @@
 namespace bt::server {
 namespace {
 
+// A named deleter, not a lambda: clang 14 gives a lambda in an alias template a new type at each
+// use, so two Owned<X509, X509_free> were different types to it and the clang build failed.
 template <class T, void (*Free)(T*)>
-using Owned = std::unique_ptr<T, decltype([](T* p) { Free(p); })>;
+struct FreeWith {
+  void operator()(T* p) const { Free(p); }
+};
+template <class T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, FreeWith<T, Free>>;
 
 constexpr const char* kCommonName = "bridgetrades-backend";
 
