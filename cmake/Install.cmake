@@ -8,12 +8,12 @@ if(BT_INSTALL_STRIP)
 endif()
 
 set(library_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-set_target_properties(bridgetrades bridgetrades-backend PROPERTIES INSTALL_RPATH "$ORIGIN/../${BT_PRIVATE_LIBRARY_DIR}")
+set_target_properties(bridgetrades-backend PROPERTIES INSTALL_RPATH "$ORIGIN/../${BT_PRIVATE_LIBRARY_DIR}")
 install(TARGETS bridgetrades bridgetrades-backend RUNTIME DESTINATION bin)
 # Debian looks for games in games/ (on its PATH); the game itself stays in bin/ beside the backend.
 install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games\")
   file(CREATE_LINK ../bin/bridgetrades \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/bridgetrades\" SYMBOLIC)")
-install(TARGETS bridgetrades_library engine_webview_gtk LIBRARY DESTINATION ${BT_PRIVATE_LIBRARY_DIR} PERMISSIONS ${library_permissions})
+install(TARGETS bt_server engine_webview_gtk LIBRARY DESTINATION ${BT_PRIVATE_LIBRARY_DIR} PERMISSIONS ${library_permissions})
 install(DIRECTORY ${BT_ASSETS_DIR}/ DESTINATION ${BT_DATA_DIR})
 
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)
