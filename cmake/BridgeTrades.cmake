@@ -70,13 +70,16 @@ function(bt_add_library name)
     endif()
   endforeach()
   set_property(GLOBAL PROPERTY BT_DEPS_${name} ${ARG_DEPS})
+  bt_declare_layer(${name} LIBRARY SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
+  add_dependencies(${name}_objects include_check)
 endfunction()
 
-# bt_library(NAME DIR dir [DEPS ...]): bt_add_library over every .cpp in DIR.
+# bt_library(NAME DIR dir [HEADERS ...] [DEPS ...]): bt_add_library over every .cpp in DIR, with
+# HEADERS outside DIR that are NAME's own (for the include check).
 function(bt_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "HEADERS;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  bt_add_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  bt_add_library(${name} SOURCES ${sources} ${ARG_HEADERS} DEPS ${ARG_DEPS})
 endfunction()
 
 # bt_link_objects(TARGET LIBRARIES ...): links TARGET with the objects of LIBRARIES and of every
@@ -141,4 +144,56 @@ function(bt_bench name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}")
   bt_warnings(${name})
+endfunction()
+
+# bt_declare_layer(NAME [LIBRARY] SOURCES ... DEPS ...): records which sources make NAME and which
+# project libraries it links, for the include check (tools/build/check_includes.py). Outside
+# targets (with "::") are left out: their headers are not the project's.
+function(bt_declare_layer name)
+  cmake_parse_arguments(ARG "LIBRARY" "" "SOURCES;DEPS" ${ARGN})
+  list(FILTER ARG_DEPS EXCLUDE REGEX "::")
+  set_property(GLOBAL APPEND PROPERTY BT_LAYER_TARGETS ${name})
+  set_property(GLOBAL PROPERTY BT_LAYER_SOURCES_${name} ${ARG_SOURCES})
+  set_property(GLOBAL PROPERTY BT_LAYER_DEPS_${name} ${ARG_DEPS})
+  set_property(GLOBAL PROPERTY BT_LAYER_LIBRARY_${name} ${ARG_LIBRARY})
+endfunction()
+
+# Every build first checks that each include of engine/, src/, app/ and server/ stays within the
+# folders' layers and the dependencies declared here; the libraries compile only once it passes.
+add_custom_target(include_check ALL DEPENDS ${CMAKE_BINARY_DIR}/include_check.stamp)
+# bt_check_includes(): writes the graph and the check's command, once every target is declared.
+function(bt_check_includes)
+  get_property(targets GLOBAL PROPERTY BT_LAYER_TARGETS)
+  set(json "{}")
+  foreach(target ${targets})
+    get_property(sources GLOBAL PROPERTY BT_LAYER_SOURCES_${target})
+    get_property(deps GLOBAL PROPERTY BT_LAYER_DEPS_${target})
+    get_property(library GLOBAL PROPERTY BT_LAYER_LIBRARY_${target})
+    set(entry "{\"sources\": [], \"deps\": [], \"library\": false}")
+    foreach(key_list "sources;${sources}" "deps;${deps}")
+      list(POP_FRONT key_list key)
+      set(index 0)
+      foreach(item ${key_list})
+        string(JSON entry SET "${entry}" ${key} ${index} "\"${item}\"")
+        math(EXPR index "${index} + 1")
+      endforeach()
+    endforeach()
+    if(library)
+      string(JSON entry SET "${entry}" library true)
+    endif()
+    string(JSON json SET "${json}" ${target} "${entry}")
+  endforeach()
+  set(graph ${CMAKE_BINARY_DIR}/include_graph.json)
+  file(CONFIGURE OUTPUT ${graph} CONTENT "${json}\n")
+  set(checked)
+  foreach(folder engine src app server)
+    file(GLOB_RECURSE folder_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h ${CMAKE_SOURCE_DIR}/${folder}/*.hpp
+         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND checked ${folder_files})
+  endforeach()
+  set(script ${CMAKE_SOURCE_DIR}/tools/build/check_includes.py)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/include_check.stamp
+    COMMAND ${BT_PYTHON3} ${script} ${graph} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/include_check.stamp
+    DEPENDS ${script} ${graph} ${checked}
+    COMMENT "Checking includes against the declared dependencies")
 endfunction()
