@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 
