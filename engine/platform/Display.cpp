@@ -1,4 +1,5 @@
 #include "engine/platform/Display.h"
+#include "engine/platform/EventPump.h"
 #include "engine/platform/X11Window.h"
 
 #include <SDL.h>
@@ -97,7 +98,7 @@ struct Display::Native {
   bool software = false;  // the renderer scales and blends on the CPU
   bool videoInitialised = false;
   Texture lastFrame;               // window mode, when capturing
-  std::map<SDL_FingerID, int> fingers;
+  EventPump events;
   int width = 0, height = 0;
   SDL_Rect clip{};  // where drawing goes now: the clip rectangle, or the whole screen
   // The frame's steps, and every quad's and triangle's corners in one buffer, reused from frame to frame.
@@ -689,70 +690,9 @@ void Display::SaveScreenshot(const std::filesystem::path& file) const {
 
 bool Display::PumpEvents(Input& input) {
   if (!native_ || !native_->window) return !quitRequested_;
-  int windowW = 1, windowH = 1;
-  SDL_GetWindowSize(native_->window, &windowW, &windowH);
-  // Window coordinates to screen pixels, bottom-left origin.
-  auto toScreen = [&](float x, float y) {
-    const float sx = static_cast<float>(width_) / static_cast<float>(windowW);
-    const float sy = static_cast<float>(height_) / static_cast<float>(windowH);
-    return Vector2{x * sx, static_cast<float>(height_) - y * sy};
-  };
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: quitRequested_ = true; break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          SDL_GetRendererOutputSize(native_->renderer, &width_, &height_);
-          native_->width = width_;
-          native_->height = height_;
-        }
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        input.InjectTouch(0, e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
-                          toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        if (e.motion.state & SDL_BUTTON_LMASK)
-          input.InjectTouch(0, TouchPhase::Moved, toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-        else
-          input.InjectMouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-        break;
-      case SDL_MOUSEWHEEL: input.InjectScroll(e.wheel.preciseY); break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        auto [slot, added] = native_->fingers.try_emplace(e.tfinger.fingerId, 0);
-        if (added) {
-          int id = 1;
-          auto taken = [&](int candidate) {
-            for (const auto& entry : native_->fingers)
-              if (entry.second == candidate) return true;
-            return false;
-          };
-          while (taken(id)) ++id;
-          slot->second = id;
-        }
-        const Vector2 at{e.tfinger.x * static_cast<float>(width_), (1.0f - e.tfinger.y) * static_cast<float>(height_)};
-        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                                 : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                          : TouchPhase::Moved;
-        input.InjectTouch(slot->second, phase, at);
-        if (e.type == SDL_FINGERUP) native_->fingers.erase(slot);
-        break;
-      }
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (e.key.repeat) break;
-        input.InjectKey(KeyFromName(SDL_GetKeyName(e.key.keysym.sym)), e.type == SDL_KEYDOWN);
-        break;
-      case SDL_TEXTINPUT: input.InjectText(e.text.text); break;
-      default: break;
-    }
-  }
+  if (native_->events.Pump(native_->window, native_->renderer, width_, height_, input)) quitRequested_ = true;
+  native_->width = width_;
+  native_->height = height_;
   return !quitRequested_;
 }
 
