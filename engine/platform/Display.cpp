@@ -1,4 +1,5 @@
 #include "engine/platform/Display.h"
+#include "engine/platform/BlitCache.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/X11Window.h"
 
@@ -10,8 +11,6 @@
 #include <span>
 #include <cstring>
 #include <optional>
-#include <map>
-#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -23,51 +22,11 @@
 namespace engine {
 namespace {
 
-// Textures remember which renderer they were uploaded to; a renderer's textures die with it.
-std::set<std::uint64_t>& LiveRenderers() {
-  static std::set<std::uint64_t> live;
-  return live;
-}
-std::uint64_t nextRendererId = 1;
-
 /// A picture reused for pictures made just before they are drawn, grown as needed.
 struct ScratchPicture {
   Uint32 format;
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
-};
-
-/// How a prepared copy of a picture's rectangle looks: its size, tint and mirroring.
-struct Look {
-  int width = 0, height = 0;
-  std::array<std::uint8_t, 4> tint{};
-  int flip = 0;
-  bool operator==(const Look&) const = default;
-};
-
-/// A rectangle of a texture scaled, tinted and mirrored once, so that drawing it again that way is
-/// a plain copy instead of the software renderer's per-pixel scaling and tinting.
-struct PreparedCopy {
-  std::array<int, 4> source{};
-  Look look;
-  SDL_Texture* texture = nullptr;  // made when asked for a second time
-  std::uint64_t lastAsked = 0;     // frame
-};
-
-struct UploadedTexture {
-  std::uint64_t renderer = 0;
-  SDL_Texture* texture = nullptr;
-  /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
-  std::map<std::array<int, 4>, bool> opaqueRegions;
-  std::vector<PreparedCopy> preparedCopies;
-  ~UploadedTexture() { DropPreparedCopies(); Destroy(texture); }
-  void DropPreparedCopies() {
-    for (PreparedCopy& copy : preparedCopies) Destroy(copy.texture);
-    preparedCopies.clear();
-  }
-  void Destroy(SDL_Texture* t) const {
-    if (t && LiveRenderers().count(renderer)) SDL_DestroyTexture(t);
-  }
 };
 
 struct UprightQuad;
@@ -94,7 +53,7 @@ struct Display::Native {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
-  std::uint64_t rendererId = 0;
+  std::unique_ptr<BlitCache> blits;  // while open
   bool software = false;  // the renderer scales and blends on the CPU
   bool videoInitialised = false;
   Texture lastFrame;               // window mode, when capturing
@@ -111,7 +70,6 @@ struct Display::Native {
   ScratchPicture pictureScratch{SDL_PIXELFORMAT_RGBA32};
   ScratchPicture fillScratch{SDL_PIXELFORMAT_XBGR8888};
   std::vector<int> columns;
-  std::uint64_t frame = 0;  // counts flushes
 
   /// Draws the steps recorded since the last flush, from the last one that covers the whole
   /// screen on (with `fast`), and forgets them.
@@ -139,81 +97,11 @@ struct Display::Native {
   void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
 
   ~Native() {
-    LiveRenderers().erase(rendererId);
+    blits.reset();  // before the renderer, which takes the uploads with it
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);
     if (videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
-  SDL_Texture* Upload(const Texture& texture) {
-    auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
-    if (!uploaded || uploaded->renderer != rendererId) {
-      auto fresh = std::make_shared<UploadedTexture>();
-      fresh->renderer = rendererId;
-      fresh->texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                         texture.height());
-      if (!fresh->texture) return nullptr;
-      SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
-      texture.native = fresh;
-      texture.nativeRevision = 0;
-      uploaded = fresh.get();
-    }
-    if (texture.nativeRevision != texture.revision()) {
-      SDL_UpdateTexture(uploaded->texture, nullptr, texture.pixels().data(), texture.width() * 4);
-      texture.nativeRevision = texture.revision();
-      uploaded->opaqueRegions.clear();
-      uploaded->DropPreparedCopies();
-    }
-    return uploaded->texture;
-  }
-  /// `area` of the uploaded `texture` as `look` has it, made when it is asked for again in this
-  /// frame or the next; null until then. A look not asked for since the last frame is dropped,
-  /// since a tween asks for a new size or tint every frame.
-  SDL_Texture* PreparedCopyOf(const Texture& texture, const SDL_Rect& area, const Look& look) {
-    auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
-    if (!uploaded) return nullptr;
-    auto& copies = uploaded->preparedCopies;
-    for (std::size_t i = copies.size(); i-- > 0;)
-      if (copies[i].lastAsked + 1 < frame) {
-        uploaded->Destroy(copies[i].texture);
-        copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
-      }
-    const std::array<int, 4> key{area.x, area.y, area.w, area.h};
-    auto copy = std::find_if(copies.begin(), copies.end(), [&](const PreparedCopy& c) { return c.source == key && c.look == look; });
-    if (copy == copies.end()) {
-      copies.push_back({key, look, nullptr, frame});
-      return nullptr;
-    }
-    copy->lastAsked = frame;
-    if (!copy->texture) copy->texture = MakePreparedCopy(texture, area, look);
-    return copy->texture;
-  }
-  SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look) {
-    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return made;
-    const ScaledArea scaled{area.x, area.y, area.w, area.h, look.width, look.height, 0, 0, (look.flip & SDL_FLIP_HORIZONTAL) != 0,
-                            (look.flip & SDL_FLIP_VERTICAL) != 0};
-    SampleTinted(texture.pixels().data(), texture.width(), scaled, look.tint.data(),
-                 {static_cast<std::uint8_t*>(pixels), pitch, look.width, look.height}, columns);
-    SDL_UnlockTexture(made);
-    return made;
-  }
-  /// Whether the pixels of `area` are all opaque, remembered until the texture changes.
-  [[nodiscard]] static bool IsOpaque(const Texture& texture, const SDL_Rect& area) {
-    auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
-    if (!uploaded) return false;
-    const std::array<int, 4> key{area.x, area.y, area.w, area.h};
-    auto [entry, added] = uploaded->opaqueRegions.try_emplace(key, true);
-    if (added) {
-      const auto& pixels = texture.pixels();
-      for (int y = std::max(0, area.y); y < std::min(texture.height(), area.y + area.h) && entry->second; ++y)
-        for (int x = std::max(0, area.x); x < std::min(texture.width(), area.x + area.w) && entry->second; ++x)
-          entry->second = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) + static_cast<std::size_t>(x)) * 4 + 3] == 255;
-    }
-    return entry->second;
   }
 
   void ReadInto(Texture& out, int w, int h) const {
@@ -279,12 +167,11 @@ void Display::Open(const DisplayOptions& options) {
   SDL_SetRenderDrawBlendMode(native->renderer, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   native->software = SDL_GetRendererInfo(native->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  native->rendererId = nextRendererId++;
+  native->blits = std::make_unique<BlitCache>(native->renderer);
   native->width = options.width;
   native->height = options.height;
   SDL_GetRendererOutputSize(native->renderer, &native->width, &native->height);
   native->clip = {0, 0, native->width, native->height};
-  LiveRenderers().insert(native->rendererId);
   width_ = native->width;
   height_ = native->height;
   options_ = options;
@@ -424,7 +311,7 @@ void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVert
 
 void Display::Native::Flush(bool fast) {
   if (steps.empty()) return;
-  ++frame;
+  blits->NewFrame();
   const std::size_t first = fast ? LastCoveringStep() : 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
@@ -523,14 +410,14 @@ bool Display::Native::CoversScreen(const Step& step) {
   // Size first: reading a picture's pixels to learn it is opaque would decode every picture drawn.
   const SDL_Rect source = SourceOf(*texture, *quad);
   if (!Contains(TargetOf(*texture, source, *quad, software), screen)) return false;
-  return Upload(*texture) && IsOpaque(*texture, source);
+  return blits->Upload(*texture) && BlitCache::IsOpaque(*texture, source);
 }
 
 void Display::Native::DrawTriangles(const Step& step, bool fast) {
   const Texture* texture = step.texture;
   SDL_Texture* sdlTexture = nullptr;
   if (texture && texture->width() > 0 && texture->height() > 0) {
-    sdlTexture = Upload(*texture);
+    sdlTexture = blits->Upload(*texture);
     if (!sdlTexture) {
       Log::Error(std::string("cannot upload texture '") + texture->name + "': " + SDL_GetError());
       return;
@@ -579,7 +466,7 @@ void Display::Native::DrawPicture(const Texture& texture, SDL_Texture* sdlTextur
   if (quad.target.w <= 0 || quad.target.h <= 0) return;
   const int flip = (quad.u0 > quad.u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad.v0 < quad.v1 ? SDL_FLIP_VERTICAL : 0);
   // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
-  const bool opaqueDraw = c.a == 255 && IsOpaque(texture, source);
+  const bool opaqueDraw = c.a == 255 && BlitCache::IsOpaque(texture, source);
   const SDL_FRect target = TargetOf(texture, source, quad, fast && software);
   if (fast && software) {
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
@@ -589,7 +476,7 @@ void Display::Native::DrawPicture(const Texture& texture, SDL_Texture* sdlTextur
     if (!plain) {
       constexpr int smallestCopied = 64 * 64;
       const Look look{width, height, {c.r, c.g, c.b, c.a}, flip};
-      if (SDL_Texture* copy = width * height < smallestCopied ? nullptr : PreparedCopyOf(texture, source, look)) {
+      if (SDL_Texture* copy = width * height < smallestCopied ? nullptr : blits->PreparedCopyOf(texture, source, look)) {
         CopyPlain(copy, {0, 0, width, height}, target, opaqueDraw);
         return;
       }
