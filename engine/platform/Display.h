@@ -91,7 +91,6 @@ class Display {
 
  private:
   struct Native;
-  struct Step;
   World& world_;
   DisplayOptions options_;
   std::unique_ptr<Native> native_;
