@@ -22,17 +22,17 @@ void Component::SetEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && owner_->ActiveInHierarchy(); }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, {}, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) { return world().routines_.Start(*this, {}, std::move(routine)); }
 
 RoutineHandle Component::StartRoutine(std::string_view name, Routine routine) {
-  return world().StartRoutine(*this, name, std::move(routine));
+  return world().routines_.Start(*this, name, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { world().StopRoutine(handle); }
+void Component::StopRoutine(RoutineHandle handle) { world().routines_.Stop(handle); }
 
-void Component::StopRoutine(std::string_view name) { world().StopRoutines(*this, name, false); }
+void Component::StopRoutine(std::string_view name) { world().routines_.StopOwned(*this, name, false); }
 
-void Component::StopAllRoutines() { world().StopRoutines(*this, {}, true); }
+void Component::StopAllRoutines() { world().routines_.StopOwned(*this, {}, true); }
 
 void Component::SendMessage(std::string_view method, const MessageArg& argument) const {
   owner_->SendMessage(method, argument);

@@ -82,6 +82,8 @@ class Component : public Object {
 
  private:
   friend class GameObject;
+  friend class RoutineScheduler;
+  friend class UpdateSchedule;
   friend class World;
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;

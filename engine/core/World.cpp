@@ -1,3 +1,5 @@
+// The world's frame, in the order World.h lists, over the lifecycle of the objects in it; the
+// update schedule and the routine scheduler keep their own books.
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -26,16 +28,6 @@ void ForEachInTree(GameObject& object, const F& visit) {
   for (std::size_t i = 0; i < object.transform.children().size(); ++i) ForEachInTree(*object.transform.children()[i], visit);
 }
 
-std::string DescribeFailure(const std::exception_ptr& failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
 // Time() reads the clock straight from here: read by behaviours every frame, it should not pay
 // for a call through World::Current.
 World& CurrentWorld() {
@@ -62,8 +54,7 @@ World::~World() {
   // The hooks of this world's teardown see it as current, even when a newer world is alive.
   currentWorld = this;
   while (!roots_.empty()) DestroyNow(*roots_.back());
-  for (std::uint32_t i = 0; i < routines_.size(); ++i)
-    if (routines_[i]->alive && !routines_[i]->executing) FreeRoutine(i);
+  routines_.EndAll();
   while (!services_.empty()) services_.pop_back();
   auto& live = LiveWorlds();
   live.erase(std::find(live.begin(), live.end(), this));
@@ -132,10 +123,8 @@ void World::ActivateComponent(Component& c) {
   }
   if (c.enabled_ && !c.onEnableCalled_) {
     c.onEnableCalled_ = true;
-    c.updateSlot_ = static_cast<int>(updateList_.size());
-    updateList_.push_back(&c);
-    if (c.started_) hookArrivals_.emplace_back(&c);  // enabled again: back into the hooks' lists
-    else QueueStart(c);
+    schedule_.Enlist(c);
+    if (!c.started_) QueueStart(c);
     c.OnEnable();
   }
 }
@@ -143,12 +132,7 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
   if (!c.onEnableCalled_) return;
   c.onEnableCalled_ = false;
-  if (c.updateSlot_ >= 0) {
-    updateList_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
-    c.updateSlot_ = -1;
-    ++updateHoles_;
-  }
-  DropFromHookLists(c);
+  schedule_.Delist(c);
   c.OnDisable();
 }
 
@@ -160,7 +144,7 @@ void World::OnHierarchyActiveChanged(GameObject& object, bool nowActive) {
       ActivateComponent(c);
     } else {
       DeactivateComponent(c);
-      if (c.routineCount_ > 0) StopRoutines(c, {}, true);
+      if (c.routineCount_ > 0) routines_.StopOwned(c, {}, true);
     }
   }
   for (std::size_t i = 0; i < object.transform.children_.size(); ++i) {
@@ -176,170 +160,6 @@ void World::ActivateTree(GameObject& root) {
 void World::DiscardUnbuilt(GameObject& object) { std::unique_ptr<GameObject> gone = object.transform.Detach(); }
 
 void World::QueueStart(Component& c) { startQueue_.emplace_back(&c); }
-
-// ---- Routines -------------------------------------------------------------------------------
-
-RoutineHandle World::StartRoutine(Component& owner, std::string_view name, Routine routine) {
-  if (!routine.Valid()) return {};
-  if (owner.destroying_ || !owner.owner_->ActiveInHierarchy()) {
-    Log::Error("Routine not started: " + owner.owner_->Path() + " is inactive or being destroyed");
-    return {};
-  }
-  std::uint32_t index;
-  if (freeRoutines_.empty()) {
-    index = static_cast<std::uint32_t>(routines_.size());
-    routines_.push_back(std::make_unique<RoutineSlot>());
-  } else {
-    index = freeRoutines_.back();
-    freeRoutines_.pop_back();
-  }
-  RoutineSlot& slot = *routines_[index];
-  slot.routine = std::move(routine);
-  slot.owner = &owner;
-  slot.name.assign(name);
-  slot.alive = true;
-  ++slot.generation;
-  ++owner.routineCount_;
-  ++liveRoutines_;
-  const RoutineHandle handle{index, slot.generation};
-  slot.executing = true;
-  slot.routine.Begin(slot.state);
-  slot.executing = false;
-  if (slot.routine.Done() || !slot.alive) FreeRoutine(index);
-  else ScheduleRoutine(index);
-  return handle;
-}
-
-void World::ResumeRoutine(std::uint32_t index) {
-  RoutineSlot& slot = *routines_[index];
-  slot.executing = true;
-  Routine::Resume(slot.state);
-  slot.executing = false;
-  if (slot.routine.Done() || !slot.alive) FreeRoutine(index);
-  else ScheduleRoutine(index);
-}
-
-namespace {
-/// Heap order for TimedWait queues: the earliest reading on top, then the lowest index.
-struct DueLater {
-  template <class W>
-  bool operator()(const W& a, const W& b) const { return a.until > b.until || (a.until == b.until && a.index > b.index); }
-};
-}  // namespace
-
-void World::ScheduleRoutine(std::uint32_t index) {
-  RoutineSlot& slot = *routines_[index];
-  ++slot.serial;
-  const WaitRequest& wait = slot.state.wait;
-  if (wait.kind == WaitKind::ScaledTime || wait.kind == WaitKind::RealTime) {
-    slot.polled = false;  // a stale entry in polledRoutines_ is dropped on the next pass
-    auto& queue = wait.kind == WaitKind::ScaledTime ? scaledWaits_ : realWaits_;
-    queue.push_back({wait.until, index, slot.serial});
-    std::push_heap(queue.begin(), queue.end(), DueLater{});
-  } else if (!slot.polled) {
-    slot.polled = true;
-    polledRoutines_.push_back(index);
-  }
-}
-
-void World::TakeDue(std::vector<TimedWait>& queue, double now) {
-  while (!queue.empty() && queue.front().until <= now) {
-    const TimedWait due = queue.front();
-    std::pop_heap(queue.begin(), queue.end(), DueLater{});
-    queue.pop_back();
-    if (routines_[due.index]->serial == due.serial) dueRoutines_.push_back(due.index);
-  }
-}
-
-void World::FreeRoutine(std::uint32_t index) {
-  RoutineSlot& slot = *routines_[index];
-  if (slot.owner == nullptr) return;
-  if (slot.routine.Done()) {
-    if (auto failure = slot.routine.Failure())
-      Log::Error("Routine" + (slot.name.empty() ? std::string() : " '" + slot.name + "'") + " on " +
-                 slot.owner->owner_->Path() + " failed: " + DescribeFailure(failure));
-  }
-  Component* owner = slot.owner;
-  slot.owner = nullptr;
-  slot.alive = false;
-  slot.polled = false;
-  ++slot.serial;
-  slot.name.clear();
-  --owner->routineCount_;
-  --liveRoutines_;
-  freeRoutines_.push_back(index);
-  Routine finished = std::move(slot.routine);  // its frame goes last, when nothing points at the slot
-}
-
-void World::StopRoutine(RoutineHandle handle) {
-  if (!IsRoutineRunning(handle)) return;
-  RoutineSlot& slot = *routines_[handle.index];
-  slot.alive = false;
-  if (!slot.executing) FreeRoutine(handle.index);
-}
-
-void World::StopRoutines(const Component& owner, std::string_view name, bool all) {
-  for (std::uint32_t i = 0; i < routines_.size(); ++i) {
-    RoutineSlot& slot = *routines_[i];
-    if (slot.owner != &owner || !slot.alive || (!all && slot.name != name)) continue;
-    slot.alive = false;
-    if (!slot.executing) FreeRoutine(i);
-  }
-}
-
-bool World::IsRoutineRunning(RoutineHandle handle) const {
-  if (!handle.IsSet() || handle.index >= routines_.size()) return false;
-  const RoutineSlot& slot = *routines_[handle.index];
-  return slot.alive && slot.generation == handle.generation;
-}
-
-int World::RoutineCount() const { return liveRoutines_; }
-
-bool World::WaitSatisfied(const WaitRequest& wait, bool physicsStep) const {
-  if (physicsStep) return wait.kind == WaitKind::PhysicsStep && clock.physicsStepCount > wait.sinceStep;
-  const bool laterFrame = clock.frameCount > wait.sinceFrame;
-  switch (wait.kind) {
-    case WaitKind::None: return true;
-    case WaitKind::Frame: return laterFrame;
-    case WaitKind::ScaledTime: return laterFrame && clock.time >= wait.until;
-    case WaitKind::RealTime: return laterFrame && clock.unscaledTime >= wait.until;
-    case WaitKind::PhysicsStep: return false;
-    case WaitKind::Condition: return laterFrame && wait.condition(wait.conditionContext);
-    case WaitKind::Routine: return laterFrame && !IsRoutineRunning(wait.routine);
-  }
-  return false;
-}
-
-void World::ResumeRoutines(bool physicsStep) {
-  // The candidates are the polled routines and the timed ones now due; they resume in index
-  // order, each checked when its turn comes, as a scan of every routine would do.
-  std::size_t kept = 0;
-  for (const std::uint32_t index : polledRoutines_)
-    if (routines_[index]->polled) polledRoutines_[kept++] = index;
-  polledRoutines_.resize(kept);
-  std::sort(polledRoutines_.begin(), polledRoutines_.end());
-  polledRoutines_.erase(std::unique(polledRoutines_.begin(), polledRoutines_.end()), polledRoutines_.end());
-  dueRoutines_.assign(polledRoutines_.begin(), polledRoutines_.end());
-  if (!physicsStep) {
-    TakeDue(scaledWaits_, clock.time);
-    TakeDue(realWaits_, clock.unscaledTime);
-    std::sort(dueRoutines_.begin(), dueRoutines_.end());
-    dueRoutines_.erase(std::unique(dueRoutines_.begin(), dueRoutines_.end()), dueRoutines_.end());
-  }
-  for (std::size_t k = 0; k < dueRoutines_.size(); ++k) {
-    const std::uint32_t i = dueRoutines_[k];
-    RoutineSlot& slot = *routines_[i];
-    if (!slot.alive) continue;
-    if (!slot.executing && !slot.owner->destroying_ && WaitSatisfied(slot.state.wait, physicsStep)) {
-      ResumeRoutine(i);
-    } else if (!slot.polled) {
-      // Due but not yet resumable (its wait began this frame): back into its queue, unchanged.
-      auto& queue = slot.state.wait.kind == WaitKind::ScaledTime ? scaledWaits_ : realWaits_;
-      queue.push_back({slot.state.wait.until, i, slot.serial});
-      std::push_heap(queue.begin(), queue.end(), DueLater{});
-    }
-  }
-}
 
 // ---- Frame ----------------------------------------------------------------------------------
 
@@ -358,7 +178,7 @@ void World::Step(float unscaledSeconds) {
     Component* c = startQueue_[i].Get();
     if (c && !c->started_ && c->onEnableCalled_ && !c->destroying_) {
       c->started_ = true;
-      hookArrivals_.emplace_back(c);
+      schedule_.AddStarted(*c);
       c->Start();
     }
   }
@@ -366,118 +186,12 @@ void World::Step(float unscaledSeconds) {
 
   RunPhysicsSteps();
   RunSystems(FramePhase::BeforeUpdate);
-  RunUpdates(&Component::Update, UpdateHook);
-  ResumeRoutines(false);
-  RunUpdates(&Component::LateUpdate, LateUpdateHook);
+  schedule_.Run(*this, UpdateHook);
+  routines_.Resume(clock, false);
+  schedule_.Run(*this, LateUpdateHook);
   RunSystems(FramePhase::LateUpdate);
   RunSystems(FramePhase::Render);
   EndFrame();
-}
-
-namespace {
-constexpr std::size_t HookIndex(std::uint8_t hookBit) {
-  return hookBit == FixedUpdateHook ? 0 : hookBit == UpdateHook ? 1 : 2;
-}
-constexpr std::uint8_t hookBits[] = {FixedUpdateHook, UpdateHook, LateUpdateHook};
-}  // namespace
-
-void World::RunUpdates(void (Component::*hook)(), std::uint8_t hookBit) {
-  if (!hookListsStale_ && !hookArrivals_.empty()) AppendHookArrivals();
-  // Holes are closed by a rebuild once they are a quarter of a list, so that a component that
-  // comes and goes every frame costs a little each time, not a walk over every component.
-  for (std::size_t h = 0; h < hookLists_.size(); ++h)
-    if (hookHoles_[h] * 4 > hookLists_[h].size()) hookListsStale_ = true;
-  if (hookListsStale_) RebuildHookLists();
-  const std::size_t h = HookIndex(hookBit);
-  // Components started or enabled during the loop wait for the next one, as in updateList_: the
-  // stretches cover the list as it stood when the loop began, and the list never grows mid-loop.
-  Component* const* entries = hookLists_[h].data();
-  const std::vector<HookRun>& runs = hookRuns_[h];
-  for (std::size_t r = 0; r < runs.size(); ++r) {
-    const HookRun run = runs[r];
-    if (run.batch) run.batch(*this, entries + run.begin, run.end - run.begin);
-    else RunOneByOne(hook, entries + run.begin, run.end - run.begin);
-  }
-}
-
-void World::RunOneByOne(void (Component::*hook)(), Component* const* entries, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = entries[i];
-    if (c && !c->destroying_) (c->*hook)();
-  }
-}
-
-namespace {
-/// Whether a component of `type` belongs in the list of hook `h`.
-bool RunsHook(const TypeInfo& type, bool started, bool destroying, std::size_t h) {
-  return started && !destroying && !(type.unusedHooks & hookBits[h]);
-}
-}  // namespace
-
-void World::RebuildHookLists() {
-  hookListsStale_ = false;
-  hookArrivals_.clear();
-  for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-    hookLists_[h].clear();
-    hookRuns_[h].clear();
-    hookTails_[h] = -1;
-    hookHoles_[h] = 0;
-  }
-  for (Component* c : updateList_) {
-    if (!c) continue;
-    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-      if (RunsHook(*c->type_, c->started_, c->destroying_, h)) AppendToHookList(h, *c);
-      else c->hookSlots_[h] = -1;
-    }
-  }
-}
-
-void World::AppendToHookList(std::size_t h, Component& c) {
-  std::vector<Component*>& list = hookLists_[h];
-  c.hookSlots_[h] = static_cast<int>(list.size());
-  list.push_back(&c);
-  hookTails_[h] = c.updateSlot_;
-  const std::size_t i = list.size() - 1;
-  const UpdateBatch batch = hookBits[h] == UpdateHook ? c.BatchedUpdate() : nullptr;
-  std::vector<HookRun>& runs = hookRuns_[h];
-  if (runs.empty() || runs.back().batch != batch) runs.push_back({i, i + 1, batch});
-  else runs.back().end = i + 1;
-}
-
-void World::AppendHookArrivals() {
-  for (const Ref<Component>& arrival : hookArrivals_) {
-    Component* c = arrival.Get();
-    if (!c || !c->started_ || c->destroying_ || !c->onEnableCalled_ || c->updateSlot_ < 0) continue;
-    bool listed = false;
-    for (std::size_t h = 0; h < hookLists_.size(); ++h) listed = listed || ListedIn(h, *c);
-    if (listed) continue;  // enabled, disabled and enabled again since: it is there already
-    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-      if (RunsHook(*c->type_, true, false, h) && c->updateSlot_ <= hookTails_[h]) {
-        hookListsStale_ = true;  // it belongs before a listed component: only a rebuild keeps the order
-        return;
-      }
-    }
-    for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-      if (RunsHook(*c->type_, true, false, h)) AppendToHookList(h, *c);
-      else c->hookSlots_[h] = -1;
-    }
-  }
-  hookArrivals_.clear();
-}
-
-bool World::ListedIn(std::size_t h, const Component& c) const {
-  const int slot = c.hookSlots_[h];
-  return slot >= 0 && static_cast<std::size_t>(slot) < hookLists_[h].size() && hookLists_[h][static_cast<std::size_t>(slot)] == &c;
-}
-
-void World::DropFromHookLists(Component& c) {
-  for (std::size_t h = 0; h < hookLists_.size(); ++h) {
-    if (ListedIn(h, c)) {
-      hookLists_[h][static_cast<std::size_t>(c.hookSlots_[h])] = nullptr;
-      ++hookHoles_[h];
-    }
-    c.hookSlots_[h] = -1;
-  }
 }
 
 void World::RunPhysicsSteps() {
@@ -491,9 +205,9 @@ void World::RunPhysicsSteps() {
     }
     clock.fixedTime += step;
     ++clock.physicsStepCount;
-    RunUpdates(&Component::FixedUpdate, FixedUpdateHook);
+    schedule_.Run(*this, FixedUpdateHook);
     RunSystems(FramePhase::Physics);
-    ResumeRoutines(true);
+    routines_.Resume(clock, true);
   }
 }
 
@@ -527,18 +241,7 @@ void World::EndFrame() {
     sceneLoadPending_ = false;
     SwitchScene(pendingScene_);
   }
-  // Closed once they are a quarter of the list: closing renumbers every component after a hole.
-  if (updateHoles_ > 0 && static_cast<std::size_t>(updateHoles_) * 4 > updateList_.size()) {
-    std::size_t kept = 0;
-    for (Component* c : updateList_) {
-      if (!c) continue;
-      c->updateSlot_ = static_cast<int>(kept);
-      updateList_[kept++] = c;
-    }
-    updateList_.resize(kept);
-    updateHoles_ = 0;
-    hookListsStale_ = true;
-  }
+  schedule_.CloseHoles();
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -554,7 +257,7 @@ void World::DestroyNow(GameObject& object) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
       Component& c = *o.components_[i];
       if (c.awoken_) c.OnDestroy();
-      if (c.routineCount_ > 0) StopRoutines(c, {}, true);
+      if (c.routineCount_ > 0) routines_.StopOwned(c, {}, true);
       DeactivateComponent(c);  // a component added by a hook during teardown
     }
   });
@@ -564,7 +267,7 @@ void World::DestroyNow(GameObject& object) {
 void World::DestroyNow(Component& component) {
   DeactivateComponent(component);
   if (component.awoken_) component.OnDestroy();
-  if (component.routineCount_ > 0) StopRoutines(component, {}, true);
+  if (component.routineCount_ > 0) routines_.StopOwned(component, {}, true);
   auto& list = component.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
   if (it == list.end()) return;

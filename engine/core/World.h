@@ -1,5 +1,6 @@
 #pragma once
-// The world: every scene object, the clock, the routines and the frame loop.
+// The world: every scene object, the clock, and the frame loop that runs the update schedule, the
+// routine scheduler and the phase systems in the order below.
 //
 // One frame (World::Step), in order:
 //   1. the clock advances (scaled by timeScale, clamped by maximumDeltaTime)
@@ -15,7 +16,6 @@
 //  10. end of frame: objects and components destroyed during the frame go (OnDisable, OnDestroy),
 //      then a requested scene load happens
 // Objects created during a frame get Awake and OnEnable at once and Start at step 4 of the next.
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -25,24 +25,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/UpdateSchedule.h"
 
 namespace engine {
-
-/// Frame timing. Scaled values stand still while timeScale is 0; unscaled ones follow real time.
-struct Clock {
-  double time = 0;            // scaled seconds since the world began
-  float deltaTime = 0;        // scaled seconds of this frame
-  double unscaledTime = 0;    // real seconds since the world began
-  float unscaledDeltaTime = 0;
-  float timeScale = 1;
-  float fixedDeltaTime = 0.02f;   // length of one physics step, in scaled seconds
-  float maximumDeltaTime = 1.0f / 3.0f;  // longest scaled frame, so a stall cannot run away
-  double fixedTime = 0;
-  std::uint64_t frameCount = 0;
-  std::uint64_t physicsStepCount = 0;
-};
 
 /// The current world's clock.
 [[nodiscard]] Clock& Time();
@@ -113,9 +102,9 @@ class World {
   /// Called after each scene load with the scene's resource path.
   std::vector<std::function<void(const std::string&)>> sceneLoaded;
 
-  [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const;
+  [[nodiscard]] bool IsRoutineRunning(RoutineHandle handle) const { return routines_.IsRunning(handle); }
   /// The number of routines alive in this world.
-  [[nodiscard]] int RoutineCount() const;
+  [[nodiscard]] int RoutineCount() const { return routines_.Count(); }
 
   /// While a loader builds a tree of objects their components wait; ActivateTree then brings the
   /// tree up (Awake and OnEnable, parents first) once every field and reference is in place.
@@ -175,29 +164,6 @@ class World {
     void* Get() override { return service.get(); }
     std::unique_ptr<T> service;
   };
-  struct RoutineSlot {
-    RoutineState state;
-    Routine routine;
-    Component* owner = nullptr;
-    std::string name;
-    std::uint32_t generation = 0;
-    std::uint64_t serial = 0;  // bumped at each new wait: queue entries of older ones are void
-    bool alive = false;
-    bool executing = false;
-    bool polled = false;       // its wait is checked every frame (in polledRoutines_)
-  };
-  /// A routine waiting until a clock reading, in a queue ordered by that reading.
-  struct TimedWait {
-    double until;
-    std::uint32_t index;
-    std::uint64_t serial;
-  };
-  /// A stretch of a hook list run by one batch function (null: one by one through the hook).
-  struct HookRun {
-    std::size_t begin;
-    std::size_t end;
-    UpdateBatch batch;
-  };
   struct System {
     int id;
     FramePhase phase;
@@ -210,26 +176,8 @@ class World {
   void OnHierarchyActiveChanged(GameObject& object, bool nowActive);
   void QueueStart(Component& component);
 
-  RoutineHandle StartRoutine(Component& owner, std::string_view name, Routine routine);
-  void StopRoutine(RoutineHandle handle);
-  void StopRoutines(const Component& owner, std::string_view name, bool all);
-  void ResumeRoutine(std::uint32_t index);
-  void ResumeRoutines(bool physicsStep);
-  void ScheduleRoutine(std::uint32_t index);
-  void TakeDue(std::vector<TimedWait>& queue, double now);
-  [[nodiscard]] bool WaitSatisfied(const WaitRequest& wait, bool physicsStep) const;
-  void FreeRoutine(std::uint32_t index);
-
   void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
-  void RunUpdates(void (Component::*hook)(), std::uint8_t hookBit);
-  void RunOneByOne(void (Component::*hook)(), Component* const* entries, std::size_t count);
-  void RebuildHookLists();
-  void AppendHookArrivals();
-  void AppendToHookList(std::size_t h, Component& component);
-  /// Whether `component` sits at its slot in hook list `h`.
-  [[nodiscard]] bool ListedIn(std::size_t h, const Component& component) const;
-  void DropFromHookLists(Component& component);
   void EndFrame();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
@@ -237,35 +185,15 @@ class World {
   std::unique_ptr<GameObject> TakeRoot(GameObject& root);
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> updateList_;  // holes are null, closed at a frame's end once they are many
-  // For each frame hook, the started components of updateList_ (in its order) whose type may
-  // override the hook, so a hook's loop touches only those. Rebuilt before a hook runs when a
-  // component has started or left since; one leaving mid-frame leaves a null hole.
-  std::array<std::vector<Component*>, 3> hookLists_;
-  std::array<std::vector<HookRun>, 3> hookRuns_;  // each hook list cut into stretches
-  // Started components (re)entering updateList_ since the lists were last brought up to date:
-  // appended to the lists' ends when that keeps updateList_'s order, else the lists are rebuilt.
-  std::vector<Ref<Component>> hookArrivals_;
-  std::array<int, 3> hookTails_{-1, -1, -1};   // updateSlot_ of each list's last entry
-  std::array<std::size_t, 3> hookHoles_{};     // null entries in each list
-  bool hookListsStale_ = true;
+  UpdateSchedule schedule_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
-  std::vector<std::unique_ptr<RoutineSlot>> routines_;
-  std::vector<std::uint32_t> freeRoutines_;
-  // Waiting routines: those waiting on a clock in queues by due time (earliest first), the rest
-  // (frames, physics steps, conditions, other routines) checked every frame.
-  std::vector<TimedWait> scaledWaits_;
-  std::vector<TimedWait> realWaits_;
-  std::vector<std::uint32_t> polledRoutines_;
-  std::vector<std::uint32_t> dueRoutines_;  // this pass's candidates, kept for its storage
+  RoutineScheduler routines_;
   std::vector<AsyncSource*> asyncSources_;
   std::vector<System> systems_;
   std::vector<std::unique_ptr<ServiceBase>> services_;
   int nextSystemId_ = 1;
   int constructing_ = 0;
-  int updateHoles_ = 0;
-  int liveRoutines_ = 0;
   std::string activeScene_;
   std::string pendingScene_;
   bool sceneLoadPending_ = false;

@@ -12,7 +12,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/http/HttpRequest.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/RenderList.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/ScreenVertex.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 
@@ -91,7 +91,6 @@ class Display {
 
  private:
   struct Native;
-  struct Step;
   World& world_;
   DisplayOptions options_;
   std::unique_ptr<Native> native_;

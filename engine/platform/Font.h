@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

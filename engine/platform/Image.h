@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

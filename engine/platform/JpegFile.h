@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Result.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

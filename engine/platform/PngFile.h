@@ -10,7 +10,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/platform/PictureLimit.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

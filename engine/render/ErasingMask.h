@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

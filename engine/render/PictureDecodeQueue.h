@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/ScreenVertex.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
-
-/// One corner of a screen triangle: pixels from the top-left, colour, texture coordinate.
-struct ScreenVertex {
-  Vector2 position;
-  Color color = Color::White();
-  Vector2 uv;
-};
 
 /// Triangles that share a texture and a clip rectangle, drawn in one call.
 struct DrawBatch {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

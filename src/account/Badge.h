@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace Quorvell::Venmark {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 
 namespace Quorvell::Venmark {
 

@@ -1,6 +1,8 @@
 // The frame's hook lists follow the order in which components were (last) enabled, however they
 // come and go: a component that is enabled again goes to the end, one started later goes in its
 // enable-time place, and components that come and go every frame keep everyone else in order.
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,42 @@ TEST_F(UpdateOrder, ComponentsThatComeAndGoEveryFrameKeepTheOthersInOrder) {
   steady[2]->SetEnabled(true);
   blinking.SetEnabled(true);
   EXPECT_EQ(Updates(), (Lines{"S0", "S1", "S3", "S4", "S5", "S2", "Blink"}));
+}
+
+/// Updates through a batch function: each call gets one stretch of such components.
+class BatchedRecorder : public enginetest::Recorder {
+ public:
+  static std::vector<std::size_t>& Stretches() {
+    static std::vector<std::size_t> stretches;
+    return stretches;
+  }
+
+ protected:
+  [[nodiscard]] engine::UpdateBatch BatchedUpdate() const override { return &UpdateStretch; }
+
+ private:
+  static void UpdateStretch(engine::World&, engine::Component* const* entries, std::size_t count) {
+    Stretches().push_back(count);
+    for (std::size_t i = 0; i < count; ++i)
+      if (entries[i]) enginetest::Events().push_back(static_cast<BatchedRecorder*>(entries[i])->label + ".Update");
+  }
+};
+
+TEST_F(UpdateOrder, BatchedAndSingleComponentsUpdateInTheOrderTheyWereEnabled) {
+  const auto makeBatched = [&](const std::string& label) {
+    auto recorder = std::make_unique<BatchedRecorder>();
+    recorder->label = label;
+    world.CreateObject(label).AddComponent(std::move(recorder));
+  };
+  MakeRecorder(world, "P1");
+  makeBatched("B1");
+  makeBatched("B2");
+  MakeRecorder(world, "P2");
+  makeBatched("B3");
+  world.Step(0.02f);
+  BatchedRecorder::Stretches().clear();
+  EXPECT_EQ(Updates(), (Lines{"P1", "B1", "B2", "P2", "B3"}));
+  EXPECT_EQ(BatchedRecorder::Stretches(), (std::vector<std::size_t>{2, 1}));
 }
 
 /// Two components enabled one after the other, each new (it starts in the next frame) or enabled

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/render/RenderPipeline.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "src/minigames/MeterBasedMinigame.h"
 #include "src/minigames/OrderedTapsMinigame.h"
 #include "src/minigames/SteppingMeterGame.h"

@@ -98,6 +98,26 @@ TEST(DisplayOpen, TexturesSurviveTheirDisplayAndDrawInTheNextOne) {
   }
 }
 
+TEST(DisplayOpen, ATextureDrawsOnEachOfTwoOpenDisplaysInTurn) {
+  Texture texture(1, 1, {1, 0, 0, 1});
+  World first;
+  Display& a = first.Service<Display>();
+  a.Open({true, 8, 8});
+  World second;
+  Display& b = second.Service<Display>();
+  b.Open({true, 8, 8});
+  for (int round = 0; round < 2; ++round) {
+    for (Display* display : {&a, &b}) {
+      display->Clear(Color::Black());
+      display->DrawTriangles(&texture, Square(0, 0, 8, Color::White()), squareIndices);
+      ExpectColor(display->ReadPixel(4, 4), {1, 0, 0, 1}, (display == &a ? "first, round " : "second, round ") + std::to_string(round));
+    }
+  }
+  b.Close();
+  a.DrawTriangles(&texture, Square(0, 0, 8, Color::White()), squareIndices);
+  ExpectColor(a.ReadPixel(4, 4), {1, 0, 0, 1}, "first, after the second closed");
+}
+
 TEST(Images, AFileThatIsNotAPictureIsAnAssetErrorNamingIt) {
   const auto file = std::filesystem::temp_directory_path() / "bt-not-a-picture.png";
   { std::ofstream(file) << "hello"; }

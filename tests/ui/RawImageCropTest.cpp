@@ -1,7 +1,7 @@
 // A picture set to fill its rect is cropped evenly, never stretched, on a rect of another shape.
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/ui/RawImage.h"
 
 namespace {

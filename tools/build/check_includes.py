@@ -24,8 +24,6 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 # Includes that run against the layers today and are being moved; each names where and why.
 # "from" is a file or folder prefix, "to" a header or folder prefix.
 KNOWN_EXCEPTIONS = [
-    {"from": "engine/platform/", "to": "engine/render/",
-     "why": "Texture and the draw list still live in render while the display is split"},
 ]
 
 

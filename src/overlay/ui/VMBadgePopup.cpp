@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/account/Badge.h"

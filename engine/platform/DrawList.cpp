@@ -1,0 +1,354 @@
+#include "engine/platform/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+/// An upright rectangle of one colour (the common case of sprites and widgets), which the
+/// renderer can fill or blit far faster than it rasterises triangles.
+struct UprightQuad {
+  SDL_FRect target;
+  float u0, v0, u1, v1;  // at the target's left, top, right and bottom edges
+  Color color;
+};
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+
+std::optional<UprightQuad> AsUprightQuad(std::span<const ScreenVertex> v, std::span<const int> indices) {
+  static constexpr std::array<int, 6> quad = {0, 1, 2, 0, 2, 3};
+  if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), quad.begin(), quad.end())) return std::nullopt;
+  for (const auto& vertex : v)
+    if (!(vertex.color == v[0].color)) return std::nullopt;
+  // Corners go round the rectangle: either edge 0-1 is vertical or it is horizontal.
+  const bool verticalFirst = v[0].position.x == v[1].position.x && v[1].position.y == v[2].position.y &&
+                             v[2].position.x == v[3].position.x && v[3].position.y == v[0].position.y;
+  const bool horizontalFirst = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                               v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+  if (!verticalFirst && !horizontalFirst) return std::nullopt;
+  // Texture coordinates must follow the same corners (no rotation of the picture inside the quad).
+  if (verticalFirst ? !(v[0].uv.x == v[1].uv.x && v[1].uv.y == v[2].uv.y && v[2].uv.x == v[3].uv.x && v[3].uv.y == v[0].uv.y)
+                    : !(v[0].uv.y == v[1].uv.y && v[1].uv.x == v[2].uv.x && v[2].uv.y == v[3].uv.y && v[3].uv.x == v[0].uv.x))
+    return std::nullopt;
+  const ScreenVertex& a = v[0];
+  const ScreenVertex& c = v[2];
+  UprightQuad q;
+  // Edges snap to whole pixels on their own, so that neighbours (the pieces of a sliced picture)
+  // meet without a seam.
+  const float left = std::round(std::min(a.position.x, c.position.x)), right = std::round(std::max(a.position.x, c.position.x));
+  const float top = std::round(std::min(a.position.y, c.position.y)), bottom = std::round(std::max(a.position.y, c.position.y));
+  q.target = {left, top, right - left, bottom - top};
+  const bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
+  q.u0 = aLeft ? a.uv.x : c.uv.x;
+  q.u1 = aLeft ? c.uv.x : a.uv.x;
+  q.v0 = aTop ? a.uv.y : c.uv.y;
+  q.v1 = aTop ? c.uv.y : a.uv.y;
+  q.color = a.color;
+  return q;
+}
+
+/// The quad's source pixels (rows from the top; texture coordinates count from the bottom).
+SDL_Rect SourceOf(const Texture& texture, const UprightQuad& quad) {
+  const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+  const float left = std::min(quad.u0, quad.u1) * tw, right = std::max(quad.u0, quad.u1) * tw;
+  const float top = (1 - std::max(quad.v0, quad.v1)) * th, bottom = (1 - std::min(quad.v0, quad.v1)) * th;
+  // A piece of no width or height (the middle of a sliced picture made only of borders) stretches
+  // the one row or column where it sits.
+  SDL_Rect source{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                  std::max(1, static_cast<int>(std::lround(right - left))), std::max(1, static_cast<int>(std::lround(bottom - top)))};
+  source.x = std::min(source.x, texture.width() - source.w);
+  source.y = std::min(source.y, texture.height() - source.h);
+  return source;
+}
+
+/// Nearly the picture's own size: drawn at exactly its size, centred where it was meant to go, which
+/// the renderer copies instead of scaling. Only whole pictures: the pieces of a sliced picture must
+/// keep meeting their neighbours.
+[[nodiscard]] bool NearlyOwnSize(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
+  constexpr float slack = 2;
+  return source.x == 0 && source.y == 0 && source.w == texture.width() && source.h == texture.height() &&
+         std::fabs(target.w - static_cast<float>(source.w)) <= slack && std::fabs(target.h - static_cast<float>(source.h)) <= slack;
+}
+
+/// Where a textured quad lands: snapped to the picture's own size on the fast path.
+SDL_FRect TargetOf(const Texture& texture, const SDL_Rect& source, const UprightQuad& quad, bool fast) {
+  if (!fast || !NearlyOwnSize(texture, source, quad.target)) return quad.target;
+  return {quad.target.x + std::floor((quad.target.w - static_cast<float>(source.w)) / 2),
+          quad.target.y + std::floor((quad.target.h - static_cast<float>(source.h)) / 2), static_cast<float>(source.w),
+          static_cast<float>(source.h)};
+}
+
+/// The intersection of two rectangles in whole pixels (empty when they do not meet).
+SDL_Rect Intersection(const SDL_FRect& a, const SDL_Rect& b) {
+  const int x0 = std::max(static_cast<int>(a.x), b.x), y0 = std::max(static_cast<int>(a.y), b.y);
+  const int x1 = std::min(static_cast<int>(a.x + a.w), b.x + b.w), y1 = std::min(static_cast<int>(a.y + a.h), b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+[[nodiscard]] bool Contains(const SDL_FRect& outer, const SDL_Rect& inner) {
+  return outer.x <= static_cast<float>(inner.x) && outer.y <= static_cast<float>(inner.y) &&
+         outer.x + outer.w >= static_cast<float>(inner.x + inner.w) && outer.y + outer.h >= static_cast<float>(inner.y + inner.h);
+}
+
+[[nodiscard]] bool Untinted(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+
+}  // namespace
+
+DrawList::DrawList(SDL_Renderer* renderer, bool software, int width, int height)
+    : renderer(renderer), software(software), width(width), height(height), blits(renderer), clip{0, 0, width, height} {}
+
+void DrawList::Clear(Color color) { steps.push_back({Step::Kind::Clear, color}); }
+
+void DrawList::ClearRect(Rect area, Color color) { steps.push_back({Step::Kind::ClearRect, color, area}); }
+
+void DrawList::SetClip(Rect area) { steps.push_back({Step::Kind::Clip, {}, area}); }
+
+void DrawList::AddTriangles(const Texture* texture, const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices) {
+  steps.push_back({Step::Kind::Triangles, {}, {}, texture, frameVertices.size(), vertices.size(), frameIndices.size(), indices.size()});
+  frameVertices.insert(frameVertices.end(), vertices.begin(), vertices.end());
+  frameIndices.insert(frameIndices.end(), indices.begin(), indices.end());
+}
+
+void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
+  if (steps.empty()) return;
+  width = outputWidth;
+  height = outputHeight;
+  blits.NewFrame();
+  const std::size_t first = fast ? LastCoveringStep() : 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    // Clips hold for what follows, drawn or not.
+    if (step.kind == Step::Kind::Clip || step.kind == Step::Kind::Clear) ApplyClip(step.kind == Step::Kind::Clip ? step.area : Rect{});
+    if (i < first) continue;
+    switch (step.kind) {
+      case Step::Kind::Clip: break;
+      case Step::Kind::Clear: {
+        const SDL_Color c = ToSdl(step.color);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer);
+        break;
+      }
+      case Step::Kind::ClearRect: {
+        const SDL_Color c = ToSdl(step.color);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect r{step.area.x, step.area.y, step.area.width, step.area.height};
+        SDL_RenderFillRectF(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        break;
+      }
+      case Step::Kind::Triangles:
+        if (ShowsAnything(step)) DrawTriangles(step, fast);
+        break;
+    }
+  }
+  steps.clear();
+  frameVertices.clear();
+  frameIndices.clear();
+}
+
+std::optional<SDL_Rect> DrawList::ClipRectOf(Rect area) {
+  if (area.width <= 0 || area.height <= 0) return std::nullopt;
+  return SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
+                  static_cast<int>(area.height + 0.5f)};
+}
+
+SDL_Rect DrawList::DrawableUnder(Rect area) const {
+  const auto asked = ClipRectOf(area);
+  if (!asked) return {0, 0, width, height};
+  return Intersection({static_cast<float>(asked->x), static_cast<float>(asked->y), static_cast<float>(asked->w), static_cast<float>(asked->h)},
+                      {0, 0, width, height});
+}
+
+void DrawList::ApplyClip(Rect area) {
+  const auto asked = ClipRectOf(area);
+  SDL_RenderSetClipRect(renderer, asked ? &*asked : nullptr);
+  clip = DrawableUnder(area);
+}
+
+std::size_t DrawList::LastCoveringStep() {
+  const SDL_Rect screen{0, 0, width, height};
+  SDL_Rect open = screen;  // what the clip leaves drawable
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    switch (step.kind) {
+      case Step::Kind::Clear: open = screen; last = i; break;
+      case Step::Kind::Clip: open = DrawableUnder(step.area); break;
+      case Step::Kind::ClearRect:
+        if (open.w == width && open.h == height && Contains({step.area.x, step.area.y, step.area.width, step.area.height}, screen)) last = i;
+        break;
+      case Step::Kind::Triangles:
+        if (open.w == width && open.h == height && CoversScreen(step)) last = i;
+        break;
+    }
+  }
+  return last;
+}
+
+/// Whether some corner is not fully transparent and the triangles reach into the clip: a hidden
+/// panel's pictures are then neither decoded nor blended for nothing.
+bool DrawList::ShowsAnything(const Step& step) const {
+  const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  bool seen = false;
+  for (const ScreenVertex& v : vertices) {
+    seen = seen || ToSdl(v.color).a > 0;
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  return seen && right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
+         bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
+}
+
+bool DrawList::CoversScreen(const Step& step) {
+  const auto quad = AsUprightQuad({&frameVertices[step.firstVertex], step.vertexCount}, {frameIndices.data() + step.firstIndex, step.indexCount});
+  if (!quad || ToSdl(quad->color).a != 255) return false;
+  const SDL_Rect screen{0, 0, width, height};
+  const Texture* texture = step.texture;
+  if (!texture || texture->width() == 0 || texture->height() == 0) return Contains(quad->target, screen);
+  // Size first: reading a picture's pixels to learn it is opaque would decode every picture drawn.
+  const SDL_Rect source = SourceOf(*texture, *quad);
+  if (!Contains(TargetOf(*texture, source, *quad, software), screen)) return false;
+  return blits.Upload(*texture) && BlitCache::IsOpaque(*texture, source);
+}
+
+void DrawList::DrawTriangles(const Step& step, bool fast) {
+  const Texture* texture = step.texture;
+  SDL_Texture* sdlTexture = nullptr;
+  if (texture && texture->width() > 0 && texture->height() > 0) {
+    sdlTexture = blits.Upload(*texture);
+    if (!sdlTexture) {
+      Log::Error(std::string("cannot upload texture '") + texture->name + "': " + SDL_GetError());
+      return;
+    }
+  }
+  const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
+  const std::span<const int> indices{frameIndices.data() + step.firstIndex, step.indexCount};
+  if (const auto quad = AsUprightQuad(vertices, indices)) {
+    if (sdlTexture) DrawPicture(*texture, sdlTexture, *quad, fast);
+    else DrawFill(*quad, fast);
+    return;
+  }
+  auto& out = sdlVertices;
+  out.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const ScreenVertex& v = vertices[i];
+    out[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, 1.0f - v.uv.y}};
+  }
+  SDL_RenderGeometry(renderer, sdlTexture, out.data(), static_cast<int>(out.size()), indices.empty() ? nullptr : indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void DrawList::DrawFill(const UprightQuad& quad, bool fast) {
+  const SDL_Color c = ToSdl(quad.color);
+  // The software renderer blends a fill pixel by pixel in a generic way; a prepared picture of the
+  // colour blends far faster.
+  if (fast && software && c.a < 255) {
+    const SDL_Rect visible = Intersection(quad.target, clip);
+    if (visible.w <= 0 || visible.h <= 0) return;
+    if (const auto target = LockScratch(fillScratch, visible.w, visible.h)) {
+      const std::uint8_t color[4] = {c.r, c.g, c.b, 255};
+      FillColor(color, *target);
+      CopyScratch(fillScratch, visible, false, c.a);
+      return;
+    }
+  }
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRectF(renderer, &quad.target);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast) {
+  const SDL_Color c = ToSdl(quad.color);
+  const SDL_Rect source = SourceOf(texture, quad);
+  if (quad.target.w <= 0 || quad.target.h <= 0) return;
+  const int flip = (quad.u0 > quad.u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad.v0 < quad.v1 ? SDL_FLIP_VERTICAL : 0);
+  // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
+  const bool opaqueDraw = c.a == 255 && BlitCache::IsOpaque(texture, source);
+  const SDL_FRect target = TargetOf(texture, source, quad, fast && software);
+  if (fast && software) {
+    const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
+    const bool tinted = !Untinted(c);
+    const bool plain = width == source.w && height == source.h && !tinted && flip == 0;
+    // Scaling, tinting and mirroring are slow in the renderer; a plain copy is fast.
+    if (!plain) {
+      constexpr int smallestCopied = 64 * 64;
+      const Look look{width, height, {c.r, c.g, c.b, c.a}, flip};
+      if (SDL_Texture* copy = width * height < smallestCopied ? nullptr : blits.PreparedCopyOf(texture, source, look)) {
+        CopyPlain(copy, {0, 0, width, height}, target, opaqueDraw);
+        return;
+      }
+      // The renderer stretches opaque pictures without blending fast enough itself.
+      if (tinted || flip != 0 || !opaqueDraw) {
+        DrawPrepared(texture, source, target, flip, c, opaqueDraw);
+        return;
+      }
+    }
+  }
+  SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdlTexture, c.a);
+  if (opaqueDraw) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyExF(renderer, sdlTexture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+}
+
+void DrawList::CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
+  SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyF(renderer, from, &area, &target);
+}
+
+void DrawList::DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c,
+                                   bool opaque) {
+  // Only what the screen and the clip show is made.
+  const SDL_Rect visible = Intersection(target, clip);
+  if (visible.w <= 0 || visible.h <= 0) return;
+  const auto into = LockScratch(pictureScratch, visible.w, visible.h);
+  if (!into) return;
+  ScaledArea area{source.x, source.y, source.w, source.h, static_cast<int>(target.w), static_cast<int>(target.h),
+                  visible.x - static_cast<int>(target.x), visible.y - static_cast<int>(target.y), (flip & SDL_FLIP_HORIZONTAL) != 0,
+                  (flip & SDL_FLIP_VERTICAL) != 0};
+  const std::uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+  SampleTinted(texture.pixels().data(), texture.width(), area, tint, *into, columns);
+  CopyScratch(pictureScratch, visible, opaque);
+}
+
+std::optional<PixelTarget> DrawList::LockScratch(ScratchPicture& scratch, int w, int h) {
+  if (!scratch.texture || scratch.width < w || scratch.height < h) {
+    if (scratch.texture) SDL_DestroyTexture(scratch.texture);
+    scratch.width = std::max(scratch.width, w);
+    scratch.height = std::max(scratch.height, h);
+    scratch.texture = SDL_CreateTexture(renderer, scratch.format, SDL_TEXTUREACCESS_STREAMING, scratch.width, scratch.height);
+    if (!scratch.texture) return std::nullopt;
+  }
+  const SDL_Rect r{0, 0, w, h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch.texture, &r, &pixels, &pitch) != 0) return std::nullopt;
+  return PixelTarget{static_cast<std::uint8_t*>(pixels), pitch, w, h};
+}
+
+void DrawList::CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha) {
+  SDL_UnlockTexture(scratch.texture);
+  SDL_SetTextureAlphaMod(scratch.texture, alpha);
+  CopyPlain(scratch.texture, {0, 0, to.w, to.h},
+            {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)}, opaque);
+}
+
+}  // namespace engine

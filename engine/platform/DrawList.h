@@ -1,0 +1,96 @@
+#pragma once
+// The draw list: a frame's clears, clips and triangles, recorded until the frame is shown or read
+// and then drawn from the last step that covers the whole screen with something opaque, so that
+// what it hides is never drawn. Upright quads go the renderer's fast ways (fills, copies, and on a
+// software renderer pictures prepared through the blit cache).
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/BlitCache.h"
+#include "engine/platform/PicturePreparation.h"
+#include "engine/platform/ScreenVertex.h"
+#include "engine/platform/Texture.h"
+
+namespace engine {
+
+struct UprightQuad;
+
+class DrawList {
+ public:
+  /// Draws with `renderer`, whose output is `width` x `height`; `software`: it scales and blends
+  /// on the CPU.
+  DrawList(SDL_Renderer* renderer, bool software, int width, int height);
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
+
+  void Clear(Color color);
+  void ClearRect(Rect area, Color color);
+  void SetClip(Rect area);
+  /// Records triangles; the texture must live until the next Flush.
+  void AddTriangles(const Texture* texture, const std::vector<ScreenVertex>& vertices, const std::vector<int>& indices);
+  /// Draws the steps recorded since the last flush onto a `width` x `height` output, from the last
+  /// one that covers the whole screen on (with `fast`), and forgets them.
+  void Flush(bool fast, int width, int height);
+
+ private:
+  /// One step of a frame, kept until the frame is shown or read.
+  struct Step {
+    enum class Kind { Clear, ClearRect, Clip, Triangles };
+    Kind kind = Kind::Clear;
+    Color color;
+    Rect area;  // ClearRect, Clip
+    const Texture* texture = nullptr;
+    std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  };
+  /// A picture reused for pictures made just before they are drawn, grown as needed.
+  struct ScratchPicture {
+    Uint32 format;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
+  /// The clip rectangle SDL is given for `area`; none when the area is empty (no clip).
+  [[nodiscard]] static std::optional<SDL_Rect> ClipRectOf(Rect area);
+  /// What of the screen a clip of `area` leaves drawable.
+  [[nodiscard]] SDL_Rect DrawableUnder(Rect area) const;
+  void ApplyClip(Rect area);
+  [[nodiscard]] std::size_t LastCoveringStep();
+  /// Whether the step draws an opaque picture or colour over the whole screen.
+  [[nodiscard]] bool CoversScreen(const Step& step);
+  [[nodiscard]] bool ShowsAnything(const Step& step) const;
+  void DrawTriangles(const Step& step, bool fast);
+  void DrawFill(const UprightQuad& quad, bool fast);
+  void DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast);
+  /// Draws `source` of `texture` scaled to `target`, mirrored and tinted, as a plain copy of a
+  /// prepared picture of the part that shows.
+  void DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c, bool opaque);
+  /// A scratch picture's top-left `w` x `h` pixels, locked for writing; CopyScratch draws them
+  /// at `alpha`.
+  [[nodiscard]] std::optional<PixelTarget> LockScratch(ScratchPicture& scratch, int w, int h);
+  void CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha = 255);
+  /// Copies `area` of a picture made ready for drawing as it is.
+  void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
+
+  SDL_Renderer* renderer;
+  bool software;
+  int width, height;
+  BlitCache blits;
+  SDL_Rect clip;  // where drawing goes now: the clip rectangle, or the whole screen
+  // The frame's steps, and every quad's and triangle's corners in one buffer, reused from frame to frame.
+  std::vector<Step> steps;
+  std::vector<ScreenVertex> frameVertices;
+  std::vector<int> frameIndices;
+  std::vector<SDL_Vertex> sdlVertices;
+  // Pictures prepared for a plain copy are made here, one after another; fills in a picture
+  // without alpha, which the renderer blends at one alpha far faster than alpha pixel by pixel.
+  ScratchPicture pictureScratch{SDL_PIXELFORMAT_RGBA32};
+  ScratchPicture fillScratch{SDL_PIXELFORMAT_XBGR8888};
+  std::vector<int> columns;
+};
+
+}  // namespace engine
