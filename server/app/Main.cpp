@@ -11,6 +11,7 @@
 
 #include "server/backend/AccountStore.h"
 #include "server/backend/BackendServer.h"
+#include "server/backend/ProfileSite.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/SponsorLink.h"
 
@@ -153,6 +154,11 @@ int main(int argc, char** argv) {
       // Checked before the database is touched, so a refused account leaves nothing behind.
       if (!LooksLikeEmail(email)) {
         std::cerr << "bridgetrades-backend: add-user: \"" << email << "\" is not an e-mail address\n";
+        return 2;
+      }
+      // As the sign-up page: no ZIP code, or one of five digits.
+      if (!zip.empty() && !bt::server::IsZipCode(zip)) {
+        std::cerr << "bridgetrades-backend: add-user: \"" << zip << "\" is not a ZIP code of five digits\n";
         return 2;
       }
       if (password == "-") password = ReadPassword();

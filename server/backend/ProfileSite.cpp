@@ -82,13 +82,17 @@ std::string PasswordProblem(const std::string& password) {
 
 }  // namespace
 
+bool IsZipCode(const std::string& zip) {
+  static const std::regex fiveDigits(R"(\d{5})");
+  return std::regex_match(zip, fiveDigits);
+}
+
 std::string SignUpProblem(const std::string& email, const std::string& password, const std::string& firstName,
                           const std::string& lastName, const std::string& zipCode) {
   if (!ValidEmail(email)) return "Enter a valid e-mail address, such as ann@example.com.";
   if (std::string problem = PasswordProblem(password); !problem.empty()) return problem;
   if (!ValidName(firstName) || !ValidName(lastName)) return "Enter your first and last name (up to 64 characters each).";
-  static const std::regex zip(R"(\d{5})");
-  if (!zipCode.empty() && !std::regex_match(zipCode, zip)) return "A ZIP code has five digits.";
+  if (!zipCode.empty() && !IsZipCode(zipCode)) return "A ZIP code has five digits.";
   return "";
 }
 

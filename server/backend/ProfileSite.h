@@ -3,6 +3,7 @@
 // the profile and badge pages behind an access token.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "server/backend/AccountService.h"
 #include "server/backend/AccountStore.h"
@@ -16,6 +17,9 @@ namespace bt::server {
 /// Adds the site's pages to `http`; the password checks go through `service`, so that they share
 /// the login throttle. `clock` gives seconds since the epoch for token expiry.
 void ServeProfileSite(httplib::Server& http, AccountStore& store, AccountService& service, std::function<std::int64_t()> clock);
+
+/// Whether `zip` is a ZIP code as the pages and the ads take one: five digits.
+[[nodiscard]] bool IsZipCode(const std::string& zip);
 
 /// Why a sign-up entry cannot make an account, or "" when it can.
 [[nodiscard]] std::string SignUpProblem(const std::string& email, const std::string& password, const std::string& firstName,

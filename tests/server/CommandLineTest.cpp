@@ -32,7 +32,7 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
   const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
   const CommandRun added = Backend("--db " + db.string() + " add-user ann@example.com hunter2 --first Ann --last Lee --zip 78701");
   ASSERT_EQ(added.exitCode, 0) << added.output;
-  const CommandRun again = Backend("--db " + db.string() + " add-user ann@example.com other --first A --last B --zip 1");
+  const CommandRun again = Backend("--db " + db.string() + " add-user ann@example.com other --first A --last B --zip 78702");
   EXPECT_NE(again.exitCode, 0);
   EXPECT_NE(again.output.find("exists already"), std::string::npos) << again.output;
   const CommandRun missing = Backend("--db " + db.string() + " add-user bob@example.com pw --first Bob");
@@ -88,18 +88,21 @@ TEST(CommandLine, AddUserMakesTheMissingDataFolderForItsOwnerOnly) {
   std::filesystem::remove_all(folder.parent_path());
 }
 
-TEST(CommandLine, AddUserRefusesAnEmptyPasswordAndAnAddressThatIsNoEmail) {
+TEST(CommandLine, AddUserRefusesAnEmptyPasswordAnAddressThatIsNoEmailAndAZipCodeThatIsNone) {
   struct Case {
     const char* arguments;
     const char* stdinLine;
     const char* message;
   };
   const Case cases[] = {
-      {"ann@example.com - --first Ann --last Lee --zip 1", "", "the password is empty"},
-      {"ann@example.com '' --first Ann --last Lee --zip 1", nullptr, "the password is empty"},
+      {"ann@example.com - --first Ann --last Lee --zip 78701", "", "the password is empty"},
+      {"ann@example.com '' --first Ann --last Lee --zip 78701", nullptr, "the password is empty"},
       {"notanemail pw --first Ann --last Lee --zip 1", nullptr, "\"notanemail\" is not an e-mail address"},
       {"ann@localhost pw --first Ann --last Lee --zip 1", nullptr, "\"ann@localhost\" is not an e-mail address"},
       {"'ann lee@example.com' pw --first Ann --last Lee --zip 1", nullptr, "is not an e-mail address"},
+      {"ann@example.com pw --first Ann --last Lee --zip 1", nullptr, "\"1\" is not a ZIP code of five digits"},
+      {"ann@example.com pw --first Ann --last Lee --zip 7870a", nullptr, "\"7870a\" is not a ZIP code of five digits"},
+      {"ann@example.com pw --first Ann --last Lee --zip 787011", nullptr, "\"787011\" is not a ZIP code of five digits"},
   };
   const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
   for (const Case& c : cases) {
@@ -125,7 +128,7 @@ TEST(CommandLine, ExitsWithZeroOneOrTwoAsItsHelpSays) {
       {"--db x.db --bogus", 2, "--bogus"},
       {"--db x.db --port 70000", 2, "--port"},
       {"--db x.db add-user ann@example.com", 2, "Run with --help"},
-      {"--db /proc/no/such/folder/x.db add-user ann@example.com pw --first A --last B --zip 1", 1, "bridgetrades-backend: "},
+      {"--db /proc/no/such/folder/x.db add-user ann@example.com pw --first A --last B --zip 78701", 1, "bridgetrades-backend: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
