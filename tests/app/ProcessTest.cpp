@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/ShellCommand.h"
+#include "tests/support/ShellCommand.h"
 
 namespace {
 

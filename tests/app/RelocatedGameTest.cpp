@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/app/ShellCommand.h"
+#include "tests/support/ShellCommand.h"
 
 namespace {
 

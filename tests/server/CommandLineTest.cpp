@@ -8,34 +8,24 @@
 
 #include "server/backend/SqliteStore.h"
 #include "server/backend/Secrets.h"
+#include "tests/support/ShellCommand.h"
 
 namespace {
 
-struct CommandRun {
-  int exitCode;
-  std::string output;
-};
-
 /// Runs the command with `arguments`; `stdinLine`, when given, is its standard input.
-CommandRun Backend(const std::string& arguments, const char* stdinLine = nullptr) {
+Outcome Backend(const std::string& arguments, const char* stdinLine = nullptr) {
   const std::string feed = stdinLine ? "printf '%s\\n' '" + std::string(stdinLine) + "' | " : "";
-  const std::string command = feed + std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WEXITSTATUS(status), output};
+  return RunShellCommand(feed + std::string(BT_BACKEND_EXE) + " " + arguments);
 }
 
 TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
   const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
-  const CommandRun added = Backend("--db " + db.string() + " add-user ann@example.com hunter2 --first Ann --last Lee --zip 78701");
+  const Outcome added = Backend("--db " + db.string() + " add-user ann@example.com hunter2 --first Ann --last Lee --zip 78701");
   ASSERT_EQ(added.exitCode, 0) << added.output;
-  const CommandRun again = Backend("--db " + db.string() + " add-user ann@example.com other --first A --last B --zip 78702");
+  const Outcome again = Backend("--db " + db.string() + " add-user ann@example.com other --first A --last B --zip 78702");
   EXPECT_NE(again.exitCode, 0);
   EXPECT_NE(again.output.find("exists already"), std::string::npos) << again.output;
-  const CommandRun missing = Backend("--db " + db.string() + " add-user bob@example.com pw --first Bob");
+  const Outcome missing = Backend("--db " + db.string() + " add-user bob@example.com pw --first Bob");
   EXPECT_NE(missing.exitCode, 0);
   EXPECT_NE(missing.output.find("--last"), std::string::npos) << missing.output;
 
@@ -48,16 +38,16 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
     EXPECT_EQ(player->zipCode, "78701");
     store.QueueMail("ann@example.com", "Your certificate", "Dear Ann", 1);
   }
-  const CommandRun outbox = Backend("--db " + db.string() + " list-outbox");
+  const Outcome outbox = Backend("--db " + db.string() + " list-outbox");
   EXPECT_EQ(outbox.exitCode, 0);
   EXPECT_NE(outbox.output.find("to ann@example.com"), std::string::npos) << outbox.output;
   EXPECT_NE(outbox.output.find("Dear Ann"), std::string::npos);
-  const CommandRun ad = Backend("--db " + db.string() + " add-ad Spring_Sale --text 'Half off rebar' --sponsor https://example.com/s");
+  const Outcome ad = Backend("--db " + db.string() + " add-ad Spring_Sale --text 'Half off rebar' --sponsor https://example.com/s");
   EXPECT_EQ(ad.exitCode, 0) << ad.output;
   EXPECT_NE(Backend("--db " + db.string() + " add-ad 'bad id' --text t --sponsor s").exitCode, 0);
   for (const char* link : {"'javascript:alert(1)'", "file:///etc/passwd", "'data:text/html,<form>'", "//evil.example/",
                            "http://example.com/", "https://a@evil.example/", "s"}) {
-    const CommandRun refused = Backend("--db " + db.string() + " add-ad Spring_Sale --text t --sponsor " + link);
+    const Outcome refused = Backend("--db " + db.string() + " add-ad Spring_Sale --text t --sponsor " + link);
     EXPECT_NE(refused.exitCode, 0) << link;
     EXPECT_NE(refused.output.find("--sponsor must be an https link or a path of this site"), std::string::npos) << refused.output;
   }
@@ -68,7 +58,7 @@ TEST(CommandLine, AddUserAddAdAndListOutboxWorkOnTheDatabase) {
     EXPECT_EQ(stored->text, "Half off rebar");
     EXPECT_EQ(stored->sponsorUrl, "https://example.com/s");
   }
-  const CommandRun noKey = Backend("--db " + db.string() + " --port 0");
+  const Outcome noKey = Backend("--db " + db.string() + " --port 0");
   EXPECT_EQ(noKey.exitCode, 2);
   EXPECT_NE(noKey.output.find("--api-key"), std::string::npos);
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
@@ -78,7 +68,7 @@ TEST(CommandLine, AddUserMakesTheMissingDataFolderForItsOwnerOnly) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}())) / "backend";
   const auto db = folder / "accounts.db";
-  const CommandRun added =
+  const Outcome added =
       Backend("--db " + db.string() + " add-user ann@example.com - --first Ann --last Lee --zip 78701", "hunter2");
   ASSERT_EQ(added.exitCode, 0) << added.output;
   // Piped in, the password is read without a prompt.
@@ -107,7 +97,7 @@ TEST(CommandLine, AddUserRefusesAnEmptyPasswordAnAddressThatIsNoEmailAndAZipCode
   const auto db = std::filesystem::temp_directory_path() / ("bt-cli-" + std::to_string(std::random_device{}()) + ".db");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const CommandRun run = Backend("--db " + db.string() + " add-user " + c.arguments, c.stdinLine);
+    const Outcome run = Backend("--db " + db.string() + " add-user " + c.arguments, c.stdinLine);
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   }
@@ -132,7 +122,7 @@ TEST(CommandLine, ExitsWithZeroOneOrTwoAsItsHelpSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const CommandRun run = Backend(c.arguments);
+    const Outcome run = Backend(c.arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
   }

@@ -15,6 +15,7 @@
 #include "server/backend/AccountStore.h"
 #include "server/backend/Certificate.h"
 #include "server/backend/Secrets.h"
+#include "tests/support/ShellCommand.h"
 #include "tests/server/BackendProcess.h"
 #include "tests/server/Engines.h"
 #include "tests/server/TestBackend.h"
@@ -244,23 +245,17 @@ TEST_F(SharedDatabaseTest, BehindAProxyTheLinksStartWithThePublicAddress) {
 }
 
 TEST_F(SharedDatabaseTest, TheMaintenanceCommandsWorkOnTheDatabaseOfItsUrl) {
-  auto run = [](const std::string& arguments) {
-    FILE* pipe = popen((std::string(BT_BACKEND_EXE) + " " + arguments + " 2>&1").c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    return std::make_pair(WEXITSTATUS(pclose(pipe)), output);
-  };
+  const auto run = [](const std::string& arguments) { return RunShellCommand(std::string(BT_BACKEND_EXE) + " " + arguments); };
   const auto added = run("--database " + database + " add-user bob@example.com hunter22 --first Bob --last Ray --zip 78701");
-  ASSERT_EQ(added.first, 0) << added.second;
+  ASSERT_EQ(added.exitCode, 0) << added.output;
   EXPECT_TRUE(store->FindPlayerByEmail("bob@example.com"));
   store->QueueMail("bob@example.com", "Your certificate", "Dear Bob", 1);
   const auto outbox = run("--database " + database + " list-outbox");
-  EXPECT_EQ(outbox.first, 0);
-  EXPECT_NE(outbox.second.find("Dear Bob"), std::string::npos) << outbox.second;
+  EXPECT_EQ(outbox.exitCode, 0);
+  EXPECT_NE(outbox.output.find("Dear Bob"), std::string::npos) << outbox.output;
   const auto both = run("--db " + (folder / "other.db").string() + " --database " + database + " list-outbox");
-  EXPECT_NE(both.first, 0);
-  EXPECT_NE(both.second.find("excludes"), std::string::npos) << both.second;
+  EXPECT_NE(both.exitCode, 0);
+  EXPECT_NE(both.output.find("excludes"), std::string::npos) << both.output;
 }
 
 }  // namespace
