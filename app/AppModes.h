@@ -1,17 +1,18 @@
 #pragma once
-// Ways to run the app besides playing, added by libraries: a mode adds its command-line options and
-// runs instead of the play loop when its options select it. Register from a static initialiser in
-// the library's own source file:
+// Ways to run the app besides playing: a mode adds its command-line options and runs instead of the
+// play loop when its options select it. A program lists the modes it offers in one table (the
+// game's is app/game/GameModes.cpp) and hands it to RunCommandLine:
 //
-//   static const bool autoplayRegistered = app::RegisterAppMode({
-//       "autoplay",
-//       [](CLI::App& cli) { cli.add_flag("--autoplay", autoplay, "Let a bot play"); },
-//       [] { return autoplay; },
-//       [](app::Application& application) { return RunBots(application); }});
+//   app::AppMode AutoplayMode() {
+//     return {"autoplay",
+//             [](CLI::App& cli) { cli.add_flag("--autoplay", autoplay, "Let a bot play"); },
+//             [] { return autoplay; },
+//             [](app::Application& application) { return RunBots(application); }};
+//   }
 //
-// Setup hooks run for every mode once the world and display exist and before the scene loads;
-// scene hooks run once the main scene is loaded, before its first frame. A mode without `selected`
-// only adds options that shape every launch.
+// Every mode's setup step runs for every launch once the world and display exist and before the
+// scene loads; its scene step runs once the main scene is loaded, before its first frame. A mode
+// without `selected` only adds options that shape every launch.
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,19 +40,15 @@ struct AppMode {
   /// Checks the parsed command line, before any service starts; returns what is wrong with it, or
   /// "" when nothing is. May be empty.
   std::function<std::string(const AppOptions&)> check = {};
+  /// Runs for every launch after the world and display are made, before the scene loads. May be
+  /// empty.
+  std::function<void(Application&)> setup = {};
+  /// Runs for every launch once the main scene is loaded, before its first frame; may throw
+  /// std::runtime_error to stop the launch with its message. May be empty.
+  std::function<void(Application&)> sceneReady = {};
 };
 
-/// Adds a mode; returns true so it can initialise a static flag.
-bool RegisterAppMode(AppMode mode);
-[[nodiscard]] const std::vector<AppMode>& AppModes();
-
-/// Adds a step run for every launch after the world and display are made, before the scene loads.
-bool AddSetupHook(std::function<void(Application&)> hook);
-[[nodiscard]] const std::vector<std::function<void(Application&)>>& SetupHooks();
-
-/// Adds a step run for every launch once the main scene is loaded, before its first frame; it may
-/// throw std::runtime_error to stop the launch with its message.
-bool AddSceneHook(std::function<void(Application&)> hook);
-[[nodiscard]] const std::vector<std::function<void(Application&)>>& SceneHooks();
+/// A program's modes, in the order their options appear in --help.
+using AppModeTable = std::vector<AppMode>;
 
 }  // namespace app

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/AppModes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
@@ -35,7 +34,8 @@ void InstallStopSignals() {
   std::signal(SIGTERM, onSignal);
 }
 
-Application::Application(AppOptions options) : options_(std::move(options)) {
+Application::Application(AppOptions options, AppModeTable modes)
+    : options_(std::move(options)), modes_(std::move(modes)) {
   engine::Device::SetHeadless(options_.headless);
   engine::Screen::SetSize(options_.width, options_.height);
   world_ = std::make_unique<engine::World>();
@@ -64,14 +64,16 @@ void Application::Start() {
       throw engine::DisplayError("no display available (" + why + "); run with --headless to play without a window");
   }
   world_->Service<engine::Display>().Open(display);
-  for (const auto& hook : SetupHooks()) hook(*this);
+  for (const AppMode& mode : modes_)
+    if (mode.setup) mode.setup(*this);
   const std::string scene = MainScene();
   try {
     engine::LoadSceneFile(*world_, scene);
   } catch (const std::exception& e) {
     throw std::runtime_error("cannot load scene '" + scene + "': " + e.what());
   }
-  for (const auto& hook : SceneHooks()) hook(*this);
+  for (const AppMode& mode : modes_)
+    if (mode.sceneReady) mode.sceneReady(*this);
   lastFrame_ = WallSeconds();
 }
 

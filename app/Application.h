@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppModes.h"
 #include "app/AppOptions.h"
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
@@ -15,7 +16,8 @@ namespace app {
 
 class Application {
  public:
-  explicit Application(AppOptions options);
+  /// `modes` give the setup and scene steps every launch runs (see AppModes.h).
+  explicit Application(AppOptions options, AppModeTable modes = {});
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -42,6 +44,7 @@ class Application {
 
  private:
   AppOptions options_;
+  AppModeTable modes_;
   std::unique_ptr<engine::World> world_;
   double lastFrame_ = 0;
   bool quit_ = false;

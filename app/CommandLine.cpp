@@ -71,7 +71,7 @@ void ApplyConfig(const std::string& file) {
 
 }  // namespace
 
-int RunCommandLine(int argc, const char* const* argv) {
+int RunCommandLine(int argc, const char* const* argv, const AppModeTable& modes) {
   AppOptions options;
   std::string size, speed, logLevel, seed, assets, logFile;
   CLI::App cli{"Bridge Trades: a rapid run of construction minigames.", "bridgetrades"};
@@ -94,7 +94,7 @@ int RunCommandLine(int argc, const char* const* argv) {
   cli.add_option("--log-file", logFile, "Write the log to the end of FILE instead of standard error")->type_name("FILE");
   cli.add_option("--scene", options.scene, "Scene resource to start with (default: Scenes/Game, else Scenes/Sample)")
       ->type_name("RESOURCE");
-  for (const auto& mode : AppModes())
+  for (const auto& mode : modes)
     if (mode.addOptions) mode.addOptions(cli);
 
   try {
@@ -110,7 +110,7 @@ int RunCommandLine(int argc, const char* const* argv) {
     options.speedMax = options.headless;
     if (!speed.empty()) ReadSpeed(speed, options);
     if (!logLevel.empty()) ReadLogLevel(logLevel, options);
-    for (const AppMode& mode : AppModes())
+    for (const AppMode& mode : modes)
       if (mode.check)
         if (std::string wrong = mode.check(options); !wrong.empty()) throw UsageError{std::move(wrong)};
     if (!logFile.empty())
@@ -142,7 +142,7 @@ int RunCommandLine(int argc, const char* const* argv) {
   engine::ServicesConfig services;
   if (!options.dataDir.empty()) services.dataFolder = options.dataDir;
   services.seed = options.seed;
-  for (const AppMode& mode : AppModes())
+  for (const AppMode& mode : modes)
     if (mode.prepareServices && mode.selected()) mode.prepareServices(services);
   engine::ConfigureServices(services);
   std::unique_ptr<Quorvell::Net::EmbeddedBackend> localBackend;
@@ -154,14 +154,14 @@ int RunCommandLine(int argc, const char* const* argv) {
   }
 
   InstallStopSignals();
-  Application application(options);
+  Application application(options, modes);
   try {
     application.Start();
   } catch (const std::exception& e) {
     std::cerr << "bridgetrades: " << e.what() << "\n";
     return 1;
   }
-  for (const auto& mode : AppModes())
+  for (const auto& mode : modes)
     if (mode.selected && mode.selected()) return mode.run(application);
   if (!options.script.empty()) {
     application.display().captureFrames = true;

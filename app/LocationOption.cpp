@@ -1,9 +1,10 @@
 // "--location LAT,LNG": a fixed position for players without a location service, and for tests.
 // The option is checked while the command line is parsed; the position is fixed once the world is
 // made, or from the "location" setting when the option is not given.
+#include "app/LocationOption.h"
+
 #include <string>
 
-#include "app/AppModes.h"
 #include "engine/location/Location.h"
 #include "src/location/LocationOption.h"
 
@@ -21,7 +22,14 @@ void AddOptions(CLI::App& cli) {
 
 void ChooseProvider(app::Application&) { Quorvell::Net::UseFixedLocation(given); }
 
-const bool registered = app::RegisterAppMode({"location", AddOptions, [] { return false; }, nullptr});
-const bool hooked = app::AddSetupHook(ChooseProvider);
-
 }  // namespace
+
+namespace app {
+
+AppMode LocationOption() {
+  AppMode option{"location", AddOptions, nullptr, nullptr};
+  option.setup = ChooseProvider;
+  return option;
+}
+
+}  // namespace app

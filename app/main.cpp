@@ -1,3 +1,8 @@
 #include "app/CommandLine.h"
+#include "app/game/GameModes.h"
+#include "app/game/GameTypes.h"
 
-int main(int argc, char** argv) { return app::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+  app::RegisterGameTypes();
+  return app::RunCommandLine(argc, argv, app::GameModes());
+}

@@ -18,8 +18,8 @@ endif()
 
 set(BT_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets CACHE PATH "Folder of packaged resources")
 
-# The build tree has the installed layout where programs look for their files: shared libraries and
-# the web view module in lib/bridgetrades/, the assets (a link to the source tree's) in
+# The build tree has the installed layout where programs look for their files: the web view module
+# in lib/bridgetrades/, the assets (a link to the source tree's) in
 # share/bridgetrades/, each found from the executable's folder, so that no build path is compiled in.
 set(BT_PRIVATE_LIBRARY_DIR lib/bridgetrades)
 set(BT_DATA_DIR share/bridgetrades)
@@ -38,40 +38,20 @@ function(bt_warnings target)
   endif()
 endfunction()
 
-# Every library is compiled once, as an object library NAME_objects. The tests, benchmarks and fuzz
-# targets link the shared library NAME made of those objects; the game links the objects themselves
-# (bt_link_objects), so that it starts without looking up the project's symbols in two dozen
-# libraries and its hot calls (Time(), World::Current()) are direct calls. Objects, unlike a static
-# archive, keep every file whose static initialiser registers a component that no code names.
-set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-add_link_options(-Wl,--no-as-needed)
-# A library's calls to its own functions bind inside it at link time: no symbol look-up for them
-# at start-up and no PLT hop in hot loops. Data, such as the static locals of inline functions,
-# still binds once across libraries.
-set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS} -Wl,-Bsymbolic-functions")
+# Every library is a static archive, compiled once; a program takes from it only the files that it
+# uses, and calls into it directly. No component needs its file kept by force: the modules' register
+# functions name their types (see engine/core/Reflection.h).
 
-# bt_add_library(NAME SOURCES ... [DEPS ...]): NAME_objects and the shared library NAME over them.
-# DEPS are the project's libraries (by their NAME) and outside targets (with "::").
+# bt_add_library(NAME SOURCES ... [DEPS ...]): the static library NAME. DEPS are the project's
+# libraries and outside targets (with "::").
 function(bt_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name}_objects OBJECT ${ARG_SOURCES})
-  target_include_directories(${name}_objects PUBLIC ${CMAKE_SOURCE_DIR})
-  bt_warnings(${name}_objects)
-  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_objects>)
-  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  foreach(dep ${ARG_DEPS})
-    if(dep MATCHES "::")
-      target_link_libraries(${name}_objects PUBLIC ${dep})
-      target_link_libraries(${name} PUBLIC ${dep})
-    else()
-      target_link_libraries(${name}_objects PUBLIC ${dep}_objects)
-      target_link_libraries(${name} PUBLIC ${dep})
-    endif()
-  endforeach()
-  set_property(GLOBAL PROPERTY BT_DEPS_${name} ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  bt_warnings(${name})
   bt_declare_layer(${name} LIBRARY SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
-  add_dependencies(${name}_objects include_check)
+  add_dependencies(${name} include_check)
 endfunction()
 
 # bt_library(NAME DIR dir [HEADERS ...] [DEPS ...]): bt_add_library over every .cpp in DIR, with
@@ -82,44 +62,15 @@ function(bt_library name)
   bt_add_library(${name} SOURCES ${sources} ${ARG_HEADERS} DEPS ${ARG_DEPS})
 endfunction()
 
-# bt_link_objects(TARGET LIBRARIES ...): links TARGET with the objects of LIBRARIES and of every
-# project library they depend on, once all libraries are declared.
-function(bt_link_objects target)
-  # A deferred call reads its variables when it runs, so the values go in now.
-  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL bt_link_objects_now ${target} ${ARGN})")
-endfunction()
-function(bt_link_objects_now target)
-  set(pending ${ARGN})
-  set(done)
-  while(pending)
-    list(POP_FRONT pending library)
-    if(library MATCHES "::" OR library IN_LIST done)
-      continue()
-    endif()
-    list(APPEND done ${library})
-    get_property(deps GLOBAL PROPERTY BT_DEPS_${library})
-    list(APPEND pending ${deps})
-  endwhile()
-  foreach(library ${done})
-    get_property(modules GLOBAL PROPERTY BT_MODULES_${library})
-    if(modules)
-      add_dependencies(${target} ${modules})
-    endif()
-  endforeach()
-  list(TRANSFORM done APPEND _objects)
-  target_link_libraries(${target} PRIVATE ${done})
-endfunction()
-
 # bt_runtime_module(LIBRARY MODULE): LIBRARY's code opens MODULE (a MODULE library) at run time, so
-# every program with that code needs it built. A dependency of the object library alone is not
-# enough: Ninja orders its compiling after the module, but building a program that takes its
-# objects does not build the module.
+# every program that links LIBRARY needs it built; a program's build waits for its libraries'
+# dependencies.
 function(bt_runtime_module library module)
   add_dependencies(${library} ${module})
-  set_property(GLOBAL APPEND PROPERTY BT_MODULES_${library} ${module})
 endfunction()
 
-# bt_test(NAME DIR dir [DEPS ...]): one GoogleTest program of every .cpp in DIR, registered with CTest.
+# bt_test(NAME DIR dir [DEPS ...]): one GoogleTest program of every .cpp in DIR, registered with
+# CTest. Its main (tests/support/TestMain.cpp) registers the game's types before the first test.
 function(bt_test name)
   if(NOT BT_BUILD_TESTS)
     return()
@@ -127,21 +78,22 @@ function(bt_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   # SourceAssets.cpp first: its initialiser names the assets before any other file's runs.
-  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bt_game_all GTest::gtest)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}" BT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   bt_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# bt_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark program.
+# bt_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark program, whose main
+# (bench/support/BenchMain.cpp) registers the game's types first.
 function(bt_bench name)
   if(NOT BT_BUILD_BENCH)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${CMAKE_SOURCE_DIR}/bench/support/BenchMain.cpp ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bt_game_all benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}")
   bt_warnings(${name})
 endfunction()

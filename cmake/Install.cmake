@@ -1,6 +1,7 @@
-# What `cmake --install` puts under the prefix: the two programs in bin/, the libraries they open in
-# lib/bridgetrades/ (found from $ORIGIN), the assets in share/bridgetrades/, the desktop entry, icons,
-# AppStream data, manual pages, licences and the backend's systemd unit.
+# What `cmake --install` puts under the prefix: the two programs in bin/, the web view module the
+# game opens in lib/bridgetrades/ (found from the program's folder), the assets in
+# share/bridgetrades/, the desktop entry, icons, AppStream data, manual pages, licences and the
+# backend's systemd unit.
 
 option(BT_INSTALL_STRIP "Strip the installed programs and libraries (their debug data names build folders)" ON)
 if(BT_INSTALL_STRIP)
@@ -8,12 +9,11 @@ if(BT_INSTALL_STRIP)
 endif()
 
 set(library_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-set_target_properties(bridgetrades-backend PROPERTIES INSTALL_RPATH "$ORIGIN/../${BT_PRIVATE_LIBRARY_DIR}")
 install(TARGETS bridgetrades bridgetrades-backend RUNTIME DESTINATION bin)
 # Debian looks for games in games/ (on its PATH); the game itself stays in bin/ beside the backend.
 install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games\")
   file(CREATE_LINK ../bin/bridgetrades \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/bridgetrades\" SYMBOLIC)")
-install(TARGETS bt_server engine_webview_gtk LIBRARY DESTINATION ${BT_PRIVATE_LIBRARY_DIR} PERMISSIONS ${library_permissions})
+install(TARGETS engine_webview_gtk LIBRARY DESTINATION ${BT_PRIVATE_LIBRARY_DIR} PERMISSIONS ${library_permissions})
 install(DIRECTORY ${BT_ASSETS_DIR}/ DESTINATION ${BT_DATA_DIR})
 
 set(packaging ${CMAKE_SOURCE_DIR}/packaging)

@@ -1,12 +1,19 @@
 // libFuzzer target: scene and template files, read and built (not brought up) with every
 // component type of the game registered. The input is both a scene and a template that a fixed
 // scene instantiates.
+#include "app/game/GameTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "fuzz/FuzzSupport.h"
+
+// Once, before the first input: the game's types, as the game registers them at start-up.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  app::RegisterGameTypes();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static engine::ScopedTestServices services;

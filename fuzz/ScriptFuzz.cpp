@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/ScriptDriver.h"
+#include "app/game/GameTypes.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {
@@ -22,6 +23,12 @@ bool Harmless(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+// Once, before the first input: the game's types, as the game registers them at start-up.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  app::RegisterGameTypes();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static app::Application* application = [] {

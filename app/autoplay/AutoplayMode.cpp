@@ -1,4 +1,6 @@
 // The "--autoplay" mode of the bridgetrades command.
+#include "app/autoplay/AutoplayMode.h"
+
 #include <algorithm>
 #include <atomic>
 #include <csignal>
@@ -8,7 +10,6 @@
 #include <random>
 #include <sstream>
 
-#include "app/AppModes.h"
 #include "app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
@@ -106,8 +107,14 @@ int Run(app::Application& application) {
   return code;
 }
 
-const bool registered =
-    app::RegisterAppMode({"autoplay", AddOptions, [] { return mode.selected; }, Run, PrepareServices, Check});
-const bool hooked = app::AddSetupHook(PrepareWorld);
-
 }  // namespace
+
+namespace app {
+
+AppMode AutoplayMode() {
+  AppMode autoplay{"autoplay", AddOptions, [] { return mode.selected; }, Run, PrepareServices, Check};
+  autoplay.setup = PrepareWorld;
+  return autoplay;
+}
+
+}  // namespace app

@@ -1,11 +1,12 @@
 // The "--minigame NAME" option of the bridgetrades command: the run plays that one template again
 // and again, in a window, headless, under a script or with the bot.
+#include "app/autoplay/MinigameOption.h"
+
 #include <filesystem>
 #include <regex>
 #include <stdexcept>
 #include <string>
 
-#include "app/AppModes.h"
 #include "app/Application.h"
 #include "engine/core/Resources.h"
 #include "src/game/GameManager.h"
@@ -43,7 +44,14 @@ void RestrictRun(app::Application&) {
   GameManager::instance->allMinigameNames = {onlyMinigame};
 }
 
-const bool registered = app::RegisterAppMode({"minigame", AddOptions, nullptr, nullptr, {}, CheckTemplateExists});
-const bool hooked = app::AddSceneHook(RestrictRun);
-
 }  // namespace
+
+namespace app {
+
+AppMode MinigameOption() {
+  AppMode option{"minigame", AddOptions, nullptr, nullptr, {}, CheckTemplateExists};
+  option.sceneReady = RestrictRun;
+  return option;
+}
+
+}  // namespace app

@@ -19,5 +19,6 @@ class SampleController : public engine::Component {
   void Slider_OnValueChanged(float value);
   void NameField_OnEndEdit(std::string text);
 };
+ENGINE_REFLECTED(SampleController);
 
 }  // namespace app

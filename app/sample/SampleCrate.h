@@ -10,5 +10,6 @@ class SampleCrate : public engine::Component {
 
   void OnClick();
 };
+ENGINE_REFLECTED(SampleCrate);
 
 }  // namespace app

@@ -135,8 +135,7 @@ void BM_Instantiate_200ObjectTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate_200ObjectTemplate)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
 ENGINE_COMPONENT(Spinner) { type.Field("speed", &Spinner::speed); }
+[[maybe_unused]] const bool spinnerRegistered = (engine::Register<Spinner>(), true);
 
-BENCHMARK_MAIN();
+}  // namespace

@@ -14,7 +14,11 @@
 namespace {
 
 // As the autoplay mode does: the bot reads the game, it does not look at it.
-const bool displayClosed = app::AddSetupHook([](app::Application& application) { application.display().Close(); });
+app::AppMode ClosedDisplay() {
+  app::AppMode closed{"closed display", nullptr, nullptr, nullptr};
+  closed.setup = [](app::Application& application) { application.display().Close(); };
+  return closed;
+}
 
 void BM_AutoplayRun(benchmark::State& state) {
   engine::ScopedTestServices services{7};
@@ -23,7 +27,7 @@ void BM_AutoplayRun(benchmark::State& state) {
   options.headless = true;
   options.speedMax = true;
   options.scene = "Scenes/Game";
-  app::Application application(options);
+  app::Application application(options, {ClosedDisplay()});
   application.Start();
   autoplay::AutoplayOptions bot;
   bot.skill = 0.9f;
@@ -45,5 +49,3 @@ void BM_AutoplayRun(benchmark::State& state) {
 BENCHMARK(BM_AutoplayRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

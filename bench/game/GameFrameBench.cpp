@@ -109,5 +109,3 @@ BENCHMARK(BM_GameFrameUndrawn)->Args({1280, 720})->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_StartMenuFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -75,5 +75,3 @@ void LoginsAndProfilesBesideIdleConnections(benchmark::State& state) {
 BENCHMARK(LoginsAndProfilesBesideIdleConnections)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

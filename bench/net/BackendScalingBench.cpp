@@ -213,5 +213,3 @@ BENCHMARK(MixedLoadOnPostgres)->ArgName("processes")->Arg(1)->Arg(2)->Arg(4)->Ar
 BENCHMARK(MixedLoadOnSqlite)->ArgName("processes")->Arg(1)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -95,5 +95,3 @@ BENCHMARK(SignInChainThroughTheQueue)->Arg(1)->Arg(0)->Unit(benchmark::kMillisec
 BENCHMARK(SignInChainWithPlainCurl)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
-
-BENCHMARK_MAIN();

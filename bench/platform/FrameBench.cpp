@@ -57,5 +57,3 @@ BENCHMARK(BM_SampleFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SampleFrameWith200Widgets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

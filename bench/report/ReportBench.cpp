@@ -46,5 +46,3 @@ void MakeReport(benchmark::State& state) {
 BENCHMARK(MakeReport)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

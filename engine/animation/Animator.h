@@ -131,6 +131,7 @@ class Animator : public Component {
   };
   std::map<std::pair<std::string, std::string>, Bound, TrackKeyLess> bindings_;  // by (path, property)
 };
+ENGINE_REFLECTED(Animator);
 
 }  // namespace engine
 

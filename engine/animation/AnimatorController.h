@@ -34,6 +34,7 @@ struct AnimationTrack {
   std::string property;
   AnimationCurve keys;
 };
+ENGINE_REFLECTED(AnimationTrack);
 
 /// Keyframe tracks played together.
 struct AnimationClip {
@@ -43,6 +44,7 @@ struct AnimationClip {
 
   [[nodiscard]] float Length() const;
 };
+ENGINE_REFLECTED(AnimationClip);
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -52,6 +54,7 @@ struct AnimatorParameter {
   AnimatorParameterType type = AnimatorParameterType::Float;
   float defaultValue = 0;  // for bools and triggers: non-zero is set
 };
+ENGINE_REFLECTED(AnimatorParameter);
 
 /// If/IfNot test a bool or trigger; Greater/Less a float or int; Equals/NotEqual an int.
 struct AnimatorCondition {
@@ -59,6 +62,7 @@ struct AnimatorCondition {
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   float threshold = 0;
 };
+ENGINE_REFLECTED(AnimatorCondition);
 
 /// A move to another state when every condition holds (and, with an exit time, once the state has
 /// played that fraction of its clip).
@@ -69,6 +73,7 @@ struct AnimatorTransition {
   float exitTime = 1;   // normalised time of the state being left
   float duration = 0;   // seconds of cross-fade
 };
+ENGINE_REFLECTED(AnimatorTransition);
 
 struct AnimatorState {
   std::string name;
@@ -77,6 +82,7 @@ struct AnimatorState {
   std::vector<AnimatorTransition> transitions;
   std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };
+ENGINE_REFLECTED(AnimatorState);
 
 struct AnimatorLayer {
   std::string name;
@@ -84,11 +90,13 @@ struct AnimatorLayer {
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> anyStateTransitions;  // tested from whatever state plays
 };
+ENGINE_REFLECTED(AnimatorLayer);
 
 struct AnimatorController {
   std::vector<AnimatorParameter> parameters;
   std::vector<AnimatorLayer> layers;
 };
+ENGINE_REFLECTED(AnimatorController);
 
 }  // namespace engine
 

@@ -22,6 +22,7 @@ class BendModifier : public MeshModifier {
 
   void Modify(std::vector<Vector3>& vertices) const override;
 };
+ENGINE_REFLECTED(BendModifier);
 
 }  // namespace engine
 

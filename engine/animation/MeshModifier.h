@@ -19,5 +19,6 @@ class MeshModifier : public Component {
   void OnEnable() override;
   void OnDisable() override;
 };
+ENGINE_REFLECTED(MeshModifier);
 
 }  // namespace engine

@@ -14,6 +14,7 @@ struct SplineShapeKey {
   float time = 0;
   std::vector<Vector3> points;  // local space
 };
+ENGINE_REFLECTED(SplineShapeKey);
 
 /// While `playing`, `time` advances by `speed` per second of frame time, up to `endTime`; the
 /// shape at `time` blends the keys on either side knot by knot.
@@ -43,6 +44,7 @@ class SplineShapeAnimation : public Component {
   bool built_ = false;
   bool warned_ = false;
 };
+ENGINE_REFLECTED(SplineShapeAnimation);
 
 }  // namespace engine
 

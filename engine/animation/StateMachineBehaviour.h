@@ -6,7 +6,10 @@
 //     std::vector<std::string> triggers;
 //     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override;
 //   };
-//   ENGINE_STATE_BEHAVIOUR(ResetTrigger) { type.Field("triggers", &ResetTrigger::triggers); }
+//   ENGINE_REFLECTED(ResetTrigger);  // in the header
+//   ENGINE_STATE_BEHAVIOUR(ResetTrigger) { type.Field("triggers", &ResetTrigger::triggers); }  // in the .cpp
+//
+// and engine::Register<ResetTrigger>() in the module's register function.
 //
 // In a template: "behaviours": [{"type": "ResetTrigger", "triggers": ["Go"]}] on a state.
 #include <functional>
@@ -32,12 +35,6 @@ class StateMachineBehaviour {
 /// Makes behaviours by type name for templates.
 void RegisterStateBehaviourFactory(std::string name, std::function<std::unique_ptr<StateMachineBehaviour>()> make);
 
-template <class T>
-bool RegisterStateBehaviour(const char* name) {
-  RegisterStateBehaviourFactory(name, [] { return std::make_unique<T>(); });
-  return true;
-}
-
 /// A behaviour is written as {"type": "Name", ...its reflected fields}.
 template <>
 struct Codec<std::shared_ptr<StateMachineBehaviour>> {
@@ -47,8 +44,8 @@ struct Codec<std::shared_ptr<StateMachineBehaviour>> {
 
 }  // namespace engine
 
-/// Registers a state behaviour type and describes its fields (in the type's .cpp).
+/// Describes a state behaviour type and its fields (in the type's .cpp); registering it also lets
+/// templates make it by name.
 #define ENGINE_STATE_BEHAVIOUR(T)                                                                  \
-  static const bool ENGINE_DETAIL_CAT(stateBehaviourRegistered_, __LINE__) =                       \
-      ::engine::RegisterStateBehaviour<T>(#T);                                                     \
-  ENGINE_RECORD(T)
+  ENGINE_DETAIL_DESCRIBE(T, #T, std::nullopt,                                                      \
+                         ::engine::RegisterStateBehaviourFactory(#T, [] { return std::make_unique<T>(); }))

@@ -22,6 +22,7 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflected.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ struct TypeInfo;
 /// entries (components that left during the frame) are skipped.
 using UpdateBatch = void (*)(World& world, Component* const* entries, std::size_t count);
 
-/// Base of every component. Derived types register their fields and handlers with ENGINE_COMPONENT.
+/// Base of every component. Derived types describe their fields and handlers with ENGINE_COMPONENT.
 class Component : public Object {
  public:
   ~Component() override;

@@ -2,10 +2,13 @@
 // Reflection of components and plain records: their fields by name (read from and written to
 // JSON) and their message handlers by name. Scene files, dumps and by-name messages go through it.
 //
-//   ENGINE_COMPONENT(GamePanel) {
+//   ENGINE_COMPONENT(GamePanel) {          // in GamePanel.cpp; GamePanel.h has ENGINE_REFLECTED(GamePanel);
 //     type.Field("imagePath", &GamePanel::imagePath);
 //     type.Method("Show", &GamePanel::Show);
 //   }
+//
+// A description registers nothing by itself: the module's register function lists its types
+// (engine::Register<GamePanel>()), and start-up calls the modules' functions in order.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -76,7 +79,7 @@ struct TypeInfo {
   std::string name;
   std::type_index cppType = typeid(void);
   /// The reflected type this one derives from; looked up on first use, so a derived type may
-  /// register before its base (static initialisers run in no fixed order across files).
+  /// register before its base (modules list their types in any order).
   std::optional<std::type_index> baseType;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types and records
   std::vector<FieldInfo> fields;
@@ -398,6 +401,13 @@ TypeInfo& RegisterType(std::string name, std::nullptr_t) {
   return RegisterType<T>(std::move(name), std::optional<std::type_index>{});
 }
 
+/// Registers T through the description its .cpp gives (ENGINE_COMPONENT and the like); throws
+/// std::logic_error when a type of that name is registered already.
+template <class T>
+void Register() {
+  DescribeReflected(ReflectedTag<T>{});
+}
+
 template <class T>
 [[nodiscard]] const TypeInfo& TypeOf() {
   const TypeInfo* info = TypeRegistry::Instance().Find(typeid(T));
@@ -433,20 +443,25 @@ Json Codec<T, std::enable_if_t<IsReflectedRecord<T>::value>>::Write(const T& v) 
 #define ENGINE_DETAIL_CAT2(a, b) a##b
 #define ENGINE_DETAIL_CAT(a, b) ENGINE_DETAIL_CAT2(a, b)
 
-/// Registers a component type under its C++ name and describes its fields and handlers.
+/// Describes a component type, registered under its C++ name, with its fields and handlers; the
+/// type's header declares it with ENGINE_REFLECTED(T).
 #define ENGINE_COMPONENT(T) ENGINE_COMPONENT_NAMED(T, #T, std::nullopt)
 /// The same for a component derived from another reflected one, whose fields it inherits.
 #define ENGINE_COMPONENT_DERIVED(T, Base) ENGINE_COMPONENT_NAMED(T, #T, std::type_index(typeid(Base)))
-#define ENGINE_COMPONENT_NAMED(T, Name, BaseType)                                                  \
+#define ENGINE_COMPONENT_NAMED(T, Name, BaseType) ENGINE_DETAIL_DESCRIBE(T, Name, BaseType, )
+/// Defines T's describe function: it registers T under Name, runs `after` (a statement, or
+/// nothing), then the body that follows the macro, which describes T through `type`.
+#define ENGINE_DETAIL_DESCRIBE(T, Name, BaseType, after)                                          \
   static void ENGINE_DETAIL_CAT(ReflectDescribe_, __LINE__)(::engine::TypeBuilder<T>& type);       \
-  static const bool ENGINE_DETAIL_CAT(reflectRegistered_, __LINE__) = [] {                         \
+  void DescribeReflected(::engine::ReflectedTag<T>) {                                              \
     ::engine::TypeBuilder<T> builder(::engine::RegisterType<T>(Name, BaseType));                   \
+    after;                                                                                         \
     ENGINE_DETAIL_CAT(ReflectDescribe_, __LINE__)(builder);                                        \
-    return true;                                                                                   \
-  }();                                                                                             \
+  }                                                                                                \
   static void ENGINE_DETAIL_CAT(ReflectDescribe_, __LINE__)([[maybe_unused]] ::engine::TypeBuilder<T>& type)
 
-/// Marks a plain record as reflected; put it in the record's header, at namespace scope.
+/// Marks a plain record as reflected; put it in the record's header, at global scope, beside the
+/// record's ENGINE_REFLECTED(T) in its namespace.
 #define ENGINE_RECORD_DECLARE(T) \
   template <>                    \
   struct engine::IsReflectedRecord<T> : std::true_type {};

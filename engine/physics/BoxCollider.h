@@ -11,5 +11,6 @@ class BoxCollider : public Collider {
 
   [[nodiscard]] OrientedBox WorldBox() const override;
 };
+ENGINE_REFLECTED(BoxCollider);
 
 }  // namespace engine

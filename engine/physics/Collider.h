@@ -23,5 +23,6 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 };
+ENGINE_REFLECTED(Collider);
 
 }  // namespace engine

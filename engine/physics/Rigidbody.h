@@ -18,5 +18,6 @@ class Rigidbody : public Component {
   /// Kinematic bodies get no collision messages with other kinematic or body-less colliders.
   bool isKinematic = false;
 };
+ENGINE_REFLECTED(Rigidbody);
 
 }  // namespace engine

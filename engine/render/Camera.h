@@ -51,6 +51,7 @@ class Camera : public Component {
  protected:
   void OnEnable() override;
 };
+ENGINE_REFLECTED(Camera);
 
 }  // namespace engine
 

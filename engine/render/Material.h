@@ -35,6 +35,7 @@ struct Material {
  private:
   std::map<std::string, std::shared_ptr<const Texture>, std::less<>> runtimeTextures_;
 };
+ENGINE_REFLECTED(Material);
 
 /// The built-in shader that hides a mesh's texture within "_Radius" (world units) of the world
 /// point "_ObjPos".

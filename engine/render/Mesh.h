@@ -25,6 +25,7 @@ struct Mesh {
   /// A w x h rectangle centred on the origin, in the z = 0 plane.
   [[nodiscard]] static Mesh Quad(float width, float height);
 };
+ENGINE_REFLECTED(Mesh);
 
 }  // namespace engine
 

@@ -9,5 +9,6 @@ class MeshFilter : public Component {
  public:
   Mesh mesh;
 };
+ENGINE_REFLECTED(MeshFilter);
 
 }  // namespace engine

@@ -21,5 +21,6 @@ class MeshRenderer : public Renderer {
   mutable ErasingMask erasingMask_;
   mutable std::vector<Vector3> worldVertices_;  // this frame's vertices in world space, kept for its storage
 };
+ENGINE_REFLECTED(MeshRenderer);
 
 }  // namespace engine

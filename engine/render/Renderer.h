@@ -19,5 +19,6 @@ class Renderer : public Component {
  protected:
   void OnEnable() override;
 };
+ENGINE_REFLECTED(Renderer);
 
 }  // namespace engine

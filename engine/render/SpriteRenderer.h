@@ -25,5 +25,6 @@ class SpriteRenderer : public Renderer {
   std::shared_ptr<const Sprite> override_;
   mutable SpriteSlot slot_;
 };
+ENGINE_REFLECTED(SpriteRenderer);
 
 }  // namespace engine

@@ -16,5 +16,6 @@ class TweenAlpha : public AlphaTween<UITweener> {
  protected:
   [[nodiscard]] AlphaTarget LookUp() const override;
 };
+ENGINE_REFLECTED(TweenAlpha);
 
 }  // namespace engine

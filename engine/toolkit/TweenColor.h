@@ -34,5 +34,6 @@ class TweenColor : public UITweener {
   Ref<MeshRenderer> mesh_;
   bool cached_ = false;
 };
+ENGINE_REFLECTED(TweenColor);
 
 }  // namespace engine

@@ -31,5 +31,6 @@ class TweenFill : public UITweener {
   Ref<UISprite> sprite_;
   bool cached_ = false;
 };
+ENGINE_REFLECTED(TweenFill);
 
 }  // namespace engine

@@ -23,5 +23,6 @@ class TweenPosition : public UITweener {
  protected:
   void OnUpdate(float factor, bool isFinished) override;
 };
+ENGINE_REFLECTED(TweenPosition);
 
 }  // namespace engine

@@ -26,5 +26,6 @@ class TweenRotation : public UITweener {
  protected:
   void OnUpdate(float factor, bool isFinished) override;
 };
+ENGINE_REFLECTED(TweenRotation);
 
 }  // namespace engine

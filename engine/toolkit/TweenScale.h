@@ -12,5 +12,6 @@ class TweenScale : public ScaleTween<UITweener> {
     return BeginTo<TweenScale>(go, duration, scale);
   }
 };
+ENGINE_REFLECTED(TweenScale);
 
 }  // namespace engine

@@ -25,5 +25,6 @@ class TweenTransform : public UITweener {
  private:
   std::optional<Pose> start_;
 };
+ENGINE_REFLECTED(TweenTransform);
 
 }  // namespace engine

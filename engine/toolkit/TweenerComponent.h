@@ -91,6 +91,7 @@ class TweenerComponent : public Component, public TweenerCore {
   /// The chain of finish announcements in which this tween last finished (see Play).
   std::uint64_t finishedInChain_ = 0;
 };
+ENGINE_REFLECTED(TweenerComponent);
 
 template <class T>
 T& TweenerComponent::Begin(GameObject& go, float duration) {

@@ -21,5 +21,6 @@ class UITweener : public TweenerComponent {
  protected:
   void NotifyFinished() override;
 };
+ENGINE_REFLECTED(UITweener);
 
 }  // namespace engine

@@ -36,5 +36,6 @@ class Button : public Component, public PointerHandler {
   bool pressed_ = false;
   Ref<Graphic> ownGraphic_;
 };
+ENGINE_REFLECTED(Button);
 
 }  // namespace engine

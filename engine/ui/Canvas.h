@@ -25,6 +25,7 @@ class Canvas : public Component {
  protected:
   void OnEnable() override;
 };
+ENGINE_REFLECTED(Canvas);
 
 /// Scales a canvas so that a layout made for `referenceResolution` fits any screen: the scale
 /// follows the width at matchWidthOrHeight 0, the height at 1, and their log-average between.
@@ -35,6 +36,7 @@ class CanvasScaler : public Component {
 
   [[nodiscard]] float ScaleFor(Vector2 screenSize) const;
 };
+ENGINE_REFLECTED(CanvasScaler);
 
 }  // namespace engine
 

@@ -14,6 +14,7 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
 };
+ENGINE_REFLECTED(CanvasGroup);
 
 /// What the canvas groups above an object (itself included) make of it.
 struct GroupState {

@@ -16,6 +16,7 @@ struct EventCallback {
   Ref<GameObject> target;
   std::string method;
 };
+ENGINE_REFLECTED(EventCallback);
 
 /// Callbacks from the scene file (by name) and from code (functions), invoked in that order.
 struct EventCallbackList {

@@ -28,5 +28,6 @@ class Graphic : public Component {
     return placement.Contains(canvasPoint);
   }
 };
+ENGINE_REFLECTED(Graphic);
 
 }  // namespace engine

@@ -30,6 +30,7 @@ class Image : public Graphic {
   std::shared_ptr<const Sprite> override_;
   mutable SpriteSlot slot_;
 };
+ENGINE_REFLECTED(Image);
 
 }  // namespace engine
 

@@ -49,6 +49,7 @@ class InputField : public Component, public PointerHandler {
   bool focused_ = false;
   bool allSelected_ = false;
 };
+ENGINE_REFLECTED(InputField);
 
 }  // namespace engine
 

@@ -20,15 +20,18 @@ class LayoutGroup : public Component {
  protected:
   [[nodiscard]] virtual bool horizontal() const = 0;
 };
+ENGINE_REFLECTED(LayoutGroup);
 
 class HorizontalLayoutGroup : public LayoutGroup {
  protected:
   [[nodiscard]] bool horizontal() const override { return true; }
 };
+ENGINE_REFLECTED(HorizontalLayoutGroup);
 
 class VerticalLayoutGroup : public LayoutGroup {
  protected:
   [[nodiscard]] bool horizontal() const override { return false; }
 };
+ENGINE_REFLECTED(VerticalLayoutGroup);
 
 }  // namespace engine

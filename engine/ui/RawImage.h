@@ -26,5 +26,6 @@ class RawImage : public Graphic {
   std::shared_ptr<const Texture> override_;
   mutable TextureSlot slot_;
 };
+ENGINE_REFLECTED(RawImage);
 
 }  // namespace engine

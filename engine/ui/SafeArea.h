@@ -9,5 +9,6 @@ class SafeArea : public Component {
   void LateUpdate() override;
   void OnEnable() override { LateUpdate(); }
 };
+ENGINE_REFLECTED(SafeArea);
 
 }  // namespace engine

@@ -42,6 +42,7 @@ class Slider : public Component, public PointerHandler {
   void FollowPointer(Vector2 screenPosition);
   void UpdateVisuals() const;
 };
+ENGINE_REFLECTED(Slider);
 
 }  // namespace engine
 

@@ -27,6 +27,7 @@ class Text : public Graphic {
  private:
   mutable std::shared_ptr<const Texture> held_;  // the last picture drawn, alive until drawn again
 };
+ENGINE_REFLECTED(Text);
 
 }  // namespace engine
 

@@ -22,6 +22,7 @@ class UISprite : public Graphic {
  private:
   mutable SpriteSlot slot_;
 };
+ENGINE_REFLECTED(UISprite);
 
 }  // namespace engine
 

@@ -32,5 +32,6 @@ class UISpriteAnimation : public Component {
   int index_ = 0;
   float elapsed_ = 0;
 };
+ENGINE_REFLECTED(UISpriteAnimation);
 
 }  // namespace engine

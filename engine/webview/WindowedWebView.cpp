@@ -31,15 +31,7 @@ void* ModuleSymbol(const std::filesystem::path& module, const char* symbol) {
 // in the build tree); a program that holds this code in a shared library (the tests) finds it beside
 // that library.
 std::filesystem::path WindowedViewModuleFile() {
-  const auto fromExecutable = ExecutableFolder() / BT_WINDOWED_VIEW_MODULE_FOLDER / BT_WINDOWED_VIEW_MODULE_NAME;
-  std::error_code error;
-  if (std::filesystem::is_regular_file(fromExecutable, error)) return fromExecutable.lexically_normal();
-  Dl_info holder{};
-  if (dladdr(reinterpret_cast<void*>(&WindowedViewModuleFile), &holder) != 0 && holder.dli_fname != nullptr) {
-    const auto beside = std::filesystem::path(holder.dli_fname).parent_path() / BT_WINDOWED_VIEW_MODULE_NAME;
-    if (beside.is_absolute() && std::filesystem::is_regular_file(beside, error)) return beside;
-  }
-  return fromExecutable.lexically_normal();
+  return (ExecutableFolder() / BT_WINDOWED_VIEW_MODULE_FOLDER / BT_WINDOWED_VIEW_MODULE_NAME).lexically_normal();
 }
 
 WindowedWebView::WindowedWebView(World& world, WindowedViewHost host, std::filesystem::path module)

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-/// The file of the WebKitGTK module: in the private library folder beside the executable's folder, or
-/// beside the shared library holding this code.
+/// The file of the WebKitGTK module: in the private library folder beside the executable's folder
+/// (lib/bridgetrades/ beside bin/, and in the build tree beside app/).
 [[nodiscard]] std::filesystem::path WindowedViewModuleFile();
 
 /// A windowed view that opens its WebKitGTK view when it first loads a page. When the module or

@@ -39,5 +39,6 @@ class BadgeController : public engine::Component {
   /// Loads the picture, then appends the badge to the queue.
   engine::Routine loadBadgeImage(std::string URL, std::shared_ptr<Badge> newBadge);
 };
+ENGINE_REFLECTED(BadgeController);
 
 }  // namespace Quorvell::Venmark

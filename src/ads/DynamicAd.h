@@ -49,5 +49,6 @@ class DynamicAd : public engine::Component {
   /// Takes `url` as the sponsor link; the pages of its site show in the in-app view.
   void TakeSponsorLink(const std::string& url);
 };
+ENGINE_REFLECTED(DynamicAd);
 
 }  // namespace Quorvell::Venmark

@@ -90,5 +90,6 @@ class DynamicAdManager : public engine::Component, public Net::AdDataListener {
   };
   std::map<std::string, KeptPicture, std::less<>> pictures_;
 };
+ENGINE_REFLECTED(DynamicAdManager);
 
 }  // namespace Quorvell::Venmark

@@ -29,5 +29,6 @@ class DynamicPopupAd : public DynamicAd {
   void Start() override;
   void Update() override;
 };
+ENGINE_REFLECTED(DynamicPopupAd);
 
 }  // namespace Quorvell::Venmark

@@ -20,5 +20,6 @@ class ExampleOfRendererBasedAd : public DynamicAd {
  private:
   engine::Ref<engine::MeshRenderer> renderer_;
 };
+ENGINE_REFLECTED(ExampleOfRendererBasedAd);
 
 }  // namespace Quorvell::Venmark

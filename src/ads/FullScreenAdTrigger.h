@@ -15,5 +15,6 @@ class FullScreenAdTrigger : public engine::Component {
   /// DynamicAdManager::ShowFullScreenAd(adId).
   void Show();
 };
+ENGINE_REFLECTED(FullScreenAdTrigger);
 
 }  // namespace Quorvell::Venmark

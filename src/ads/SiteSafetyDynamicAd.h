@@ -7,5 +7,6 @@ namespace Quorvell::Venmark {
 
 /// The site-safety sign's ad.
 class SiteSafetyDynamicAd : public DynamicAd {};
+ENGINE_REFLECTED(SiteSafetyDynamicAd);
 
 }  // namespace Quorvell::Venmark

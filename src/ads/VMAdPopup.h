@@ -25,5 +25,6 @@ class VMAdPopup : public engine::Component {
   void Hide();
   void VisitLink_OnClick();
 };
+ENGINE_REFLECTED(VMAdPopup);
 
 }  // namespace Quorvell::Venmark

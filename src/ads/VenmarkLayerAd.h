@@ -36,5 +36,6 @@ class VenmarkLayerAd : public DynamicAd {
  private:
   engine::Ref<UI::SimplePanel> panel_;
 };
+ENGINE_REFLECTED(VenmarkLayerAd);
 
 }  // namespace Quorvell::Venmark

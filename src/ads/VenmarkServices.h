@@ -35,5 +35,6 @@ class VenmarkServices : public engine::Component, public OverlayServices, public
   VenmarkUIManager* overlay_ = nullptr;
   DynamicAdManager* adManager_ = nullptr;
 };
+ENGINE_REFLECTED(VenmarkServices);
 
 }  // namespace Quorvell::Venmark

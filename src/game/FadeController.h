@@ -34,3 +34,4 @@ class FadeController : public engine::Component {
 
   engine::TweenAlpha* tweenAlpha = nullptr;
 };
+ENGINE_REFLECTED(FadeController);

@@ -29,3 +29,4 @@ class GameIntroPanelController : public engine::Component {
  private:
   engine::Routine ShowRoutine();
 };
+ENGINE_REFLECTED(GameIntroPanelController);

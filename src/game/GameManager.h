@@ -134,3 +134,4 @@ class GameManager : public engine::Component {
   /// plays the same few templates again and again.
   std::map<std::string, std::shared_ptr<const engine::Template>, std::less<>> loadedTemplates_;
 };
+ENGINE_REFLECTED(GameManager);

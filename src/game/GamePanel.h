@@ -51,3 +51,4 @@ class GamePanel : public engine::Component {
   bool shown_ = false;
   std::uint64_t shows_ = 0;  // a release scheduled by a hide only applies if no show came since
 };
+ENGINE_REFLECTED(GamePanel);

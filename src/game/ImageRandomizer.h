@@ -13,3 +13,4 @@ class ImageRandomizer : public engine::Component {
   /// One entry of `imageNames`, drawn uniformly; empty (with an error) when there is none.
   [[nodiscard]] std::string PickRandomImage() const;
 };
+ENGINE_REFLECTED(ImageRandomizer);

@@ -20,3 +20,4 @@ class IntroText : public engine::Component {
   /// Sets `mayorText` to one entry of `introTexts`, drawn uniformly.
   void PickRandomLine();
 };
+ENGINE_REFLECTED(IntroText);

@@ -19,3 +19,4 @@ class OnStreamingLevelLoaded : public engine::Component {
  private:
   engine::Routine WaitForLevels();
 };
+ENGINE_REFLECTED(OnStreamingLevelLoaded);

@@ -27,3 +27,4 @@ class PauseKey : public engine::Component {
   std::string resolvedName_;
   engine::Key resolved_ = engine::Key::None;
 };
+ENGINE_REFLECTED(PauseKey);

@@ -7,9 +7,11 @@ class ShuffleChildren : public engine::Component {
  public:
   void Shuffle();
 };
+ENGINE_REFLECTED(ShuffleChildren);
 
 /// Shows a random half of the tap buttons below it; buttons that fail on submit keep their state.
 class ButtonRandomizer : public engine::Component {
  public:
   void Randomize();
 };
+ENGINE_REFLECTED(ButtonRandomizer);

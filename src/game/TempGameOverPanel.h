@@ -23,3 +23,4 @@ class TempGameOverPanel : public engine::Component {
  protected:
   void Start() override;
 };
+ENGINE_REFLECTED(TempGameOverPanel);

@@ -14,6 +14,7 @@ class TimeScaler : public engine::Component {
   /// Sets the scale and keeps it as the preset.
   void SetAndRetain(float scale);
 };
+ENGINE_REFLECTED(TimeScaler);
 
 /// Unscaled time, which runs while the game is paused.
 class RealTime {

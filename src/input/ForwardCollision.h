@@ -38,3 +38,4 @@ class ForwardCollision : public engine::Component {
 
   engine::Ref<engine::GameObject> target_;
 };
+ENGINE_REFLECTED(ForwardCollision);

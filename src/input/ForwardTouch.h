@@ -51,6 +51,7 @@ class ForwardTouch : public engine::Component {
 
   engine::Ref<engine::GameObject> target_;
 };
+ENGINE_REFLECTED(ForwardTouch);
 
 /// Warns and switches `component` off when its object has no collider; true when it has one.
 bool RequireCollider(engine::Component& component);

@@ -21,3 +21,4 @@ class Scroll : public engine::Component {
   std::vector<engine::Ref<engine::BendModifier>> bends_;
   bool warned_ = false;
 };
+ENGINE_REFLECTED(Scroll);

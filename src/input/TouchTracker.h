@@ -42,3 +42,4 @@ class TouchTracker : public engine::Component {
   /// The positions of the two touches, when both exist.
   [[nodiscard]] static std::optional<std::pair<engine::Vector2, engine::Vector2>> Pair(int one, int two, bool id);
 };
+ENGINE_REFLECTED(TouchTracker);

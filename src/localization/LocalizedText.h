@@ -15,6 +15,7 @@ class LocalizedText : public engine::Component {
  protected:
   void OnEnable() override { Refresh(); }
 };
+ENGINE_REFLECTED(LocalizedText);
 
 /// Selects the game's language when the scene starts: `language` when set, else the device's.
 class GameLanguage : public engine::Component {
@@ -24,3 +25,4 @@ class GameLanguage : public engine::Component {
  protected:
   void Awake() override;
 };
+ENGINE_REFLECTED(GameLanguage);

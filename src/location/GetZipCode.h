@@ -35,5 +35,6 @@ class GetZipCode : public engine::Component {
   std::string url;
   bool enabledOnce_ = false;
 };
+ENGINE_REFLECTED(GetZipCode);
 
 }  // namespace Quorvell::Net

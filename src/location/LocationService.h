@@ -46,5 +46,6 @@ class LocationService : public engine::Component {
  private:
   bool sawLocationWindowAlready = false;
 };
+ENGINE_REFLECTED(LocationService);
 
 }  // namespace Quorvell::Net

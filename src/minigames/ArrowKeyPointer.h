@@ -18,3 +18,4 @@ class ArrowKeyPointer : public engine::Component {
  private:
   engine::Vector2 position_;
 };
+ENGINE_REFLECTED(ArrowKeyPointer);

@@ -53,3 +53,4 @@ class BarrelPlacingGame : public OrderedTapsMinigame {
   void HideButtonSets();
   int currentPlan_ = 0;
 };
+ENGINE_REFLECTED(BarrelPlacingGame);

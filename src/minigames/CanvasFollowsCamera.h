@@ -19,3 +19,4 @@ class CanvasFollowsCamera : public engine::Component {
   void Follow();
   engine::Ref<engine::CanvasGroup> group_;
 };
+ENGINE_REFLECTED(CanvasFollowsCamera);

@@ -11,3 +11,4 @@ class CofferdamGame : public HoldAnimatedMeterGame {
  protected:
   [[nodiscard]] engine::Ref<engine::Animator>& workAnimator() override { return animator; }
 };
+ENGINE_REFLECTED(CofferdamGame);

@@ -11,3 +11,4 @@ class CranePlaceGame : public HoldAnimatedMeterGame {
  protected:
   [[nodiscard]] engine::Ref<engine::Animator>& workAnimator() override { return craneAnimator; }
 };
+ENGINE_REFLECTED(CranePlaceGame);

@@ -40,3 +40,4 @@ class EraseMiniGame : public MiniGameBase {
   /// Lays the tiles; false when the template is broken (nothing to win then).
   bool LoadSprites();
 };
+ENGINE_REFLECTED(EraseMiniGame);

@@ -17,3 +17,4 @@ class ErasePartOfTexture : public engine::Component {
  private:
   float radius = 0;
 };
+ENGINE_REFLECTED(ErasePartOfTexture);

@@ -13,3 +13,4 @@ class ExcavatorMinigame : public HoldAnimatedMeterGame {
   void Awake() override;
   [[nodiscard]] engine::Ref<engine::Animator>& workAnimator() override { return excavatorAnimation; }
 };
+ENGINE_REFLECTED(ExcavatorMinigame);

@@ -24,3 +24,4 @@ class HammerTimeScript : public SteppingMeterGame {
   void FreezeStep() override;
   [[nodiscard]] bool StopsAfterResult() const override { return true; }
 };
+ENGINE_REFLECTED(HammerTimeScript);

@@ -20,3 +20,4 @@ class HandSignalingGame : public SteppingMeterGame {
   /// The crane stops and the signaller shows "Stop".
   void FreezeOnRelease() override;
 };
+ENGINE_REFLECTED(HandSignalingGame);

@@ -50,3 +50,4 @@ class HarnessHeroGame : public OrderedTapsMinigame {
   engine::Ref<engine::GameObject> currentChestActive_;
   engine::Ref<engine::GameObject> currentBeltActive_;
 };
+ENGINE_REFLECTED(HarnessHeroGame);

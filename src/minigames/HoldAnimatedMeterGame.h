@@ -31,3 +31,4 @@ class HoldAnimatedMeterGame : public MeterBasedMinigame {
   std::string animatorField_;
   float baseLengthOfSwing_ = 0;
 };
+ENGINE_REFLECTED(HoldAnimatedMeterGame);

@@ -22,3 +22,4 @@ class ImAComputerGame : public OrderedTapsMinigame {
   void DealKeys();
   engine::Routine FreezeLayoutAfterDelay();
 };
+ENGINE_REFLECTED(ImAComputerGame);

@@ -15,6 +15,7 @@ struct KeyBinding {
   std::string key;
   std::vector<engine::Ref<engine::Button>> buttons;
 };
+ENGINE_REFLECTED(KeyBinding);
 ENGINE_RECORD_DECLARE(KeyBinding)
 
 /// Reads the keys of `bindings` every frame and presses their buttons.
@@ -37,3 +38,4 @@ class KeyboardButtons : public engine::Component {
   std::vector<engine::Key> keys_;
   std::vector<Held> held_;
 };
+ENGINE_REFLECTED(KeyboardButtons);

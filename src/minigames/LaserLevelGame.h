@@ -16,3 +16,4 @@ class LaserLevelGame : public RandomTargetMeterGame {
   /// The dot appears as its sweep begins.
   void BeforeDrawnState() override;
 };
+ENGINE_REFLECTED(LaserLevelGame);

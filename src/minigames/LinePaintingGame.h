@@ -35,3 +35,4 @@ class LinePaintingGame : public OrderedTapsMinigame {
   double timeOfLastClick_ = 0;
   double timeOfAnimationStart_ = 0;
 };
+ENGINE_REFLECTED(LinePaintingGame);

@@ -15,6 +15,7 @@ struct MathAnswer {
   std::string text;
   bool correct = false;
 };
+ENGINE_REFLECTED(MathAnswer);
 ENGINE_RECORD_DECLARE(MathAnswer)
 
 /// One question; `question` may hold string-table tokens, `sprite` (a picture path) replaces it.
@@ -24,6 +25,7 @@ struct MathQuestion {
   std::vector<MathAnswer> answers;
   bool isEstimation = false;
 };
+ENGINE_REFLECTED(MathQuestion);
 ENGINE_RECORD_DECLARE(MathQuestion)
 
 /// An answer button.
@@ -37,6 +39,7 @@ class MathButton : public OrderedButtonBase {
   /// Tap handler for the scene's wiring: hands this answer to its quiz.
   void Tapped();
 };
+ENGINE_REFLECTED(MathButton);
 
 /// The quiz.
 class MathsMinigame : public OrderedTapsMinigame {
@@ -66,3 +69,4 @@ class MathsMinigame : public OrderedTapsMinigame {
   void KeepARightAnswerShown(std::vector<MathAnswer>& answers) const;
   int currentQuestionIndex_ = -1;
 };
+ENGINE_REFLECTED(MathsMinigame);

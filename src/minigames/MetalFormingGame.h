@@ -21,3 +21,4 @@ class MetalFormingGame : public OrderedTapsMinigame {
  protected:
   void Start() override;
 };
+ENGINE_REFLECTED(MetalFormingGame);

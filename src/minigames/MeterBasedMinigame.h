@@ -82,3 +82,4 @@ class MeterBasedMinigame : public MiniGameBase {
   bool holdingButtonAction_ = false;
   bool meterRunning_ = false;  // played and not paused since (the tween may have ended by itself)
 };
+ENGINE_REFLECTED(MeterBasedMinigame);

@@ -11,3 +11,4 @@ class MeterButton : public engine::Component {
   void Pressed();
   void Released();
 };
+ENGINE_REFLECTED(MeterButton);

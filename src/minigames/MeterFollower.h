@@ -19,3 +19,4 @@ class MeterFollower : public engine::Component {
  protected:
   void LateUpdate() override;
 };
+ENGINE_REFLECTED(MeterFollower);

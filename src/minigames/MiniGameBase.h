@@ -84,3 +84,4 @@ class MiniGameBase : public engine::Component {
   // One result per play, whatever a variant's handlers test.
   bool resultReported_ = false;
 };
+ENGINE_REFLECTED(MiniGameBase);

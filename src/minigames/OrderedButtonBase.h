@@ -27,6 +27,7 @@ class OrderedButtonBase : public engine::Component {
   void Awake() override;
   void Start() override;
 };
+ENGINE_REFLECTED(OrderedButtonBase);
 
 /// A button that knows its neighbours in a sequence.
 class OrderedButton : public OrderedButtonBase {
@@ -34,3 +35,4 @@ class OrderedButton : public OrderedButtonBase {
   engine::Ref<OrderedButton> previousButton;
   engine::Ref<OrderedButton> nextButton;
 };
+ENGINE_REFLECTED(OrderedButton);

@@ -44,3 +44,4 @@ class OrderedTapsMinigame : public MiniGameBase {
 
   bool allButtonsHit_ = false;
 };
+ENGINE_REFLECTED(OrderedTapsMinigame);

@@ -17,3 +17,4 @@ class PPEHardhatGame : public RandomTargetMeterGame {
   [[nodiscard]] float baseLength() const override { return baseLengthOfHats; }
   [[nodiscard]] float baseSpeed() const override { return animationSpeedParameter; }
 };
+ENGINE_REFLECTED(PPEHardhatGame);

@@ -4,3 +4,4 @@
 
 /// Adds nothing to the ordered-tap kind; its template draws the plan.
 class PlansDrawingGame : public OrderedTapsMinigame {};
+ENGINE_REFLECTED(PlansDrawingGame);

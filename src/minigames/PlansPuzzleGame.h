@@ -17,6 +17,7 @@ class PuzzlePiece : public OrderedButton {
   void SetOrderedPiece(engine::GameObject* piece) { inOrderPiece = piece; }
   void SetInOrderPieceActive();
 };
+ENGINE_REFLECTED(PuzzlePiece);
 
 /// The puzzle; its buttons are PuzzlePieces.
 class PlansPuzzleGame : public OrderedTapsMinigame {
@@ -36,3 +37,4 @@ class PlansPuzzleGame : public OrderedTapsMinigame {
   void ScatterPieces();
   [[nodiscard]] std::vector<PuzzlePiece*> Pieces() const;
 };
+ENGINE_REFLECTED(PlansPuzzleGame);

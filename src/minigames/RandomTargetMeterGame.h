@@ -38,3 +38,4 @@ class RandomTargetMeterGame : public MeterBasedMinigame {
   engine::Routine playDrawnState();
   int currentAnimation_ = 0;
 };
+ENGINE_REFLECTED(RandomTargetMeterGame);

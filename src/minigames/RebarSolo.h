@@ -39,3 +39,4 @@ class RebarSolo : public OrderedTapsMinigame {
   float timeBetweenActions_ = 0;
   float animTime_ = 4;
 };
+ENGINE_REFLECTED(RebarSolo);

@@ -21,3 +21,4 @@ class RebarTyingGame : public OrderedTapsMinigame {
  protected:
   void Start() override;
 };
+ENGINE_REFLECTED(RebarTyingGame);

@@ -8,3 +8,4 @@ class SmoothingTile : public engine::Component {
   /// Something stays in contact: the patch is gone.
   void OnCollisionStay(engine::Component* other);
 };
+ENGINE_REFLECTED(SmoothingTile);

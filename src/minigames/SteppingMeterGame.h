@@ -47,3 +47,4 @@ class SteppingMeterGame : public MeterBasedMinigame {
   bool inCraneMove_ = false;
   engine::RoutineHandle stepHandle_;
 };
+ENGINE_REFLECTED(SteppingMeterGame);

@@ -34,3 +34,4 @@ class TouchCollider : public engine::Component {
   engine::Ref<engine::BoxCollider> bc;
   engine::Ref<ArrowKeyPointer> keys_;
 };
+ENGINE_REFLECTED(TouchCollider);

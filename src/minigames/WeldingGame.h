@@ -39,3 +39,4 @@ class WeldingGame : public OrderedTapsMinigame {
   // Where each stretch ends, in percent of the animation.
   static constexpr std::array<float, 5> timeBetweenActions_{9.3f, 20, 75, 94.7f, 105};
 };
+ENGINE_REFLECTED(WeldingGame);

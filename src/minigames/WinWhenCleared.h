@@ -13,3 +13,4 @@ class WinWhenCleared : public engine::Component {
  protected:
   void Update() override;
 };
+ENGINE_REFLECTED(WinWhenCleared);

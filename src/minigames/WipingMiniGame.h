@@ -10,3 +10,4 @@ class WipingMiniGame : public MiniGameBase {
  public:
   std::string coverTexture;  // resource path; nothing reads it
 };
+ENGINE_REFLECTED(WipingMiniGame);

@@ -23,3 +23,4 @@ class WireFrameCD : public engine::Component {
   std::optional<engine::Mesh> LastMesh;
   std::optional<engine::Material> LastMaterial;
 };
+ENGINE_REFLECTED(WireFrameCD);

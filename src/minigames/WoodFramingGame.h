@@ -29,3 +29,4 @@ class WoodFramingGame : public MeterBasedMinigame {
   [[nodiscard]] engine::Ref<engine::Animator> Screw(int index) const;
   float baseLengthOfScrew_ = 0;
 };
+ENGINE_REFLECTED(WoodFramingGame);

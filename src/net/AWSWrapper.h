@@ -101,5 +101,6 @@ class AWSWrapper : public engine::Component {
   void StartSending(std::pair<std::string, AWSRequestModel> next);
   void StartReplaying();
 };
+ENGINE_REFLECTED(AWSWrapper);
 
 }  // namespace Quorvell::Net

@@ -22,5 +22,6 @@ class OpenURL : public engine::Component {
   /// The address Launch opens in the web view.
   [[nodiscard]] std::string LaunchAddress() const;
 };
+ENGINE_REFLECTED(OpenURL);
 
 }  // namespace Quorvell::Venmark

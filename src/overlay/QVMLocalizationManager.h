@@ -58,6 +58,7 @@ class QVMLocalizationManager : public engine::Component {
   std::string missingTextString = "Localized text not found";
   Language _shownLanguage = Language::ENGLISH;
 };
+ENGINE_REFLECTED(QVMLocalizationManager);
 
 }  // namespace Quorvell::Venmark
 

@@ -26,5 +26,6 @@ class QVMLocalizedText : public engine::Component {
   /// Shows the key's text in the shown language; an empty text leaves the label as it was.
   void SetText();
 };
+ENGINE_REFLECTED(QVMLocalizedText);
 
 }  // namespace Quorvell::Venmark

@@ -156,5 +156,6 @@ class VenmarkUIManager : public engine::Component, public Net::SignInListener {
   std::string signInKey = "SignIn?";
   bool suppressMainButton = false;
 };
+ENGINE_REFLECTED(VenmarkUIManager);
 
 }  // namespace Quorvell::Venmark

@@ -62,5 +62,6 @@ class WebViewController : public engine::Component {
   std::string currentURL_;
   std::string startURL_;
 };
+ENGINE_REFLECTED(WebViewController);
 
 }  // namespace Quorvell::Venmark

@@ -55,3 +55,4 @@ class EndSceneController : public engine::Component {
   void ForEachElement(void (EndScoreDisplayElement::*operation)()) const;
   [[nodiscard]] int CurrentLook() const;
 };
+ENGINE_REFLECTED(EndSceneController);

@@ -33,3 +33,4 @@ class EndScoreDisplayElement : public engine::Component {
  protected:
   void Start() override { ResetTweens(); }
 };
+ENGINE_REFLECTED(EndScoreDisplayElement);

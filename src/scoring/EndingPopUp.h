@@ -50,3 +50,4 @@ class EndingPopUp : public engine::Component {
   engine::Vector2 from1{};
   engine::Vector2 from2{};
 };
+ENGINE_REFLECTED(EndingPopUp);

@@ -11,4 +11,5 @@ struct JobScore {
 
   void Reset() { rawScore = currentStarLevel = sliderScore = 0; }
 };
+ENGINE_REFLECTED(JobScore);
 ENGINE_RECORD_DECLARE(JobScore)

@@ -54,3 +54,4 @@ class ScoreDisplayElement : public engine::Component {
  private:
   [[nodiscard]] bool StarLit(int number) const;
 };
+ENGINE_REFLECTED(ScoreDisplayElement);

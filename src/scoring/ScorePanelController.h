@@ -86,3 +86,4 @@ class ScorePanelController : public engine::Component {
   JobScore* currentJobScore = &spareJobScore;
   GamePanel* tweenPanel = nullptr;
 };
+ENGINE_REFLECTED(ScorePanelController);

@@ -116,6 +116,7 @@ struct GameTaskFamily {};
 /// The game's tasks.
 using Task = BasicTask<GameTaskFamily>;
 extern template class BasicTask<GameTaskFamily>;
+ENGINE_REFLECTED(Task::TaskManager);
 
 namespace Quorvell::Venmark {
 struct TaskFamily {};
@@ -123,3 +124,4 @@ struct TaskFamily {};
 using Task = ::BasicTask<TaskFamily>;
 }  // namespace Quorvell::Venmark
 extern template class BasicTask<Quorvell::Venmark::TaskFamily>;
+ENGINE_REFLECTED(Quorvell::Venmark::Task::TaskManager);

@@ -14,3 +14,4 @@ class AdjustTweenPostionForAspectRatio : public engine::Component {
  protected:
   void Awake() override;
 };
+ENGINE_REFLECTED(AdjustTweenPostionForAspectRatio);

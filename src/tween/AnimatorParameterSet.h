@@ -26,3 +26,4 @@ class AnimatorParameterSet : public engine::Component {
  private:
   engine::Ref<engine::Animator> animator;
 };
+ENGINE_REFLECTED(AnimatorParameterSet);

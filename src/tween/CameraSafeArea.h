@@ -10,3 +10,4 @@ class CameraSafeArea : public engine::Component {
  private:
   engine::Ref<engine::Camera> thisCamera;
 };
+ENGINE_REFLECTED(CameraSafeArea);

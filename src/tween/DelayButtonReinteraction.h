@@ -19,3 +19,4 @@ class DelayButtonReinteraction : public engine::Component {
   float timer = 0;
   bool delaying = false;
 };
+ENGINE_REFLECTED(DelayButtonReinteraction);

@@ -14,3 +14,4 @@ class DisableWhileInvisible : public engine::Component {
  private:
   engine::Ref<engine::CanvasGroup> mCanvas;
 };
+ENGINE_REFLECTED(DisableWhileInvisible);

@@ -18,3 +18,4 @@ class DisableWhileTweening : public engine::Component {
   engine::Ref<engine::Button> mButton;
   engine::Ref<engine::CanvasGroup> mCanvas;
 };
+ENGINE_REFLECTED(DisableWhileTweening);

@@ -12,3 +12,4 @@ class OnTweenFinishedForward : public engine::Component {
   /// Bound to a tween's onFinished: runs `events` when the finishing tween ran forward.
   void TweenFinished();
 };
+ENGINE_REFLECTED(OnTweenFinishedForward);

@@ -13,3 +13,4 @@ class ResetTrigger : public engine::StateMachineBehaviour {
 
   void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& state, int layer) override;
 };
+ENGINE_REFLECTED(ResetTrigger);

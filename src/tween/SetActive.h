@@ -9,3 +9,4 @@ class SetActive : public engine::Component {
   void False() { gameObject().SetActive(false); }
   void Toggle() { gameObject().SetActive(!gameObject().activeSelf()); }
 };
+ENGINE_REFLECTED(SetActive);

@@ -28,3 +28,4 @@ class ToggleAlpha : public engine::Component {
   engine::Ref<engine::Graphic> widget;
   engine::Ref<engine::CanvasGroup> panel;
 };
+ENGINE_REFLECTED(ToggleAlpha);

@@ -24,3 +24,4 @@ class ToggleEnabled : public engine::Component {
   [[nodiscard]] engine::Button* button() const { return toggleButtonIsEnable ? uiButton.Get() : nullptr; }
   engine::Ref<engine::Button> uiButton;
 };
+ENGINE_REFLECTED(ToggleEnabled);

@@ -19,5 +19,6 @@ class TweenAlpha_VM : public engine::AlphaTween<UITweener_VM> {
  protected:
   [[nodiscard]] engine::AlphaTarget LookUp() const override;
 };
+ENGINE_REFLECTED(TweenAlpha_VM);
 
 }  // namespace Quorvell::Venmark

@@ -49,6 +49,8 @@ class TweenGroup {
  private:
   void Start(const std::vector<engine::UITweener*>& tweens) const;
 };
+ENGINE_REFLECTED(TweenGroup);
+ENGINE_REFLECTED(TweenGroup::EventRemover);
 
 ENGINE_RECORD_DECLARE(TweenGroup)
 ENGINE_ENUM(TweenGroup::TweenDirection, FORWARD, REVERSE, FORWARD_FROM_BEGINNING, REVERSE_FROM_BEGINNING)

@@ -8,3 +8,4 @@ class TweenGroupMono : public engine::Component {
 
   void Play() { group.Play(); }
 };
+ENGINE_REFLECTED(TweenGroupMono);

@@ -31,3 +31,4 @@ class TweenOntoTransform : public engine::UITweener {
   void DropStart();
   engine::Ref<engine::Transform> from;
 };
+ENGINE_REFLECTED(TweenOntoTransform);

@@ -35,5 +35,6 @@ class TweenPosition_VM : public UITweener_VM {
  protected:
   void OnUpdate(float factor, bool isFinished) override;
 };
+ENGINE_REFLECTED(TweenPosition_VM);
 
 }  // namespace Quorvell::Venmark

@@ -18,5 +18,6 @@ class TweenScale_VM : public engine::ScaleTween<UITweener_VM> {
     return BeginTo<TweenScale_VM>(go, duration, scale);
   }
 };
+ENGINE_REFLECTED(TweenScale_VM);
 
 }  // namespace Quorvell::Venmark

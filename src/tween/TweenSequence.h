@@ -22,3 +22,4 @@ class TweenSequence : public engine::Component {
   [[nodiscard]] bool IsChained(const engine::UITweener& tween) const;
   int _currentTween = -1;
 };
+ENGINE_REFLECTED(TweenSequence);

@@ -28,3 +28,4 @@ class TweenSlider : public engine::UITweener {
  private:
   engine::Ref<engine::Slider> mSource;
 };
+ENGINE_REFLECTED(TweenSlider);

@@ -18,3 +18,4 @@ class TweenSpriteFill : public engine::UITweener {
   engine::Ref<engine::UISprite> mSprite;
   bool mCached = false;
 };
+ENGINE_REFLECTED(TweenSpriteFill);

@@ -32,3 +32,4 @@ class TweenToPosition : public engine::UITweener {
   engine::Routine SetToCurrentAfterLayout();
   std::optional<engine::Vector3> from;
 };
+ENGINE_REFLECTED(TweenToPosition);

@@ -14,3 +14,4 @@ class TweenToTransform : public TweenOntoTransform {
  protected:
   [[nodiscard]] engine::PoseParts parts() const override { return {true, !ignoreScale}; }
 };
+ENGINE_REFLECTED(TweenToTransform);

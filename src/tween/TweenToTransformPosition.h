@@ -11,3 +11,4 @@ class TweenToTransformPosition : public TweenOntoTransform {
  protected:
   [[nodiscard]] engine::PoseParts parts() const override { return {false, false}; }
 };
+ENGINE_REFLECTED(TweenToTransformPosition);

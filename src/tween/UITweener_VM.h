@@ -23,6 +23,7 @@ class UITweener_VM : public engine::TweenerComponent {
  protected:
   void NotifyFinished() override;
 };
+ENGINE_REFLECTED(UITweener_VM);
 
 /// Pause and restart-from-the-beginning shortcuts over the overlay's tweeners.
 using TweenerExtensions = engine::TweenerExtensionsOver<UITweener_VM>;

@@ -67,6 +67,7 @@ struct IVector2 : ivector_detail::Operators<IVector2> {
   template <class F>
   static constexpr IVector2 Apply(IVector2 a, F f) { return {f(a.x), f(a.y)}; }
 };
+ENGINE_REFLECTED(IVector2);
 
 /// A 3-D vector of ints (a serialisable record: {"x": 1, "y": 2, "z": 3}).
 struct IVector3 : ivector_detail::Operators<IVector3> {
@@ -92,6 +93,7 @@ struct IVector3 : ivector_detail::Operators<IVector3> {
   template <class F>
   static constexpr IVector3 Apply(IVector3 a, F f) { return {f(a.x), f(a.y), f(a.z)}; }
 };
+ENGINE_REFLECTED(IVector3);
 
 /// Equality and hash of IVector2 for hashed containers: unordered_set<IVector2, IVector2Comp, IVector2Comp>.
 struct IVector2Comp {

@@ -24,6 +24,7 @@ ENGINE_COMPONENT(Fader) {
   type.Field("size", &Fader::size);
   type.Field("lit", &Fader::lit);
 }
+[[maybe_unused]] const bool faderRegistered = (engine::Register<Fader>(), true);
 
 AnimatorState OneTrack(std::string name, std::string path, std::string property, AnimationCurve keys) {
   AnimatorState s;

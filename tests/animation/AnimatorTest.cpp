@@ -42,6 +42,7 @@ class ExitRecorder : public engine::StateMachineBehaviour {
   }
 };
 ENGINE_STATE_BEHAVIOUR(ExitRecorder) { type.Field("label", &ExitRecorder::label); }
+[[maybe_unused]] const bool typesRegistered = (engine::Register<Tint>(), engine::Register<ExitRecorder>(), true);
 
 AnimatorState State(std::string name, std::string property, AnimationCurve keys, bool loop = false) {
   AnimatorState s;

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/game/GameModes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ class CommandLineTest : public ::testing::Test {
     for (const auto& a : arguments) argv.push_back(a.c_str());
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data());
+    const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), GameModes());
     const std::string err = testing::internal::GetCapturedStderr();
     (void)testing::internal::GetCapturedStdout();
     if (stderrText) *stderrText = err;

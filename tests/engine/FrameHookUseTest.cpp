@@ -89,8 +89,11 @@ TEST(FrameHookUse, EveryInstanceRunsEveryHookItsTypeHasWhateverTheOverridesCall)
   EXPECT_EQ(CountsAfterFrames<UnregisteredHooks>(frames), everyFrame) << "a type never registered";
 }
 
-}  // namespace
-
 ENGINE_COMPONENT(CallsBaseHooks) {}
 ENGINE_COMPONENT_DERIVED(InheritsHooks, CallsBaseHooks) {}
 ENGINE_COMPONENT(PrivateHooks) {}
+
+// This program's own types, beside the game's that its main registers.
+[[maybe_unused]] const bool typesRegistered = (engine::Register<CallsBaseHooks>(), engine::Register<InheritsHooks>(), engine::Register<PrivateHooks>(), true);
+
+}  // namespace

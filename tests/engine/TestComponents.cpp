@@ -40,12 +40,7 @@ std::filesystem::path TempAssets::Write(const std::string& relativeFile, const s
   return file;
 }
 
-}  // namespace enginetest
-
-using enginetest::Mover;
-using enginetest::Runner;
-
-ENGINE_COMPONENT_NAMED(enginetest::Recorder, "Recorder", nullptr) { type.Field("label", &enginetest::Recorder::label); }
+ENGINE_COMPONENT_NAMED(Recorder, "Recorder", nullptr) { type.Field("label", &Recorder::label); }
 
 ENGINE_COMPONENT(Mover) {
   type.Field("speed", &Mover::speed);
@@ -63,3 +58,9 @@ ENGINE_COMPONENT(Mover) {
 }
 
 ENGINE_COMPONENT_DERIVED(Runner, Mover) { type.Field("stamina", &Runner::stamina); }
+
+// This program's own types, beside the game's that its main registers.
+[[maybe_unused]] const bool typesRegistered =
+    (engine::Register<Recorder>(), engine::Register<Mover>(), engine::Register<Runner>(), true);
+
+}  // namespace enginetest

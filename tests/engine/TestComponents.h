@@ -35,6 +35,7 @@ class Recorder : public engine::Component {
  private:
   void Note(const char* hook) { Events().push_back(label + "." + hook); }
 };
+ENGINE_REFLECTED(Recorder);
 
 /// Adds a Recorder labelled `label` on a new object.
 Recorder& MakeRecorder(engine::World& world, const std::string& label, engine::Transform* parent = nullptr);
@@ -63,12 +64,14 @@ class Mover : public engine::Component {
     steps += amount;
   }
 };
+ENGINE_REFLECTED(Mover);
 
 /// A derived component: inherits Mover's fields.
 class Runner : public Mover {
  public:
   float stamina = 10;
 };
+ENGINE_REFLECTED(Runner);
 
 /// A temporary assets folder for template and scene files; the world's resources point at it.
 class TempAssets {

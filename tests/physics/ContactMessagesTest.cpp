@@ -46,6 +46,7 @@ ENGINE_COMPONENT(ContactLog) {
   type.Method("OnCollisionStay", &ContactLog::OnCollisionStay);
   type.Method("OnCollisionExit", &ContactLog::OnCollisionExit);
 }
+[[maybe_unused]] const bool contactLogRegistered = (engine::Register<ContactLog>(), true);
 
 enum class Body { None, Kinematic, Dynamic };
 

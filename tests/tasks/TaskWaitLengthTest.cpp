@@ -31,6 +31,7 @@ class UpdateHook : public engine::Component {
 };
 
 ENGINE_COMPONENT(UpdateHook) { (void)type; }
+[[maybe_unused]] const bool updateHookRegistered = (engine::Register<UpdateHook>(), true);
 
 class TaskWaitLength : public ::testing::TestWithParam<std::tuple<WaitCase, bool>> {
  protected:

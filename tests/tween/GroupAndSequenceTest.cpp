@@ -29,6 +29,7 @@ ENGINE_COMPONENT(CallCounter) {
   type.Method("First", &CallCounter::First);
   type.Method("Second", &CallCounter::Second);
 }
+[[maybe_unused]] const bool callCounterRegistered = (engine::Register<CallCounter>(), true);
 
 class Groups : public tween_test::TweenFixture {
  protected:

@@ -23,6 +23,7 @@ class SceneReceiver : public engine::Component {
 };
 
 ENGINE_COMPONENT(SceneReceiver) { type.Method("OnPanelIn", &SceneReceiver::OnPanelIn); }
+[[maybe_unused]] const bool sceneReceiverRegistered = (engine::Register<SceneReceiver>(), true);
 
 const char* const kScene = R"({"objects": [
   {"name": "Panel", "rect": {"anchoredPosition": [0, -300]}, "components": [

@@ -221,6 +221,7 @@ ENGINE_COMPONENT(FinishListener) {
   type.Method("OnInnerDone", &FinishListener::OnInnerDone);
   type.Method("OnAgain", &FinishListener::OnAgain);
 }
+[[maybe_unused]] const bool finishListenerRegistered = (engine::Register<FinishListener>(), true);
 
 TEST_F(Tweener, CurrentIsSavedAndRestoredAroundAHandlerThatFinishesAnotherTween) {
   auto& receiver = world.CreateObject("Receiver").AddComponent<FinishListener>();

@@ -14,5 +14,6 @@ ENGINE_COMPONENT(TouchRecorder) {
   type.Method("OnDragOut", &TouchRecorder::OnDragOut);
   type.Method("OnDragEnd", &TouchRecorder::OnDragEnd);
 }
+[[maybe_unused]] const bool touchRecorderRegistered = (engine::Register<TouchRecorder>(), true);
 
 }  // namespace engine::testing

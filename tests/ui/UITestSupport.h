@@ -31,6 +31,7 @@ class TouchRecorder : public Component {
   void OnDragOut(GameObject* dragged) { received.push_back("OnDragOut " + dragged->name); }
   void OnDragEnd() { received.push_back("OnDragEnd"); }
 };
+ENGINE_REFLECTED(TouchRecorder);
 
 class UITest : public ::testing::Test {
  protected:

@@ -17,5 +17,6 @@ class AlphaSetsInteractable : public engine::Component {
  private:
   engine::CanvasGroup* canvasGroup = nullptr;
 };
+ENGINE_REFLECTED(AlphaSetsInteractable);
 
 }  // namespace Quorvell::Venmark::UI

@@ -35,5 +35,6 @@ class ErrorPanel : public engine::Component {
   TweenAlpha_VM* showTween = nullptr;
   engine::CanvasGroup* canvasGroup = nullptr;
 };
+ENGINE_REFLECTED(ErrorPanel);
 
 }  // namespace Quorvell::Venmark::UI

@@ -19,5 +19,6 @@ class LanguageMark : public engine::Component {
  protected:
   void LateUpdate() override;
 };
+ENGINE_REFLECTED(LanguageMark);
 
 }  // namespace Quorvell::Venmark::UI

@@ -24,5 +24,6 @@ class LoadingPanel : public engine::Component {
   TweenAlpha_VM* showTween = nullptr;
   engine::CanvasGroup* canvasGroup = nullptr;
 };
+ENGINE_REFLECTED(LoadingPanel);
 
 }  // namespace Quorvell::Venmark::UI

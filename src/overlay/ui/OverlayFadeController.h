@@ -26,5 +26,6 @@ class OverlayFadeController : public engine::Component {
  private:
   void CatchInput(bool on);
 };
+ENGINE_REFLECTED(OverlayFadeController);
 
 }  // namespace Quorvell::Venmark::UI

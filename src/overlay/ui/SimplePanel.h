@@ -26,5 +26,6 @@ class SimplePanel : public engine::Component {
   UITweener_VM* Tween();
   UITweener_VM* showTween = nullptr;
 };
+ENGINE_REFLECTED(SimplePanel);
 
 }  // namespace Quorvell::Venmark::UI

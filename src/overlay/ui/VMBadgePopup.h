@@ -40,5 +40,6 @@ class VMBadgePopup : public engine::Component {
   std::shared_ptr<Badge> currentBadge;
   bool lastBadgeWasOfflineMode = false;
 };
+ENGINE_REFLECTED(VMBadgePopup);
 
 }  // namespace Quorvell::Venmark::UI

@@ -17,5 +17,6 @@ class VMDarkener : public engine::Component {
   void Darken();
   void UnDarken();
 };
+ENGINE_REFLECTED(VMDarkener);
 
 }  // namespace Quorvell::Venmark::UI

@@ -35,5 +35,6 @@ class VMMessageBanner : public engine::Component {
  private:
   engine::Routine HideAfterShowTime();
 };
+ENGINE_REFLECTED(VMMessageBanner);
 
 }  // namespace Quorvell::Venmark::UI

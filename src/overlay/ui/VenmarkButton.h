@@ -40,5 +40,6 @@ class VenmarkButton : public engine::Component {
  private:
   bool visible = false;
 };
+ENGINE_REFLECTED(VenmarkButton);
 
 }  // namespace Quorvell::Venmark::UI
