@@ -1,0 +1,68 @@
+// WAV files into mono samples at the mixer's rate, and a clear error for a file that is not one.
+#include "engine/platform/SoundFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// A PCM WAV file: `channels` x 16-bit at `rate`, `frames` frames of a steady value.
+std::vector<std::uint8_t> Wav(int channels, int rate, int frames, std::int16_t value = 8192) {
+  std::vector<std::uint8_t> out;
+  auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+  };
+  const auto data = static_cast<std::uint32_t>(frames * channels * 2);
+  tag("RIFF"); put(36 + data, 4); tag("WAVE");
+  tag("fmt "); put(16, 4); put(1, 2); put(static_cast<std::uint32_t>(channels), 2); put(static_cast<std::uint32_t>(rate), 4);
+  put(static_cast<std::uint32_t>(rate * channels * 2), 4); put(static_cast<std::uint32_t>(channels * 2), 2); put(16, 2);
+  tag("data"); put(data, 4);
+  for (int i = 0; i < frames * channels; ++i) put(static_cast<std::uint16_t>(value), 2);
+  return out;
+}
+
+TEST(SoundFile, AStereoFileAtAnotherRateBecomesMonoAtTheAskedRate) {
+  const auto decoded = DecodeSoundFile(Wav(2, 11025, 11025), "steady.wav", 22050);
+  ASSERT_TRUE(decoded) << decoded.error();
+  // One second, less the converter's last block at most.
+  EXPECT_NEAR(static_cast<double>(decoded->size()), 22050, 1100);
+  EXPECT_NEAR((*decoded)[decoded->size() / 2], 0.25f, 0.01f);
+}
+
+TEST(SoundFile, AFileThatIsNoSoundSaysWhichAndWhy) {
+  auto longClaim = Wav(1, 8000, 10);
+  const std::uint32_t huge = 0x7ffffff0;
+  std::memcpy(longClaim.data() + 40, &huge, 4);  // the data chunk claims 268 MB
+  const auto tooLong = Wav(1, 100, static_cast<int>(kLongestSoundSeconds * 100) + 100);
+  auto truncated = Wav(1, 8000, 10);
+  truncated.resize(30);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* says;
+  };
+  const Case cases[] = {{"empty", {}, "empty"},
+                        {"text", {'h', 'e', 'l', 'l', 'o'}, "not a readable WAV"},
+                        {"truncated", truncated, "not a readable WAV"},
+                        {"longer than a clip may last", tooLong, "longer than"}};
+  for (const Case& c : cases) {
+    const auto decoded = DecodeSoundFile(c.bytes, "Sounds/Bad.wav", 22050);
+    ASSERT_FALSE(decoded) << c.name;
+    EXPECT_NE(decoded.error().find("Sounds/Bad.wav"), std::string::npos) << decoded.error();
+    EXPECT_NE(decoded.error().find(c.says), std::string::npos) << c.name << ": " << decoded.error();
+  }
+  // A data chunk claiming more than the file holds is cut to what is there, or refused.
+  const auto claimed = DecodeSoundFile(longClaim, "Sounds/Claim.wav", 22050);
+  EXPECT_TRUE(!claimed || claimed->size() < 1000) << claimed.error();
+}
+
+}  // namespace
+}  // namespace engine
