@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/AppModes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
@@ -64,6 +65,7 @@ void Application::Start() {
       throw engine::DisplayError("no display available (" + why + "); run with --headless to play without a window");
   }
   world_->Service<engine::Display>().Open(display);
+  if (!options_.headless || options_.audio) (void)world_->Service<engine::Audio>().Open({.followFrames = options_.headless});
   for (const auto& hook : SetupHooks()) hook(*this);
   const std::string scene = MainScene();
   try {

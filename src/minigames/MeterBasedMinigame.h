@@ -81,4 +81,5 @@ class MeterBasedMinigame : public MiniGameBase {
   int metersCompleted_ = 0;
   bool holdingButtonAction_ = false;
   bool meterRunning_ = false;  // played and not paused since (the tween may have ended by itself)
+  bool needleInZone_ = false;  // as of the last frame, for the tick on entering the green
 };
