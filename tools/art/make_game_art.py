@@ -452,6 +452,8 @@ def widgets():
         sized(f"{kind}_Flash", w, h, bar_style((255, 255, 255), (235, 235, 235), (255, 255, 255)))
     sized("Volume_Back", 220, 30, BAR_BACK)
     sized("Volume_Fill", 220, 30, bar_style(lighter(STEEL_BLUE, 0.3), darker(STEEL_BLUE, 0.1), darker(STEEL_BLUE)))
+    sized("Volume_Knob", 40, 40, lambda im, w, h: shaded(im, "ellipse", s(3, 3, w - 3, h - 3), (255, 255, 255),
+                                                          (222, 228, 238), outline=NAVY, width=3 * SS))
     sized("Bubble", 640, 300, speech_bubble)
     sized("Dim", 16, 16, lambda im, w, h: ImageDraw.Draw(im).rectangle((0, 0, w * SS, h * SS), fill=(10, 16, 28, 170)))
 

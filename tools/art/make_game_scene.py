@@ -188,7 +188,8 @@ def pause_panel():
                         "handleRect": f"{base}/Volume/Handle"}, image("Images/UI/Dim", "#ffffff00", raycast=True)], [
             obj("Back", [image("Images/UI/Volume_Back")], rect=FULL),
             obj("Fill", [image("Images/UI/Volume_Fill")], rect=rect((0, -6), (0, 0), (0, 0), (0, 1))),
-            obj("Handle", [image("Images/Icons/StarEmpty")], rect=rect((40, 40), (0, 0), (0, 0.5), (0, 0.5)))],
+            # The slider stretches the handle over its height: 10 more makes it 40 by 40.
+            obj("Handle", [image("Images/UI/Volume_Knob")], rect=rect((40, 10), (0, 0), (0, 0), (0, 1)))],
             rect=rect((220, 30), (40, 0)))], rect=rect((340, 70), (0, -210)))
     return panel("PausedPanel", [
         obj("Backdrop", [image("Images/UI/Dim", raycast=True)], rect=FULL),
