@@ -12,6 +12,9 @@ namespace engine {
 /// The longest sound kept, in seconds: a music loop is well under it, and a file claiming more is
 /// refused before its samples are converted.
 inline constexpr float kLongestSoundSeconds = 60;
+/// The sample rates read, in samples a second.
+inline constexpr int kLowestSoundRate = 1000;
+inline constexpr int kHighestSoundRate = 384000;
 
 /// Decodes WAV bytes into mono samples (-1 to 1) at `rate` a second; the error names `name` and
 /// the fault.

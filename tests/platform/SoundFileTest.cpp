@@ -41,7 +41,7 @@ TEST(SoundFile, AFileThatIsNoSoundSaysWhichAndWhy) {
   auto longClaim = Wav(1, 8000, 10);
   const std::uint32_t huge = 0x7ffffff0;
   std::memcpy(longClaim.data() + 40, &huge, 4);  // the data chunk claims 268 MB
-  const auto tooLong = Wav(1, 100, static_cast<int>(kLongestSoundSeconds * 100) + 100);
+  const auto tooLong = Wav(1, 1000, static_cast<int>(kLongestSoundSeconds * 1000) + 1000);
   auto truncated = Wav(1, 8000, 10);
   truncated.resize(30);
   struct Case {
@@ -50,18 +50,17 @@ TEST(SoundFile, AFileThatIsNoSoundSaysWhichAndWhy) {
     const char* says;
   };
   const Case cases[] = {{"empty", {}, "empty"},
-                        {"text", {'h', 'e', 'l', 'l', 'o'}, "not a readable WAV"},
-                        {"truncated", truncated, "not a readable WAV"},
-                        {"longer than a clip may last", tooLong, "longer than"}};
+                        {"text", {'h', 'e', 'l', 'l', 'o'}, "not a RIFF WAVE file"},
+                        {"cut in its format chunk", truncated, "\"fmt \" chunk at byte 12 claims 16 bytes, and 10 are there"},
+                        {"a data chunk claiming 2 GB", longClaim, "\"data\" chunk at byte 36 claims 2147483632 bytes"},
+                        {"longer than a clip may last", tooLong, "longer than"},
+                        {"16 MHz", Wav(1, 16'000'000, 10), "a sample rate of 16000000 Hz, outside 1000 to 384000"}};
   for (const Case& c : cases) {
     const auto decoded = DecodeSoundFile(c.bytes, "Sounds/Bad.wav", 22050);
     ASSERT_FALSE(decoded) << c.name;
     EXPECT_NE(decoded.error().find("Sounds/Bad.wav"), std::string::npos) << decoded.error();
     EXPECT_NE(decoded.error().find(c.says), std::string::npos) << c.name << ": " << decoded.error();
   }
-  // A data chunk claiming more than the file holds is cut to what is there, or refused.
-  const auto claimed = DecodeSoundFile(longClaim, "Sounds/Claim.wav", 22050);
-  EXPECT_TRUE(!claimed || claimed->size() < 1000) << claimed.error();
 }
 
 }  // namespace
