@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "src/minigames/MiniGameBase.h"
 
 engine::Ref<ActionSounds> ActionSounds::instance;
@@ -20,10 +21,18 @@ std::string ActionSounds::ClipFor(std::string_view minigame) const {
   return {};
 }
 
+void ActionSounds::Play(std::string_view minigame) {
+  constexpr double shortestGap = 0.08;
+  const double now = world().clock.unscaledTime;
+  if (lastPlayed_ >= 0 && now - lastPlayed_ < shortestGap) return;
+  if (const std::string clip = ClipFor(minigame); !clip.empty()) {
+    world().Service<engine::Audio>().Play(clip);
+    lastPlayed_ = now;
+  }
+}
+
 void PlayActionSound(const MiniGameBase& minigame) {
-  if (!ActionSounds::instance) return;
-  if (const std::string clip = ActionSounds::instance->ClipFor(minigame.gameObject().name); !clip.empty())
-    engine::PlaySound(clip);
+  if (ActionSounds* table = ActionSounds::instance.Get()) table->Play(minigame.gameObject().name);
 }
 
 ENGINE_RECORD(ActionSound) { type.Field("minigame", &ActionSound::minigame).Field("clip", &ActionSound::clip); }

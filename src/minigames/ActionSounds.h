@@ -26,10 +26,16 @@ class ActionSounds : public engine::Component {
 
   /// The clip of `minigame`, or empty when the table gives it none.
   [[nodiscard]] std::string ClipFor(std::string_view minigame) const;
+  /// Plays the clip of `minigame`, unless an action sounded a moment ago: rubbing and scrubbing
+  /// act every frame.
+  void Play(std::string_view minigame);
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  double lastPlayed_ = -1;
 };
 
 /// Plays the action sound of `minigame` (its template's name is its root object's).

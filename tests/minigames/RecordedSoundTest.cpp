@@ -46,6 +46,37 @@ TEST_F(RecordedSound, AWeldSoundsAsItsButtonIsTappedAndAReadyTickWhenItsStageEnd
   EXPECT_EQ(Recording::Loudness(samples, weld, stage + 0.1, stage + 0.2), 0);
 }
 
+TEST_F(RecordedSound, RubbingScrubsWhileTheFingerWorksAndNotBefore) {
+  for (const char* name : {"GirderRust", "PlanWipe"}) {
+    SCOPED_TRACE(name);
+    Recording take{services.folder() / (std::string(name) + ".f32")};
+    world.CreateObject("Sounds").AddComponent<ActionSounds>().sounds = {{name, "Sounds/Scrub"}};
+    take.Start(world);
+    auto& m = Load(name);
+    Begin(m);
+    // A finger on the middle of the work (the rust under it goes at once; the sponge waits for a
+    // move), then rubbed across it.
+    const std::size_t touched = take.Recorded();
+    input().InjectTouch(0, engine::TouchPhase::Began, {600, 340});
+    Step(0.3f);
+    const std::size_t rubbed = take.Recorded();
+    for (int i = 1; i <= 30; ++i) {
+      input().InjectTouch(0, engine::TouchPhase::Moved, {600.0f + 6.0f * static_cast<float>(i), 340.0f + (i % 2 ? 8.0f : -8.0f)});
+      world.Step(kFrame);
+    }
+    input().InjectTouch(0, engine::TouchPhase::Ended, {780, 340});
+    Step(0.2f);
+    const std::vector<float> samples = take.Finish();
+    const std::size_t scrub = Recording::Onset(samples);
+    EXPECT_GE(scrub, touched) << "nothing before the finger";
+    EXPECT_LT(scrub, rubbed + static_cast<std::size_t>(0.1 * Recording::kRate) + Recording::kEarlySilence);
+    EXPECT_GT(Recording::Loudness(samples, rubbed, 0.1, 0.45), 0.02) << "it keeps scrubbing while the finger rubs";
+    engine::Destroy(*world.FindObject("/Sounds"));
+    engine::Destroy(m.gameObject());
+    Step(kFrame);
+  }
+}
+
 TEST_F(RecordedSound, TheMusicHoldsItsPlaceWhileTheGameIsPaused) {
   recording.Start(world);
   world.Service<engine::Audio>().PlayMusic("Sounds/Music");
