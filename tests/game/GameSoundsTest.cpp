@@ -86,4 +86,35 @@ TEST_F(RecordedGame, TheCountdownTicksItsLastSecondsThenATimeoutBuzzesAndStrikes
   EXPECT_GT(Recording::Loudness(samples, first, 3.05 + 1.8, 5.5), 0.02) << "the strike";
 }
 
+TEST_F(RecordedGame, AResultSoundsItsStingThenTheScoreBoardItsOwnSteps) {
+  struct Case {
+    bool win;
+    std::vector<const char*> heard;  // in this order, each alone at its start
+  };
+  for (const Case& c : {Case{true, {"Sounds/Win", "Sounds/JobFill", "Sounds/Star"}},
+                        Case{false, {"Sounds/Fail", "Sounds/Strike"}}}) {  // an empty bar has nothing to lose
+    SCOPED_TRACE(c.win ? "win" : "fail");
+    Launch();
+    manager().allMinigameNames = {"SurveyStakes"};
+    bt::testing::DiskRecording take{services.folder() / "result.f32"};
+    take.Start(world());
+    StartRun();
+    MiniGameBase* played = minigame();
+    if (c.win) Win();
+    else Fail();
+    ASSERT_TRUE(WaitForNextMinigame(played));
+    const std::vector<float> samples = take.Finish();
+    const float volume = world().Service<engine::Audio>().volume();
+    std::size_t from = 0;
+    for (const char* clip : c.heard) {
+      const auto sound = engine::LoadSoundClip(world().Service<engine::Resources>().Locate(clip, {".wav"}),
+                                               engine::Audio::kRate);
+      ASSERT_TRUE(sound) << sound.error();
+      const auto at = bt::testing::DiskRecording::Find(samples, sound->samples, volume, from);
+      ASSERT_TRUE(at) << clip << " is not heard after sample " << from;
+      from = *at + 1;
+    }
+  }
+}
+
 }  // namespace

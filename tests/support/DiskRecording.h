@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -61,6 +62,20 @@ class DiskRecording {
   [[nodiscard]] static std::size_t Onset(const std::vector<float>& samples, std::size_t from = 0) {
     while (from < samples.size() && samples[from] == 0) ++from;
     return from;
+  }
+  /// Where `clip`, played at `volume`, starts in `samples` at or after `from`: the first place whose
+  /// next samples are the clip's own (it must sound alone there); none when it is not heard.
+  [[nodiscard]] static std::optional<std::size_t> Find(const std::vector<float>& samples, const std::vector<float>& clip,
+                                                       float volume, std::size_t from = 0) {
+    const std::size_t lead = Onset(clip);
+    const std::size_t compared = std::min<std::size_t>(256, clip.size() - std::min(lead, clip.size()));
+    if (compared == 0) return std::nullopt;
+    for (std::size_t at = Onset(samples, from); at + compared <= samples.size(); at = Onset(samples, at + 1)) {
+      bool same = true;
+      for (std::size_t k = 0; k < compared && same; ++k) same = std::abs(samples[at + k] - clip[lead + k] * volume) < 1e-4f;
+      if (same) return at;
+    }
+    return std::nullopt;
   }
   /// Root mean square of the samples from `from` to `to` seconds after sample `origin`.
   [[nodiscard]] static double Loudness(const std::vector<float>& samples, std::size_t origin, double from, double to) {
