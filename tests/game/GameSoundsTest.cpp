@@ -117,4 +117,21 @@ TEST_F(RecordedGame, AResultSoundsItsStingThenTheScoreBoardItsOwnSteps) {
   }
 }
 
+TEST_F(RecordedGame, EveryThirdResultSoundsTheSpeedUp) {
+  manager().allMinigameNames = {"SurveyStakes"};
+  bt::testing::DiskRecording take{services.folder() / "speed-up.f32"};
+  take.Start(world());
+  StartRun();
+  for (int game = 0; game < manager().gamesPerSpeedUp; ++game) {
+    MiniGameBase* played = minigame();
+    Win();
+    ASSERT_TRUE(WaitForNextMinigame(played));
+  }
+  const std::vector<float> samples = take.Finish();
+  const auto speedUp = engine::LoadSoundClip(world().Service<engine::Resources>().Locate("Sounds/SpeedUp", {".wav"}),
+                                             engine::Audio::kRate);
+  ASSERT_TRUE(speedUp) << speedUp.error();
+  EXPECT_TRUE(bt::testing::DiskRecording::Find(samples, speedUp->samples, world().Service<engine::Audio>().volume()));
+}
+
 }  // namespace
