@@ -11,6 +11,9 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   xvfb xauth curl chromium clang-14 libclang-rt-14-dev \
   help2man dpkg-dev lintian desktop-file-utils appstream
 
+# The sound effects and the music loop are synthesised with numpy by `make art`.
+PACKAGES += python3-numpy
+
 # The PostgreSQL store builds on libpqxx; its tests and benchmark start a scratch cluster of their own.
 PACKAGES += postgresql libpqxx-dev
 
@@ -87,7 +90,7 @@ SANITIZE_BUILD ?= build-sanitize
 sanitize:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DBT_SANITIZE=ON $(CMAKE_FLAGS)"
 
-# The pictures and minigame templates are drawn by scripts; their output is committed.
+# The pictures, minigame templates and sounds are made by scripts; their output is committed.
 art: deps
 	/usr/bin/python3 tools/art/make_app_icon.py
 	/usr/bin/python3 tools/art/make_trade_puzzle_art.py
@@ -103,6 +106,7 @@ art: deps
 	/usr/bin/python3 tools/minigames/trade_meter_templates.py
 	/usr/bin/python3 tools/minigames/trade_stage_templates.py
 	/usr/bin/python3 tools/sample/make_art.py
+	/usr/bin/python3 tools/sound/make_sounds.py
 
 clean:
 	rm -rf $(BUILD)

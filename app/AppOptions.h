@@ -10,6 +10,7 @@ namespace app {
 
 struct AppOptions {
   bool headless = false;
+  bool audio = false;      // headless runs are silent unless asked for sound
   int width = 1280;
   int height = 720;
   std::optional<std::uint64_t> seed;

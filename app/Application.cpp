@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneFile.h"
@@ -64,6 +65,7 @@ void Application::Start() {
       throw engine::DisplayError("no display available (" + why + "); run with --headless to play without a window");
   }
   world_->Service<engine::Display>().Open(display);
+  if (!options_.headless || options_.audio) (void)world_->Service<engine::Audio>().Open({.followFrames = options_.headless});
   for (const AppMode& mode : modes_)
     if (mode.setup) mode.setup(*this);
   const std::string scene = MainScene();

@@ -79,6 +79,8 @@ int RunCommandLine(int argc, const char* const* argv, const AppModeTable& modes)
   cli.footer("Exit status: 0 when the game or its script ended well, 1 when a script's check or the game failed, 2 on a "
              "bad command line.");
   cli.add_flag("--headless", options.headless, "Run without a window, drawing into an offscreen picture");
+  cli.add_flag("--audio", options.audio,
+               "Play sound when headless too, one frame's worth per frame (SDL_AUDIODRIVER=disk records it)");
   cli.add_option("--size", size, "Screen size as WIDTHxHEIGHT (default 1280x720)")->type_name("WxH");
   cli.add_option("--seed", options.seed, "Random seed, for a reproducible run")->type_name("N");
   cli.add_option("--data-dir", options.dataDir, "Folder for settings and saved data")->type_name("DIR");

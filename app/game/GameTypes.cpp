@@ -2,6 +2,7 @@
 
 #include "app/sample/SampleTypes.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/toolkit/ToolkitTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
   engine::RegisterPhysicsTypes();
   engine::RegisterAnimationTypes();
   engine::RegisterToolkitTypes();
+  engine::RegisterAudioTypes();
   RegisterTaskTypes();
   RegisterUtilTypes();
   RegisterTweenTypes();

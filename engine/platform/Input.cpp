@@ -161,6 +161,10 @@ void Input::BeginFrame() {
   std::set<int> changedFingers;
   std::set<int> deferredFingers;
   std::set<Key> changedKeys;
+  // Keys and text keep their order: once one waits, every later one waits behind it. Readers take
+  // a frame's key presses before its text, so a press after typed text waits too.
+  bool keyboardWaits = false;
+  bool textTaken = false;
   std::vector<Event>& later = later_;
   later.clear();
   for (Event& e : queue_) {
@@ -207,7 +211,8 @@ void Input::BeginFrame() {
         changedFingers.insert(e.finger);
       }
     } else if (e.kind == Event::KeyEvent) {
-      if (changedKeys.count(e.key)) {
+      if (keyboardWaits || changedKeys.count(e.key) || (e.down && textTaken)) {
+        keyboardWaits = true;
         later.push_back(std::move(e));
         continue;
       }
@@ -217,7 +222,12 @@ void Input::BeginFrame() {
       (e.down ? pressed_ : released_)[i] = true;
       changedKeys.insert(e.key);
     } else if (e.kind == Event::Text) {
+      if (keyboardWaits) {
+        later.push_back(std::move(e));
+        continue;
+      }
       text_ += e.text;
+      textTaken = true;
     } else if (e.kind == Event::Scroll) {
       scroll_ += e.amount;
     } else {

@@ -3,7 +3,9 @@
 //
 // The mouse is finger 0; touch-screen fingers get ids from 1. Positions are screen pixels from the
 // bottom-left corner, y up. Events come from the display (window mode) or are injected (the
-// automation driver, bots and tests) and take effect at the start of the next frame.
+// automation driver, bots and tests) and take effect at the start of the next frame. Keys and
+// typed text form one ordered stream: a key changes at most once per frame, and what follows a
+// deferred key or text event waits with it.
 #include <array>
 #include <functional>
 #include <map>

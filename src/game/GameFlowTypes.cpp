@@ -1,6 +1,7 @@
 #include "src/game/GameFlowTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "src/game/CountdownTicks.h"
 #include "src/game/FadeController.h"
 #include "src/game/GameIntroPanelController.h"
 #include "src/game/GameManager.h"
@@ -10,6 +11,7 @@
 #include "src/game/OnStreamingLevelLoaded.h"
 #include "src/game/PauseKey.h"
 #include "src/game/ShuffleChildren.h"
+#include "src/game/SoundSettings.h"
 #include "src/game/TempGameOverPanel.h"
 #include "src/game/TimeScaler.h"
 
@@ -26,4 +28,6 @@ void RegisterGameFlowTypes() {
   engine::Register<FadeController>();
   engine::Register<IntroText>();
   engine::Register<OnStreamingLevelLoaded>();
+  engine::Register<CountdownTicks>();
+  engine::Register<SoundSettings>();
 }

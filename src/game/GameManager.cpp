@@ -1,5 +1,6 @@
 #include "src/game/GameManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -143,6 +144,7 @@ void GameManager::EndCurrentMinigame(MiniGameBase& endedGame) {
 engine::Routine GameManager::EndMinigameRoutine(engine::Ref<MiniGameBase> endedGame) {
   ++gamesPlayedSinceLastSpeedUp_;
   ShowGameResultPanel(endedGame->success ? endedGame->winSprite : endedGame->failSprite);
+  engine::PlaySound(endedGame->success ? "Sounds/Win" : "Sounds/Fail");
   co_await engine::WaitForSeconds(1.8f);
 
   if (!endedGame) co_return;  // torn down by a restart or a return to the menu: nothing to score
@@ -160,6 +162,7 @@ engine::Routine GameManager::EndMinigameRoutine(engine::Ref<MiniGameBase> endedG
     co_await engine::WaitForSeconds(0.75f);
   } else if (score.fullBridgeCreated) {
     Call(bridgeCreatedPanel, &GamePanel::Show);
+    engine::PlaySound("Sounds/BridgeBuilt");
     co_await engine::WaitForSeconds(1);
     co_await engine::WaitForSeconds(0.75f);
   } else {
@@ -199,6 +202,7 @@ engine::Routine GameManager::EndMinigameRoutine(engine::Ref<MiniGameBase> endedG
     co_return;
   }
   Call(speedUpPanel, &GamePanel::Show);
+  engine::PlaySound("Sounds/SpeedUp");
   StepDifficulty();
   co_await engine::WaitForSeconds(1);
   Call(speedUpPanel, &GamePanel::Hide);

@@ -9,6 +9,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "src/minigames/ActionSounds.h"
+#include "src/minigames/MiniGameBase.h"
 
 namespace {
 constexpr float kTurnDegreesPerSecond = 30;
@@ -31,6 +33,8 @@ void ErasePartOfTexture::Update() {
     if (engine::Physics::Raycast(cam->ScreenPointToRay(input.GetTouch(0).position), hit)) {
       engine::Log::Debug("Gets here");
       renderer->material.SetVector("_ObjPos", {hit.point.x, hit.point.y, hit.point.z, 0});
+      if (auto* wipe = gameObject().GetComponentInParent<MiniGameBase>(); wipe && wipe->AcceptsInput() && input.GetTouch(0).phase == engine::TouchPhase::Moved)
+        PlayActionSound(*wipe);
     }
   }
   const float dt = engine::Time().deltaTime;

@@ -81,13 +81,13 @@ void HarnessHeroGame::StartMinigame() {
 
 void HarnessHeroGame::ButtonHit(OrderedButtonBase& hitButton) {
   if (inAnimation_) return;
-  SetTapArea(hitButton, false);
   if (characterAnimator) characterAnimator->Play(hitButton.gameObject().name);
   StartRoutine(WaitForAnimationFinish(engine::Ref(hitButton)));
 }
 
 engine::Routine HarnessHeroGame::WaitForAnimationFinish(engine::Ref<OrderedButtonBase> button) {
   inAnimation_ = true;
+  LockButtonsForStage(true);
   co_await engine::WaitForSeconds(animationDuration_ * 0.5f);
   if (!button) co_return;
   const int part = std::clamp(button->buttonNumber, 0, 3);
@@ -97,6 +97,7 @@ engine::Routine HarnessHeroGame::WaitForAnimationFinish(engine::Ref<OrderedButto
   co_await engine::WaitForSeconds(animationDuration_ * 0.5f);
   if (button) OrderedTapsMinigame::ButtonHit(*button);
   inAnimation_ = false;
+  LockButtonsForStage(false);
 }
 
 void HarnessHeroGame::ResetGame() {

@@ -7,6 +7,7 @@
 #include "engine/core/Reflection.h"
 #include "src/localization/Localizer.h"
 #include "engine/services/Services.h"
+#include "src/minigames/ActionSounds.h"
 #include "src/util/ListExtensions.h"
 
 void MathButton::SetText(const std::string& answer, bool correct) {
@@ -15,8 +16,10 @@ void MathButton::SetText(const std::string& answer, bool correct) {
 }
 
 void MathButton::Tapped() {
-  if (auto* quiz = gameObject().GetComponentInParent<MathsMinigame>()) quiz->ButtonHit(*this);
-  else engine::Log::Error("MathButton: " + gameObject().Path() + " is not inside a maths quiz");
+  if (auto* quiz = gameObject().GetComponentInParent<MathsMinigame>()) {
+    if (quiz->AcceptsInput()) PlayActionSound(*quiz);
+    quiz->ButtonHit(*this);
+  } else engine::Log::Error("MathButton: " + gameObject().Path() + " is not inside a maths quiz");
 }
 
 void MathsMinigame::Awake() {

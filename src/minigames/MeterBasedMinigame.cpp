@@ -1,10 +1,14 @@
 #include "src/minigames/MeterBasedMinigame.h"
 
+#include <cmath>
+
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/toolkit/TweenerExtensions.h"
 #include "engine/ui/UILayout.h"
+#include "src/minigames/ActionSounds.h"
 
 namespace {
 
@@ -42,6 +46,10 @@ void MeterBasedMinigame::Update() {
     gameOver = true;
   }
   if (holdingButtonAction_) interactionDeadZoneTimer += engine::Time().deltaTime;
+  // A tick as the needle enters the green, so the ear can time the stop as well as the eye.
+  const bool inZone = meterRunning_ && meter && std::abs(meter->value - meterCorrectTarget) <= 0.5f * meterCorrectnessRange;
+  if (inZone && !needleInZone_) engine::PlaySound("Sounds/MeterTick");
+  needleInZone_ = inZone;
 }
 
 void MeterBasedMinigame::StartMinigame() {
@@ -97,12 +105,14 @@ void MeterBasedMinigame::ButtonPressed(int buttonNumber) {
     return;
   }
   if (!buttonInteractable[buttonNumber] || !AcceptsInput()) return;
+  PlayActionSound(*this);
   lastButtonHit = buttonNumber;
   holdingButtonAction_ = true;
   if (startOnPress) {
     PlayMeter();
     if (holdHintTween) holdHintTween->PlayReverse();
   } else {
+    engine::PlaySound("Sounds/MeterStop");
     PauseMeter();
     CheckSuccess();
   }
@@ -116,6 +126,7 @@ void MeterBasedMinigame::ButtonReleased() {
       ResetGame();
       if (holdHintTween) holdHintTween->PlayForward();
     } else {
+      engine::PlaySound("Sounds/MeterStop");
       PauseMeter();
       CheckSuccess();
     }

@@ -81,5 +81,6 @@ class MeterBasedMinigame : public MiniGameBase {
   int metersCompleted_ = 0;
   bool holdingButtonAction_ = false;
   bool meterRunning_ = false;  // played and not paused since (the tween may have ended by itself)
+  bool needleInZone_ = false;  // as of the last frame, for the tick on entering the green
 };
 ENGINE_REFLECTED(MeterBasedMinigame);

@@ -1,6 +1,7 @@
 #include "src/minigames/MinigameTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "src/minigames/ActionSounds.h"
 #include "src/minigames/ArrowKeyPointer.h"
 #include "src/minigames/BarrelPlacingGame.h"
 #include "src/minigames/CanvasFollowsCamera.h"
@@ -42,6 +43,8 @@
 
 void RegisterMinigameTypes() {
   engine::Register<ArrowKeyPointer>();
+  engine::Register<ActionSound>();
+  engine::Register<ActionSounds>();
   engine::Register<ImAComputerGame>();
   engine::Register<PuzzlePiece>();
   engine::Register<PlansPuzzleGame>();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "src/minigames/ActionSounds.h"
 #include "src/minigames/OrderedTapsMinigame.h"
 
 void OrderedButtonBase::Awake() { showTween = gameObject().GetComponent<engine::UITweener>(); }
@@ -23,6 +24,8 @@ void OrderedButtonBase::Hide() {
 }
 
 void OrderedButtonBase::Tapped() {
-  if (auto* minigame = gameObject().GetComponentInParent<OrderedTapsMinigame>()) minigame->ButtonHit(*this);
-  else engine::Log::Error("OrderedButtonBase: " + gameObject().Path() + " is not inside an ordered-tap minigame");
+  if (auto* minigame = gameObject().GetComponentInParent<OrderedTapsMinigame>()) {
+    if (minigame->AcceptsInput() && !minigame->inStage() && !hit && !failOnPress) PlayActionSound(*minigame);
+    minigame->ButtonHit(*this);
+  } else engine::Log::Error("OrderedButtonBase: " + gameObject().Path() + " is not inside an ordered-tap minigame");
 }

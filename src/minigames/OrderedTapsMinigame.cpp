@@ -1,8 +1,10 @@
 #include "src/minigames/OrderedTapsMinigame.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/Button.h"
 
 void OrderedTapsMinigame::StartMinigame() {
   MiniGameBase::StartMinigame();
@@ -79,6 +81,13 @@ void OrderedTapsMinigame::HitFailButton() {
   FailMinigame(FailTypes::WRONG_BUTTON);
   for (auto& b : buttons)
     if (b) b->Hide();
+}
+
+void OrderedTapsMinigame::LockButtonsForStage(bool locked) {
+  for (auto& b : buttons)
+    if (b)
+      if (auto* widget = b->gameObject().GetComponent<engine::Button>()) widget->interactable = !locked && !b->hit;
+  if (!locked && !gameOver) engine::PlaySound("Sounds/Ready");
 }
 
 void OrderedTapsMinigame::ResetGame() {

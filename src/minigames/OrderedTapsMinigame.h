@@ -32,6 +32,9 @@ class OrderedTapsMinigame : public MiniGameBase {
   [[nodiscard]] bool allButtonsHit() const { return allButtonsHit_; }
   /// Whether a stage of the work is playing, so that a tap now would be ignored.
   [[nodiscard]] virtual bool inStage() const { return false; }
+  /// While a stage plays every button is locked: dimmed, and neither a tap nor a key works it, so
+  /// a player sees why a press then does not count. After it the buttons not yet hit work again.
+  void LockButtonsForStage(bool locked);
   /// Whether waiting too long between taps fails the game (a wrong-button failure).
   [[nodiscard]] virtual bool failsWhenSlow() const { return false; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "src/minigames/ActionSounds.h"
 #include "src/minigames/TradeAnimation.h"
 
 void SteppingMeterGame::Awake() {
@@ -28,6 +29,7 @@ void SteppingMeterGame::ButtonPressed(int /*buttonNumber*/) {
     buttonPressQueued_ = true;
     return;
   }
+  PlayActionSound(*this);
   StartStep();
   stepHandle_ = StartRoutine(stepRoutine(meterTween ? meterTween->duration / static_cast<float>(numPresses) : 0));
 }

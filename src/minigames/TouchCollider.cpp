@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILayout.h"
+#include "src/minigames/ActionSounds.h"
 #include "src/minigames/ArrowKeyPointer.h"
 #include "src/minigames/EraseMiniGame.h"
 
@@ -71,6 +72,7 @@ void TouchCollider::OnTriggerStay(engine::Component* other) {
   if (!other) return;
   engine::GameObject& object = other->gameObject();
   if (sus) {
+    PlayActionSound(*sus);
     auto* renderer = object.GetComponent<engine::SpriteRenderer>();
     std::erase_if(sus->spriteRenderers, [&](const engine::Ref<engine::SpriteRenderer>& r) { return r.Get() == renderer; });
   }

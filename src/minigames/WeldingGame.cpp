@@ -59,9 +59,11 @@ void WeldingGame::ButtonHit(OrderedButtonBase& hitButton) {
 
 engine::Routine WeldingGame::WaitForNextStageOfAnim(float seconds, engine::Ref<OrderedButtonBase> button) {
   inAnimation_ = true;
+  LockButtonsForStage(true);
   if (weldingAnimator) weldingAnimator->SetEnabled(true);
   co_await engine::WaitForSeconds(seconds);
   if (weldingAnimator) weldingAnimator->SetEnabled(false);
   inAnimation_ = false;
   if (button) OrderedTapsMinigame::ButtonHit(*button);
+  LockButtonsForStage(false);
 }

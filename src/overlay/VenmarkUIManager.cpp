@@ -1,6 +1,7 @@
 // The manager's start-up, sign-in, sign-out and main button.
 #include "src/overlay/VenmarkUIManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -226,6 +227,7 @@ void VenmarkUIManager::HandleRequestRefreshTokenResponse(bool responseTimeout, i
 }
 
 void VenmarkUIManager::OnSuccessfulLogin() {
+  engine::PlaySound("Sounds/SignIn");
   SetMessageBanner_LoggedIn();
   Call(signInLoadingPanel, &UI::LoadingPanel::Hide);
   Call(signInPanel, &UI::SimplePanel::Hide);
@@ -252,6 +254,7 @@ void VenmarkUIManager::UnsuccessfulLogin(const std::string& errorMessage) {
   autoLoginActive = false;
   Call(signInLoadingPanel, &UI::LoadingPanel::Hide);
   if (signInErrorPanel) signInErrorPanel->Show(errorMessage);
+  engine::PlaySound("Sounds/SignInError");
   StartInitialSceneLoad();
   WebComms::loggingIn = false;
 }

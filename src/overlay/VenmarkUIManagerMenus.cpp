@@ -1,5 +1,6 @@
 // The manager's menus, prompts, web links, badge pop-ups, certificate e-mail, location windows
 // and darkener taps.
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -166,6 +167,7 @@ engine::Routine VenmarkUIManager::BadgeWait() {
 void VenmarkUIManager::ShowBadge(std::shared_ptr<Badge> newBadge, bool offline) {
   Call(overlayFade, &UI::OverlayFadeController::Darken);
   if (badgePopup) badgePopup->ShowBadge(std::move(newBadge), offline);
+  engine::PlaySound("Sounds/Badge");
 }
 
 void VenmarkUIManager::BadgePopupContinueButton_OnTap() {

@@ -1,5 +1,6 @@
 #include "src/scoring/ScoreDisplayElement.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/toolkit/TweenAlpha.h"
@@ -55,6 +56,7 @@ engine::Routine ScoreDisplayElement::UpdateScoreRoutine(float newSliderLevel, in
                                                                       : downColorTween.Get();
     if (flash) flash->PlayForward();
     engine::UITweenerExtensions::PlayForward_FromBeginning(*bar);
+    engine::PlaySound("Sounds/JobFill");
     co_await engine::WaitForSeconds(bar->duration - 0.1f);
   }
   co_await UpdateStars(scoreNumber > 0, starLevel);
@@ -65,6 +67,7 @@ engine::Routine ScoreDisplayElement::UpdateStars(bool scoreUp, int newStarLevel)
     const auto index = static_cast<std::size_t>(newStarLevel - 1);
     if (index < starTweens.size()) PlayFromStart(starTweens[index]);
     if (index < starburstTweens.size()) PlayFromStart(starburstTweens[index]);
+    engine::PlaySound("Sounds/Star");
     starAlreadyOn[index] = true;
     co_await engine::WaitForSeconds(0.7f);
   }

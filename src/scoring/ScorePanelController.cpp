@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -81,6 +82,7 @@ engine::Routine ScorePanelController::ScoreUpdateRoutine(bool success, Trade /*t
   if (!success) {
     if (element && element->failExplosion) element->failExplosion->Play();
     co_await engine::WaitForSeconds(0.2f);
+    engine::PlaySound("Sounds/Strike");
     if (element) co_await FlyStrikeMark(*element);
     ++currentStrike;
   }

@@ -109,6 +109,48 @@ INSTANTIATE_TEST_SUITE_P(Variants, StagedGames,
                          ::testing::Values("LinePaintingGame", "WeldingGame", "RebarSolo", "HarnessHeroGame"),
                          [](const auto& info) { return std::string(info.param); });
 
+class LockedStages : public TradeStageGames, public ::testing::WithParamInterface<const char*> {
+ protected:
+  /// The tint a button's picture shows now.
+  static engine::Color TintOf(const OrderedButtonBase& b) {
+    const auto* widget = b.gameObject().GetComponent<engine::Button>();
+    const engine::Graphic* picture = widget->targetGraphic ? widget->targetGraphic.Get()
+                                                           : b.gameObject().GetComponent<engine::Graphic>();
+    return picture->stateTint;
+  }
+};
+
+TEST_P(LockedStages, TheButtonsReadAsLockedWhileAStagePlaysAndTheRestUnlockAfterIt) {
+  auto& m = Load<OrderedTapsMinigame>(GetParam());
+  Begin(m);
+  Step(3 * kFrame);
+  OrderedButtonBase* first = TapNext(m);
+  ASSERT_NE(first, nullptr);
+  Step(kFrame);  // the tint follows in the frame's late update
+  ASSERT_TRUE(m.inStage());
+  for (auto& b : m.buttons) {
+    const auto* widget = b->gameObject().GetComponent<engine::Button>();
+    EXPECT_FALSE(widget->interactable) << b->gameObject().name;
+    if (b->gameObject().ActiveInHierarchy()) {
+      EXPECT_EQ(TintOf(*b), widget->disabledColor) << b->gameObject().name;
+    }
+  }
+  (void)StageLength(m);
+  Step(kFrame);
+  int open = 0;
+  for (auto& b : m.buttons) {
+    const auto* widget = b->gameObject().GetComponent<engine::Button>();
+    EXPECT_EQ(widget->interactable, !b->hit) << b->gameObject().name;
+    if (b->hit || !b->gameObject().ActiveInHierarchy()) continue;
+    EXPECT_EQ(TintOf(*b), widget->normalColor) << b->gameObject().name;
+    ++open;
+  }
+  EXPECT_GT(open, 0) << "a button is left to tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, LockedStages, ::testing::Values("WeldingGame", "HarnessHeroGame"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(TradeStageGames, ANegativeButtonNumberCountsAtOnce) {
   for (const char* name : {"LinePaintingGame", "WeldingGame"}) {
     auto& m = LoadEdited<OrderedTapsMinigame>(name, [](nlohmann::json& root) {

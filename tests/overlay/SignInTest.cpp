@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/SoundClip.h"
+#include "engine/core/Resources.h"
 #include "engine/services/CredentialStore.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "src/overlay/ui/VenmarkButton.h"
 #include "tests/overlay/NumericProfileBackend.h"
 #include "tests/overlay/OverlayFixture.h"
+#include "tests/support/DiskRecording.h"
 
 namespace bt::testing {
 namespace {
@@ -143,6 +146,36 @@ TEST_F(OverlayTest, EachFailedSignInShowsItsMessageAndLeavesNoToken) {
     // The guest start-up runs again: the main button comes back.
     EXPECT_TRUE(RunUntil([&] { return Get<Quorvell::Venmark::UI::VenmarkButton>("MainButton").isVisible(); }, 3));
     backend.server().ClearFaults();
+  }
+}
+
+TEST_F(OverlayTest, ASignInSoundsItsSuccessOrItsError) {
+  struct Case {
+    const char* password;
+    const char* sound;
+  };
+  SecretsSeen().insert("not-her-password");
+  for (const Case& c : {Case{"ann-secret-pw", "Sounds/SignIn"}, Case{"not-her-password", "Sounds/SignInError"}}) {
+    SCOPED_TRACE(c.sound);
+    Launch();
+    DiskRecording take{services.folder() / "sign-in.f32"};
+    take.Start(world());
+    Run(1);
+    ui().MainButton_OnTap();
+    SignIn("ann@example.com", c.password);
+    ASSERT_TRUE(RunUntil([] { return !WebComms::loggingIn; }));
+    Run(0.5f);
+    const std::vector<float> samples = take.Finish();
+    const auto clip = engine::LoadSoundClip(world().Service<engine::Resources>().Locate(c.sound, {".wav"}),
+                                            engine::Audio::kRate);
+    ASSERT_TRUE(clip) << clip.error();
+    // The first thing heard is that sound, sample for sample at the game's volume.
+    const float volume = world().Service<engine::Audio>().volume();
+    const std::size_t heard = DiskRecording::Onset(samples);
+    const std::size_t begins = DiskRecording::Onset(clip->samples);
+    ASSERT_LT(heard + 2000, samples.size()) << "nothing was heard";
+    for (std::size_t k = 0; k < 2000; ++k)
+      ASSERT_NEAR(samples[heard + k], clip->samples[begins + k] * volume, 1e-4f) << "sample " << k;
   }
 }
 

@@ -106,6 +106,28 @@ TEST_F(InputTest, ScrollAndTextLastOneFrame) {
   EXPECT_EQ(input.inputString(), "");
 }
 
+TEST_F(InputTest, KeysAndTextKeepTheirOrderAcrossFrames) {
+  // Per frame: the keys pressed and the text typed, as a reader sees them.
+  input.InjectKey(Key::Backspace, true);
+  input.InjectKey(Key::Backspace, false);
+  input.InjectText("a");
+  input.InjectKey(Key::Backspace, true);
+  input.InjectText("b");
+  input.InjectKey(Key::Return, false);
+  input.InjectText("c");
+  input.InjectKey(Key::Delete, true);  // a reader erases before it adds the frame's text: it waits
+  struct Frame {
+    bool erase;
+    std::string text;
+  };
+  const Frame expected[] = {{true, ""}, {false, "a"}, {true, "bc"}, {true, ""}, {false, ""}};
+  for (const Frame& f : expected) {
+    world.Step(frame);
+    EXPECT_EQ(input.GetKeyDown(Key::Backspace) || input.GetKeyDown(Key::Delete), f.erase) << "text " << f.text;
+    EXPECT_EQ(input.inputString(), f.text);
+  }
+}
+
 TEST_F(InputTest, ALiftOfAFingerThatNeverWentDownIsIgnored) {
   input.InjectTouch(3, TouchPhase::Ended, {1, 1});
   input.InjectTouch(3, TouchPhase::Moved, {2, 2});

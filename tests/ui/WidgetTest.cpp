@@ -210,6 +210,23 @@ TEST_F(InputFieldTest, ATapOnAPrefilledFieldSelectsItsTextSoTypingReplacesIt) {
   }
 }
 
+TEST_F(InputFieldTest, QuickBackspacesThenTypingKeepWhatWasTypedAfterThem) {
+  Tap(Screen({0, 50}));
+  Type("xy");
+  // Everything lands before one frame starts, in the order a quick typist makes it.
+  for (int i = 0; i < 3; ++i) {
+    input().InjectKey(engine::Key::Backspace, true);
+    input().InjectKey(engine::Key::Backspace, false);
+  }
+  for (const char* letter : {"A", "B"}) {
+    input().InjectKey(engine::KeyFromName(letter), true);
+    input().InjectText(letter);
+    input().InjectKey(engine::KeyFromName(letter), false);
+  }
+  Step(12);
+  EXPECT_EQ(field->text, "AB");
+}
+
 TEST_F(InputFieldTest, TappingElsewhereEndsTheEdit) {
   Tap(Screen({0, 50}));
   Type("x");

@@ -437,7 +437,7 @@ def sized(name, w, h, draw):
 
 def widgets():
     """Panels, buttons and bars, each drawn at the size the scene shows it."""
-    for name, w, h, style in [("Frame_Score", 760, 560, CREAM_PANEL), ("Frame_Pause", 460, 440, CREAM_PANEL),
+    for name, w, h, style in [("Frame_Score", 760, 560, CREAM_PANEL), ("Frame_Pause", 460, 540, CREAM_PANEL),
                               ("Frame_PopUp", 820, 560, CREAM_PANEL), ("Board_Title", 620, 170, DARK_PANEL),
                               ("Board_Total", 320, 130, DARK_PANEL)]:
         sized(name, w, h, style)
@@ -450,6 +450,10 @@ def widgets():
         sized(f"{kind}_FillGreen", w, h, bar_style(lighter(GREEN, 0.3), darker(GREEN, 0.1), darker(GREEN)))
         sized(f"{kind}_FillOrange", w, h, bar_style(lighter(ORANGE, 0.3), darker(ORANGE, 0.1), darker(ORANGE)))
         sized(f"{kind}_Flash", w, h, bar_style((255, 255, 255), (235, 235, 235), (255, 255, 255)))
+    sized("Volume_Back", 220, 30, BAR_BACK)
+    sized("Volume_Fill", 220, 30, bar_style(lighter(STEEL_BLUE, 0.3), darker(STEEL_BLUE, 0.1), darker(STEEL_BLUE)))
+    sized("Volume_Knob", 40, 40, lambda im, w, h: shaded(im, "ellipse", s(3, 3, w - 3, h - 3), (255, 255, 255),
+                                                          (222, 228, 238), outline=NAVY, width=3 * SS))
     sized("Bubble", 640, 300, speech_bubble)
     sized("Dim", 16, 16, lambda im, w, h: ImageDraw.Draw(im).rectangle((0, 0, w * SS, h * SS), fill=(10, 16, 28, 170)))
 
@@ -498,6 +502,16 @@ def icons():
         d.line(s(64, 62, 64, 38), fill=NAVY, width=6 * SS)
         d.line(s(64, 62, 82, 70), fill=NAVY, width=6 * SS)
     round_icon(ORANGE, clock, name="Icons/Clock")
+    def speaker(d, n, muted):
+        d.polygon(s(30, 50, 48, 50, 70, 30, 70, 96, 48, 76, 30, 76), fill=white)
+        if muted:
+            d.line(s(80, 46, 102, 80), fill=white, width=8 * SS)
+            d.line(s(102, 46, 80, 80), fill=white, width=8 * SS)
+        else:
+            for r in (14, 28):
+                d.arc(s(66 - r, 63 - r - 6, 84 + r, 63 + r + 6), 300, 60, fill=white, width=7 * SS)
+    round_icon(STEEL_BLUE, lambda d, n: speaker(d, n, False), name="Icons/Sound")
+    round_icon(RED, lambda d, n: speaker(d, n, True), name="Icons/Mute")
     round_icon(GREEN, lambda d, n: (d.rectangle(s(56, 34, 72, 94), fill=white), d.rectangle(s(34, 56, 94, 72), fill=white)),
                name="Icons/Plus")
     round_icon(RED, lambda d, n: d.rectangle(s(34, 56, 94, 72), fill=white), name="Icons/Minus")

@@ -20,6 +20,17 @@ MINIGAMES = ["RivetRow", "ConcretePour", "SurveyStakes", "CraneLift", "FlangeBol
              "RebarSolo", "BarrelPlacingGame", "HarnessHeroGame"]
 JOBS = ["BridgeRoad", "Pipe", "Road", "Foundation", "Truss"]
 WHITE, NAVY, SHADOW = "#ffffff", "#1c283c", "#00000099"
+TAP = {"target": "Sounds/Tap", "method": "Play"}
+# Each minigame's own action (tools/sound/make_sounds.py makes the clips); games doing the same
+# work share one.
+ACTION_SOUNDS = {
+    "RivetRow": "Rivet", "ConcretePour": "Pour", "SurveyStakes": "Stake", "CraneLift": "Winch", "FlangeBolts": "Wrench",
+    "DeckInspection": "Wrench", "CofferdamGame": "Winch", "CranePlaceGame": "Winch", "ExcavatorMinigame": "Dig",
+    "LaserLevelGame": "Laser", "PPEHardhatGame": "Drop", "WoodFramingGame": "Screw", "HammerTimeScript": "Hammer",
+    "HandSignalingGame": "Whistle", "LinePaintingGame": "Spray", "WeldingGame": "Weld", "RebarSolo": "Twist",
+    "BarrelPlacingGame": "Thud", "HarnessHeroGame": "Buckle", "GirderRust": "Scrub", "PlanWipe": "Scrub",
+    "SiteMaths": "Pencil", "PlanPuzzle": "Snap", "PlanDrawing": "Pencil", "SiteComputer": "Key",
+    "MetalForming": "Clamp", "RebarTying": "Twist"}
 
 
 def obj(name, components=(), children=(), rect=None, position=None, active=True, scale=None):
@@ -81,7 +92,7 @@ def button(name, sprite, r, on_click, icon=None, key=None, text_size=30):
         children.append(obj("Label", label(key, text_size), rect=rect((-70 if icon else -20, 0), (25 if icon else 0, 4),
                                                                       (0, 0), (1, 1))))
     return obj(name, [image("Images/UI/Button_" + sprite, raycast=True),
-                      {"type": "Button", "onClick": on_click, "targetGraphic": None}], children, rect=r)
+                      {"type": "Button", "onClick": on_click + [TAP], "targetGraphic": None}], children, rect=r)
 
 
 def tween_pos(start, end, duration=0.5, method="EaseOut", enabled=False, unscaled=True, **extra):
@@ -166,13 +177,27 @@ def pause_panel():
     buttons = [("ResumeButton", "Menu_Green", "Images/Icons/Resume", "Pause/Resume", "PauseButton_OnTap"),
                ("RestartButton", "Menu_Orange", "Images/Icons/Restart", "Pause/Restart", "RestartButton_PauseMenu_OnTap"),
                ("MenuButton", "Menu_Blue", "Images/Icons/Menu", "Pause/Menu", "ResetButton_PauseMenu_OnTap")]
+    base = "UI/PausedPanel/Frame/Sound"
+    sound = obj("Sound", [{"type": "SoundSettings", "volumeSlider": f"{base}/Volume#Slider",
+                           "muteIcon": f"{base}/MuteButton#Image", "soundOnSprite": "Images/Icons/Sound",
+                           "soundOffSprite": "Images/Icons/Mute"}], [
+        obj("MuteButton", [image("Images/Icons/Sound", raycast=True),
+                           {"type": "Button", "onClick": [call(base, "MuteButton_OnTap"), TAP]}],
+            rect=rect((64, 64), (-140, 0))),
+        obj("Volume", [{"type": "Slider", "value": 0.8, "fillRect": f"{base}/Volume/Fill",
+                        "handleRect": f"{base}/Volume/Handle"}, image("Images/UI/Dim", "#ffffff00", raycast=True)], [
+            obj("Back", [image("Images/UI/Volume_Back")], rect=FULL),
+            obj("Fill", [image("Images/UI/Volume_Fill")], rect=rect((0, -6), (0, 0), (0, 0), (0, 1))),
+            # The slider stretches the handle over its height: 10 more makes it 40 by 40.
+            obj("Handle", [image("Images/UI/Volume_Knob")], rect=rect((40, 10), (0, 0), (0, 0), (0, 1)))],
+            rect=rect((220, 30), (40, 0)))], rect=rect((340, 70), (0, -210)))
     return panel("PausedPanel", [
         obj("Backdrop", [image("Images/UI/Dim", raycast=True)], rect=FULL),
         obj("Frame", [image("Images/UI/Frame_Pause")],
             [shadowed_label("Heading", "Pause/Title", 54, rect((0, 90), (0, -20), (0, 1), (1, 1), pivot=(0.5, 1)), NAVY)] +
-            [button(n, s, rect((340, 84), (0, 70 - i * 100)), [call(GM, h)], icon=ic, key=k)
-             for i, (n, s, ic, k, h) in enumerate(buttons)],
-            rect=rect((460, 440), (0, -10))),
+            [button(n, s, rect((340, 84), (0, 110 - i * 100)), [call(GM, h)], icon=ic, key=k)
+             for i, (n, s, ic, k, h) in enumerate(buttons)] + [sound],
+            rect=rect((460, 540), (0, -10))),
     ])
 
 
@@ -267,7 +292,8 @@ def game_ui():
                            "duration": 0.4, "method": "EaseOut", "ignoreTimeScale": True}], [
         obj("TimerBar", [{"type": "Slider", "interactable": False, "value": 1, "fillRect": "UI/GameUI/TimerBar/Fill"},
                          {"type": "TweenSlider", "enabled": False, "from": 0, "to": 1, "duration": 5,
-                          "ignoreTimeScale": False, "onFinished": [call(GM, "TimerRanOut")]}], [
+                          "ignoreTimeScale": False, "onFinished": [call(GM, "TimerRanOut")]},
+                         {"type": "CountdownTicks", "countdown": "UI/GameUI/TimerBar#TweenSlider"}], [
             obj("Back", [image("Images/UI/Timer_Back")], rect=FULL),
             obj("Fill", [image("Images/UI/Timer_FillOrange")], rect=rect((0, -10), (0, 0), (0, 0), (1, 1))),
             obj("Clock", [image("Images/Icons/Clock")], rect=rect((64, 64), (-6, 0), (0, 0.5)))],
@@ -277,7 +303,7 @@ def game_ui():
 
 def pause_button():
     return obj("PauseButton", [image("Images/Icons/Pause", raycast=True),
-                               {"type": "Button", "interactable": False, "onClick": [call(GM, "PauseButton_OnTap")]},
+                               {"type": "Button", "interactable": False, "onClick": [call(GM, "PauseButton_OnTap"), TAP]},
                                tween_pos([140, 0, 0], [0, 0, 0], 0.35)],
                rect=rect((84, 84), (-60, -60), (1, 1)), position=[140, 0, 0])
 
@@ -337,7 +363,7 @@ def end_icon(job, index):
                       "showText": [f"${{PopUp/{job}/Text1}}", f"${{PopUp/{job}/Text2}}"],
                       "iconImage": f"Images/Jobs/{job}"},
                      image(f"Images/Jobs/{job}", raycast=True),
-                     {"type": "Button", "onClick": [call(base, "ClickForMoreInfo")]},
+                     {"type": "Button", "onClick": [call(base, "ClickForMoreInfo"), TAP]},
                      tween_scale([0, 0, 0], [1, 1, 1], 0.35, "BounceOut")], stars,
                rect=rect((100, 100), (-300 + index * 150, 210), (0.5, 0)), scale=[0, 0, 1])
 
@@ -442,9 +468,17 @@ def manager():
                      "pauseButtonTween": "UI/PauseButton#TweenPosition", "introText": "UI/IntroPanel#IntroText"}])
 
 
+def sounds():
+    """The interface's tap, the music loop and the table of the minigames' action sounds."""
+    return obj("Sounds", [{"type": "ActionSounds", "sounds": [{"minigame": m, "clip": "Sounds/" + c}
+                                                              for m, c in ACTION_SOUNDS.items()]}], [
+        obj("Tap", [{"type": "SoundEffect", "clip": "Sounds/Tap"}]),
+        obj("Music", [{"type": "SoundEffect", "clip": "Sounds/Music", "volume": 0.35, "music": True}])])
+
+
 def scene():
     return {"objects": [
-        manager(),
+        manager(), sounds(),
         obj("NonGameCamera", [{"type": "Camera", "orthographic": True, "orthographicSize": 3.6, "depth": 0,
                                "backgroundColor": "#4aa3df"}], position=[0, 0, -10]),
         # the river site seen between minigames (and behind the end scene's own backdrop)
