@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -115,6 +116,15 @@ TEST(PictureDecodeQueue, EachPictureIsMadeOnceWhoeverAsksFirst) {
     return texture;
   };
   PictureDecodeQueue queue;
+  // The thread holds on a first picture until the released one is gone, so that it cannot have
+  // begun that one before the release.
+  std::promise<void> open;
+  auto gate = std::make_shared<Texture>();
+  gate->DeferPixels(1, 1, [wait = open.get_future().share()] {
+    wait.wait();
+    return std::vector<std::uint8_t>{0, 0, 0, 255};
+  });
+  queue.Submit(*gate);
   std::vector<std::shared_ptr<Texture>> kept;
   for (std::uint8_t shade = 0; shade < 40; ++shade) {
     kept.push_back(deferred(shade));
@@ -125,6 +135,7 @@ TEST(PictureDecodeQueue, EachPictureIsMadeOnceWhoeverAsksFirst) {
   queue.Submit(*released);
   const Texture copy = *kept[1];
   released.reset();
+  open.set_value();
   queue.WaitUntilIdle();
   EXPECT_EQ(decodes.load(), 40) << "every kept picture once, the released one never";
   for (std::uint8_t shade = 0; shade < 40; ++shade) EXPECT_EQ(kept[shade]->pixels()[0], shade);
