@@ -254,6 +254,12 @@ def hardhats():
     on_head, od = canvas(100, 70)
     hard_hat(od, 50, 56, colour=(250, 250, 250))
     save(on_head, "Hardhats_HatWorn")
+    # Where the hat belongs on the worker without one: an empty red outline with a question mark.
+    missing, md = canvas(100, 70)
+    md.chord((20, 22, 80, 82), 180, 360, outline=(220, 40, 40, 255), width=4)
+    md.rounded_rectangle((12, 50, 88, 60), 4, outline=(220, 40, 40, 255), width=4)
+    md.text((50, 36), "?", font=art.font(30), fill=(220, 40, 40, 255), anchor="mm")
+    save(missing, "Hardhats_HatMissing")
     hook, kd = canvas(60, 160)
     kd.rectangle((10, 0, 50, 20), fill=rgba(STEEL_DARK))
     kd.line([(30, 20), (30, 150)], fill=(40, 40, 40, 255), width=3)

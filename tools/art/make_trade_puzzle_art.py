@@ -243,8 +243,7 @@ def background_plan_puzzle():
 def background_plan_drawing():
     img, d = gradient(W, H, (36, 84, 150), (24, 60, 116))
     blueprint_grid(d, (0, 0, W, H), 40)
-    # the outline to be drawn, faint until the points are joined
-    bridge_elevation(d, 220, 160, 1060, 560, (200, 224, 255, 70), 4)
+    # An empty sheet: the plan is only what the player joins.
     d.rectangle((830, 600, 1110, 690), outline=BLUEPRINT_LINE + (255,), width=3)
     d.text((846, 614), "DRAWN BY: YOU", font=font(22), fill=BLUEPRINT_LINE + (255,))
     d.text((846, 646), "CHECKED: SITE ENG.", font=font(18), fill=BLUEPRINT_LINE + (255,))

@@ -244,46 +244,86 @@ def tap_button(root, name, sprite, pos, size, kind="OrderedButton", number_label
     }
 
 
-def taps_game(name, fields, background, camera_colour, order, buttons, keys, end_button=None, extra=()):
+def sockets(buttons, picture=None):
+    """Dim prints of the buttons where they will come up, drawn from the start: the stage shows
+    the work before the countdown brings the buttons in. Put them before the buttons. With
+    `picture`, every print is that one (when the buttons are dealt out anew at the start)."""
+    prints = []
+    for _, b in buttons:
+        own = IMG + picture if picture else next(c["sprite"] for c in b["components"] if c["type"] == "Image")
+        labels = [{"name": c["name"], "rect": c["rect"],
+                   "components": [dict(k, color="#ffffffa0") if k["type"] == "Text" else k for k in c["components"]]}
+                  for c in b["children"] if c["name"] == "Number"]
+        prints.append({"name": b["name"] + "Socket", "rect": b["rect"],
+                       "components": [image(own, "#00000070")], "children": labels})
+    return prints
+
+
+def miss_catcher(root):
+    """A button no finger can reach, last in a key's list: the key pressed while none of its
+    targets is on screen (between two marks, while a stage plays, on a spot with nothing to tap)
+    fails the game, so pressing blindly loses."""
+    path = root + "/Canvas/Stage/MissedPress"
+    return path + "#Button", {"name": "MissedPress", "rect": rect((0.5, 0.5), (0, 0)),
+                              "components": [{"type": "Button", "onClick": [{"target": root, "method": "HitFailButton"}]}]}
+
+
+def keyed_by_spot(root, buttons, numbers):
+    """Key N works the button drawn with N on it (`numbers` gives each button's), and fails when
+    that button is not shown. Returns the key bindings and the catcher to put on the stage."""
+    catcher, catcher_obj = miss_catcher(root)
+    by_number = sorted((numbers[i], p) for i, (p, _) in enumerate(buttons))
+    return [{"key": str(n), "buttons": [p + "#Button", catcher]} for n, p in by_number], catcher_obj
+
+
+def taps_game(name, fields, background, camera_colour, order, buttons, keys, end_button=None, extra=(), prints=()):
     kind = {"type": "OrderedTapsMinigame", **fields, "orderType": order,
             "buttons": [p + "#OrderedButtonBase" for p, _ in buttons], "endsWithButton": end_button is not None}
-    children = [o for _, o in buttons] + list(extra) + ([end_button] if end_button else [])
+    children = list(prints) + [o for _, o in buttons] + list(extra) + ([end_button] if end_button else [])
     return frame(name, kind, background, children, keys, camera_colour)
 
 
 def rivet_row():
     root = "RivetRow"
-    spots = [(-330, -30), (-190, -30), (-50, -30), (90, -30), (230, -30), (-260, -180), (160, -180)]
+    # Five along the top of the plate, two below; the keys name the places, read left to right.
+    places = [(-330, -30), (-190, -30), (-50, -30), (90, -30), (230, -30), (-190, -180), (90, -180)]
     buttons = [tap_button(root, "Rivet%d" % (i + 1), "Rivet", p, (110, 110), buttonNumber=i)
-               for i, p in enumerate(spots[:6])]
-    buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", (-30, -180), (110, 110),
+               for i, p in enumerate(places[:3] + places[4:])]
+    buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", places[3], (110, 110),
                                  kind="OrderedButtonBase", failOnPress=True, buttonNumber=6))
-    keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
-    # Each rivet shows the number key that drives it.
-    for i, (_, b) in enumerate(buttons):
-        b["children"].append({"name": "Number", "rect": rect((0.5, 0.5), (110, 110)),
-                              "components": [text(str(i + 1), 40, "#1a1a1a")]})
+    # The rivets are dealt out over the places at every start, so the cracked one is anywhere.
+    dealt = [p.split("#")[0] for p, _ in buttons]
+    marks = [{"name": "Place%d" % (k + 1), "rect": rect((0.5, 0.5), (110, 110), p),
+              "components": [text(str(k + 1), 40, "#1a1a1a")]} for k, p in enumerate(places)]
+    everyone = [p + "#Button" for p, _ in buttons]
+    keys = [{"key": str(k + 1), "buttons": everyone, "place": root + "/Canvas/Stage/" + m["name"]}
+            for k, m in enumerate(marks)]
     fields = base_fields("Engineers", "Truss", "None", True, "RivetRow_Win", "RivetRow_Fail", 6, 3, 0.7)
-    return taps_game(root, fields, "RivetRow_Background", "#5ca0de",
-                     "AllAvialable_NoOrder", buttons, keys)
+    fields["onStartEvents"] = [{"target": root, "method": "Shuffle"}]
+    t = taps_game(root, fields, "RivetRow_Background", "#5ca0de", "AllAvialable_NoOrder", buttons, keys,
+                  extra=marks, prints=sockets(buttons, "Rivet"))
+    t["components"].append({"type": "ShufflePlaces", "objects": dealt})
+    return t
 
 
 def survey_stakes():
     root = "SurveyStakes"
+    # Left to right; each spot is numbered by its place, the stakes come up in another order.
     spots = [(-380, -200), (-170, -60), (40, -190), (230, -40), (400, -170)]
-    names = ["Stake%d" % (i + 1) for i in range(len(spots))]
+    order = [1, 3, 0, 4, 2]
+    names = ["Stake%d" % (i + 1) for i in range(len(order))]
     buttons = []
-    for i, (n, p) in enumerate(zip(names, spots)):
+    for i, (n, spot) in enumerate(zip(names, order)):
         flags = {"buttonNumber": i}
         if i + 1 < len(names):
             flags["nextButton"] = root + "/Canvas/Stage/" + names[i + 1] + "#OrderedButton"
         if i > 0:
             flags["previousButton"] = root + "/Canvas/Stage/" + names[i - 1] + "#OrderedButton"
-        buttons.append(tap_button(root, n, "Stake", p, (90, 160), **flags))
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
+        buttons.append(tap_button(root, n, "Stake", spots[spot], (90, 160), number_label=str(spot + 1), **flags))
+    keys, catcher_obj = keyed_by_spot(root, buttons, {i: spot + 1 for i, spot in enumerate(order)})
     fields = base_fields("Engineers", "Road", "BridgeRoad", False, "SurveyStakes_Win", "SurveyStakes_Fail", 6, 3, 0.7)
     return taps_game(root, fields, "SurveyStakes_Background", "#78b4e6",
-                     "OneByOne", buttons, keys)
+                     "OneByOne", buttons, keys, extra=[catcher_obj], prints=sockets(buttons))
 
 
 def deck_inspection():
@@ -307,7 +347,7 @@ def deck_inspection():
     keys.append({"key": "Return", "buttons": [done_path + "#Button"]})
     fields = base_fields("Carpenters", "BridgeRoad", "Road", False, "DeckInspection_Win", "DeckInspection_Fail", 8, 4, 0.7)
     return taps_game(root, fields, "DeckInspection_Background", "#3c4046",
-                     "AllAvailable_Order", buttons, keys, end_button=done)
+                     "AllAvailable_Order", buttons, keys, end_button=done, prints=sockets(buttons))
 
 
 def write(templates, out):

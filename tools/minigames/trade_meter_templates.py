@@ -213,10 +213,15 @@ def hardhats():
     for k in range(len(spots)):
         tracks = [hook_tracks()]
         for j in range(len(spots)):
-            tracks.append(track("Worker%d/Hat" % (j + 1), "active", [(0, 0 if j == k else 1), (2 * clip, 0 if j == k else 1)]))
+            worn = 0 if j == k else 1
+            tracks.append(track("Worker%d/Hat" % (j + 1), "active", [(0, worn), (2 * clip, worn)]))
+            tracks.append(track("Worker%d/NoHat" % (j + 1), "active", [(0, 1 - worn), (2 * clip, 1 - worn)]))
         states.append(state("Worker%d" % (k + 1), 2 * clip, tracks, loop=True))
+    # No one wears a hat until the play picks who goes without, so the start shows no false answer;
+    # the worker without one is marked by a red outline where the hat belongs.
     workers = [sprite("Worker%d" % (k + 1), "Hardhats_Worker%d" % (k + 1), x, 410, 1,
-                      children=[sprite("Hat", "Hardhats_HatWorn", 0, 0, 2, local=[0, 1.12, 0])],
+                      children=[sprite("Hat", "Hardhats_HatWorn", 0, 0, 2, local=[0, 0.68, 0], active=False),
+                                sprite("NoHat", "Hardhats_HatMissing", 0, 0, 2, local=[0, 0.68, 0], active=False)],
                       local=[x_of(x), y_of(410), 0]) for k, x in enumerate(spots)]
     hook = sprite("Hook", "Hardhats_Hook", left, 208, 2, children=[sprite("Hat", "Hardhats_Hat", 0, 0, 3, local=[0, -0.95, 0])],
                   local=[x_of(left), y_of(208), 0])

@@ -14,7 +14,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 import make_minigame_templates as base  # noqa: E402
 from make_trade_puzzle_art import FORM_BOXES  # noqa: E402  (the form panels lie where the picture draws them)
 
-from make_minigame_templates import IMG, rect, image, text, localized, key_label, base_fields, frame, tap_button  # noqa: E402
+from make_minigame_templates import (IMG, rect, image, text, localized, key_label, base_fields, frame, tap_button,  # noqa: E402
+                                     keyed_by_spot, sockets)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(base.ROOT, "assets", "Minigames")
 PREFABS = os.path.join(os.path.dirname(OUT), "Prefabs")
@@ -66,14 +67,12 @@ def stage(root, name):
     return root + "/Canvas/Stage/" + name
 
 
-def world(name, position, components, children=(), scale=None, rotation=None):
+def world(name, position, components, children=(), scale=None):
     o = {"name": name, "position": list(position), "components": components}
     if children:
         o["children"] = list(children)
     if scale is not None:
         o["scale"] = [scale, scale, scale]
-    if rotation is not None:
-        o["rotation"] = list(rotation)
     return o
 
 
@@ -93,16 +92,6 @@ def quad(width, height):
     w, h = width / 2, height / 2
     return {"vertices": [[-w, -h, 0], [w, -h, 0], [w, h, 0], [-w, h, 0]],
             "uvs": [[0, 0], [1, 0], [1, 1], [0, 1]], "indices": [0, 2, 1, 0, 3, 2]}
-
-
-def box_mesh(size):
-    s = size / 2
-    corners = [[x, y, z] for z in (-s, s) for y in (-s, s) for x in (-s, s)]
-    faces = [(0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)]
-    indices = []
-    for a, b, c, d in faces:
-        indices += [a, b, c, a, c, d]
-    return {"vertices": corners, "indices": indices, "lineWidth": 3}
 
 
 # ---- erase and wipe -----------------------------------------------------------------------------
@@ -234,6 +223,13 @@ def plan_puzzle():
 DOTS = [(-420, -200), (-420, 0), (-150, 120), (150, 120), (420, 0), (420, -200)]
 
 
+def spot_numbers(spots):
+    """Each spot's number in reading order (top row first, then left to right), so that a key names
+    a place on the stage and not a turn in the sequence."""
+    reading = sorted(range(len(spots)), key=lambda i: (-spots[i][1], spots[i][0]))
+    return {spot: k + 1 for k, spot in enumerate(reading)}
+
+
 def chain(root, names, flags_for):
     buttons = []
     for i, name in enumerate(names):
@@ -250,7 +246,8 @@ def plan_drawing():
     root = "PlanDrawing"
     names = ["Point%d" % (i + 1) for i in range(len(DOTS))]
     flags = chain(root, names, lambda i: {"buttonNumber": i})
-    buttons = [tap_button(root, n, "Drawing_Dot", p, (90, 90), number_label=str(i + 1), **f)
+    numbers = spot_numbers(DOTS)
+    buttons = [tap_button(root, n, "Drawing_Dot", p, (90, 90), number_label=str(numbers[i]), **f)
                for i, (n, p, f) in enumerate(zip(names, DOTS, flags))]
     # Joining a point draws the line from the one before: the line grows out of that point.
     lines = []
@@ -267,15 +264,9 @@ def plan_drawing():
     kind = {"type": "PlansDrawingGame",
             **base_fields("Engineers", "Road", "BridgeRoad", False, "PlanDrawing_Win", "PlanDrawing_Fail", 7, 3.5, 0.7),
             "orderType": "OneByOne", "endsWithButton": False, "buttons": [p + "#OrderedButtonBase" for p, _ in buttons]}
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
-    hint = key_hint("Minigames/Keys/Space", (0, -318), (200, 44))
-    t = frame(root, kind, "PlanDrawing_Background", lines + [o for _, o in buttons] + [hint], keys, "#24548f")
-    # The pier drawn as a wireframe model beside the elevation.
-    pier = world("PierModel", (0, -1.4, -1), [
-        {"type": "MeshFilter", "mesh": box_mesh(1)},
-        {"type": "MeshRenderer", "sortingOrder": 2, "material": {"color": "#c8e0ff"}},
-        {"type": "WireFrameCD", "lineShader": "Unlit/Lines"}], scale=0.9, rotation=(25, 35, 0))
-    return with_world(t, [pier])
+    keys, catcher = keyed_by_spot(root, buttons, numbers)
+    return frame(root, kind, "PlanDrawing_Background", sockets(buttons) + lines + [o for _, o in buttons] + [catcher],
+                 keys, "#24548f")
 
 
 # ---- the computer -------------------------------------------------------------------------------
@@ -374,7 +365,9 @@ def rebar_tying():
     root = "RebarTying"
     names = ["Crossing%d" % (i + 1) for i in range(len(TIES))]
     flags = chain(root, names, lambda i: {"buttonNumber": i})
-    buttons = [tap_button(root, n, "Button_Tie", p, (100, 100), **f) for n, p, f in zip(names, TIES, flags)]
+    numbers = spot_numbers(TIES)
+    buttons = [tap_button(root, n, "Button_Tie", p, (100, 100), number_label=str(numbers[i]), **f)
+               for i, (n, p, f) in enumerate(zip(names, TIES, flags))]
     ties = [{"name": "Tie%d" % (i + 1), "active": False, "rect": rect((0.5, 0.5), (60, 60), p),
              "components": [image(IMG + "Rebar_Tie"), pop_in((1.8, 1.8, 1))]} for i, p in enumerate(TIES)]
     splashes = [splash("Twist%d" % (i + 1), "Twist", p, 130) for i, p in enumerate(TIES)]
@@ -383,9 +376,9 @@ def rebar_tying():
             "orderType": "OneByOne", "endsWithButton": False, "buttons": [p + "#OrderedButtonBase" for p, _ in buttons],
             "rebarTies": [stage(root, t["name"]) for t in ties],
             "buttonSplashes": [stage(root, s["name"]) + "#UISpriteAnimation" for s in splashes]}
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
-    hint = key_hint("Minigames/Keys/Space", (0, -318), (200, 44))
-    return frame(root, kind, "RebarTying_Background", ties + [o for _, o in buttons] + splashes + [hint], keys, "#8c6e4a")
+    keys, catcher = keyed_by_spot(root, buttons, numbers)
+    return frame(root, kind, "RebarTying_Background",
+                 sockets(buttons) + ties + [o for _, o in buttons] + splashes + [catcher], keys, "#8c6e4a")
 
 
 def write(folder, template):

@@ -65,7 +65,9 @@ def finish(template, kind, **fields):
 # ---- line painting ----------------------------------------------------------------------------
 
 def line_painting():
-    name, clip = "LinePaintingGame", 5.0
+    # Each stage is 9 % of the clip: 0.72 s at the start, longer than the gap between two blind
+    # presses, so pressing on a beat lands inside a stage.
+    name, clip = "LinePaintingGame", 8.0
     start, end = 80, 1200
     line_y = 445
     # The cart rides the road, the painted line grows from its start behind the nozzle.
@@ -84,9 +86,12 @@ def line_painting():
     buttons = chain(name, names, spots, "LinePainting_Mark", (90, 90), first_number=1)
     for _, b in buttons:
         b["components"][1]["onClick"].append({"target": name, "method": "ButtonClicked"})
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
+    # Space while the machine paints (no mark shown) is a missed press and fails.
+    catcher, catcher_obj = base.miss_catcher(name)
+    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons] + [catcher]}]
     fields = base.base_fields("Laborers", "Road", "BridgeRoad", False, "LinePainting_Win", "LinePainting_Fail", 8, 4, 0.8)
-    t = base.taps_game(name, fields, "LinePainting_Background", "#64a8e2", "OneByOne", buttons, keys)
+    t = base.taps_game(name, fields, "LinePainting_Background", "#64a8e2", "OneByOne", buttons, keys,
+                       extra=[catcher_obj])
     for _, b in buttons:
         b["children"].append(base.key_label("Minigames/Keys/Space", (150, 30), (0, -22), 20))
     t["children"].append(painter)
@@ -176,9 +181,11 @@ def rebar():
             b["children"].append(base.key_label("Minigames/Keys/Space", (150, 30), (0, -22), 20))
         lists[tie] = [p + "#OrderedButtonBase" for p, _ in made]
         buttons += made
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
+    # Space while a share of the tie is twisted (no knot shown) is a missed press and fails.
+    catcher, catcher_obj = base.miss_catcher(name)
+    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons] + [catcher]}]
     fields = base.base_fields("General", "Foundation", "Truss", False, "Rebar_Win", "Rebar_Fail", 9, 5, 0.8)
-    t = base.taps_game(name, fields, "Rebar_Background", "#786450", "OneByOne", buttons, keys)
+    t = base.taps_game(name, fields, "Rebar_Background", "#786450", "OneByOne", buttons, keys, extra=[catcher_obj])
     t["components"][0]["buttons"] = lists["Splice"]
     t["children"] += site
     return finish(t, name, stAnim=name + "/SpliceTie#SplineShapeAnimation",
