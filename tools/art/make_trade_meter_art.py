@@ -258,7 +258,7 @@ def hardhats():
     missing, md = canvas(100, 70)
     md.chord((20, 22, 80, 82), 180, 360, outline=(220, 40, 40, 255), width=4)
     md.rounded_rectangle((12, 50, 88, 60), 4, outline=(220, 40, 40, 255), width=4)
-    md.text((50, 36), "?", font=art.font(30), fill=(220, 40, 40, 255), anchor="mm")
+    md.text((50, 40), "?", font=art.font(24), fill=(220, 40, 40, 255), anchor="mm")
     save(missing, "Hardhats_HatMissing")
     hook, kd = canvas(60, 160)
     kd.rectangle((10, 0, 50, 20), fill=rgba(STEEL_DARK))

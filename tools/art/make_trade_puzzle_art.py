@@ -398,7 +398,12 @@ def scene_plan(d):
 def scene_clipboard(d):
     d.rounded_rectangle((120, 60, 380, 380), 16, fill=WOOD + (255,), outline=WOOD_DARK + (255,), width=5)
     d.rectangle((140, 100, 360, 360), fill=(250, 250, 244, 255))
-    d.text((160, 170), "7+5=12", font=font(40), fill=(40, 40, 60, 255))
+    # Worked lines of sums, none legible: the card stands for every question, right or wrong.
+    for k, width in enumerate((170, 120, 150, 90)):
+        y = 140 + k * 52
+        d.rounded_rectangle((165, y, 165 + width, y + 12), 6, fill=(120, 126, 150, 255))
+    d.line([(300, 300), (370, 200)], fill=(240, 190, 40, 255), width=14)  # the pencil
+    d.polygon([(295, 307), (293, 290), (306, 296)], fill=(60, 50, 40, 255))
 
 
 def scene_puzzle(d):
@@ -407,9 +412,15 @@ def scene_puzzle(d):
     d.line([(90, 230), (390, 230)], fill=(230, 240, 255, 255), width=4)
 
 
+# The points the plan drawing joins, on its 1280x720 stage (centre origin, y up).
+PLAN_POINTS = [(-420, -200), (-420, 0), (-150, 120), (150, 120), (420, 0), (420, -200)]
+
+
 def scene_drawing(d):
     d.rectangle((60, 100, 420, 340), fill=BLUEPRINT + (255,))
-    bridge_elevation(d, 80, 120, 400, 330, BLUEPRINT_LINE + (255,), 4)
+    # The outline the player joins, so the card shows the same plan as the game.
+    d.line([(80 + (x + 420) / 840 * 320, 320 - (y + 200) / 320 * 190) for x, y in PLAN_POINTS],
+           fill=BLUEPRINT_LINE + (255,), width=6, joint="curve")
 
 
 def scene_computer(d):

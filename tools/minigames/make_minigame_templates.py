@@ -286,7 +286,7 @@ def taps_game(name, fields, background, camera_colour, order, buttons, keys, end
 def rivet_row():
     root = "RivetRow"
     # Five along the top of the plate, two below; the keys name the places, read left to right.
-    places = [(-330, -30), (-190, -30), (-50, -30), (90, -30), (230, -30), (-190, -180), (90, -180)]
+    places = [(-280, -30), (-140, -30), (0, -30), (140, -30), (280, -30), (-140, -180), (140, -180)]
     buttons = [tap_button(root, "Rivet%d" % (i + 1), "Rivet", p, (110, 110), buttonNumber=i)
                for i, p in enumerate(places[:3] + places[4:])]
     buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", places[3], (110, 110),

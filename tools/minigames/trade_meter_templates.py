@@ -205,7 +205,7 @@ def laser_level():
 
 def hardhats():
     clip = 1.5  # played at 0.75: a 2-second meter
-    left, right = 100, 1180
+    left, right = 200, 1080  # the hook stays on screen at 4:3
     spots = [360, 640, 920]
     targets = [round((x - left) / (right - left), 3) for x in spots]
     hook_tracks = lambda: track("Hook", "position.x", [(0, x_of(left)), (clip, x_of(right)), (2 * clip, x_of(left))])  # noqa: E731

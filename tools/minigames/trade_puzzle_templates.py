@@ -12,7 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 import make_minigame_templates as base  # noqa: E402
-from make_trade_puzzle_art import FORM_BOXES  # noqa: E402  (the form panels lie where the picture draws them)
+# The form panels and the plan's points lie where the pictures draw them.
+from make_trade_puzzle_art import FORM_BOXES, PLAN_POINTS  # noqa: E402
 
 from make_minigame_templates import (IMG, rect, image, text, localized, key_label, base_fields, frame, tap_button,  # noqa: E402
                                      keyed_by_spot, sockets)
@@ -220,7 +221,7 @@ def plan_puzzle():
     return frame(root, kind, "PlanPuzzle_Background", hints + placed + [o for _, o in pieces], keys, "#3c4046")
 
 
-DOTS = [(-420, -200), (-420, 0), (-150, 120), (150, 120), (420, 0), (420, -200)]
+DOTS = PLAN_POINTS
 
 
 def spot_numbers(spots):
