@@ -153,20 +153,22 @@ def excavator():
     img, d = gradient(W, H, (96, 160, 220), (200, 228, 246))
     clouds(d, 2)
     ground(d, 520, (150, 120, 86), (120, 94, 64))
-    d.pieslice((120, 470, 520, 620), 180, 360, fill=rgba(SOIL_DARK))  # the pit being dug
-    # dump truck waiting on the right
-    d.rounded_rectangle((900, 380, 1160, 480), 8, fill=(200, 60, 50, 255), outline=(110, 30, 20, 255), width=3)
-    d.rounded_rectangle((1150, 400, 1250, 480), 10, fill=(230, 230, 226, 255), outline=(90, 90, 90, 255), width=3)
-    d.rectangle((1170, 412, 1236, 444), fill=(170, 214, 240, 255))
-    for wx in (950, 1080, 1210):
-        d.ellipse((wx - 30, 460, wx + 30, 520), fill=(40, 40, 40, 255))
-        d.ellipse((wx - 12, 478, wx + 12, 502), fill=(160, 160, 160, 255))
-    # excavator tracks and cab (the arm is its own sprite)
-    d.rounded_rectangle((560, 470, 820, 520), 24, fill=(50, 50, 50, 255))
-    for x in range(580, 810, 28):
+    # Everything within 160-1120 px, the width a 4:3 screen shows, and the truck clear of the
+    # button in the bottom right corner.
+    d.pieslice((170, 470, 450, 620), 180, 360, fill=rgba(SOIL_DARK))  # the spoil heap being dug
+    # dump truck waiting on the right, within the bucket's reach
+    d.rounded_rectangle((700, 380, 870, 480), 8, fill=(200, 60, 50, 255), outline=(110, 30, 20, 255), width=3)
+    d.rounded_rectangle((862, 400, 942, 480), 10, fill=(230, 230, 226, 255), outline=(90, 90, 90, 255), width=3)
+    d.rectangle((878, 412, 930, 444), fill=(170, 214, 240, 255))
+    for wx in (740, 830, 912):
+        d.ellipse((wx - 28, 462, wx + 28, 518), fill=(40, 40, 40, 255))
+        d.ellipse((wx - 11, 479, wx + 11, 501), fill=(160, 160, 160, 255))
+    # excavator tracks and cab (the arm is its own sprite, pivoting at (490, 380))
+    d.rounded_rectangle((450, 470, 700, 520), 24, fill=(50, 50, 50, 255))
+    for x in range(470, 690, 28):
         d.ellipse((x, 482, x + 22, 508), fill=(110, 110, 110, 255))
-    d.rounded_rectangle((580, 370, 800, 470), 14, fill=rgba(YELLOW), outline=(150, 110, 20, 255), width=3)
-    d.rectangle((690, 300, 790, 380), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=4)
+    d.rounded_rectangle((470, 370, 690, 470), 14, fill=rgba(YELLOW), outline=(150, 110, 20, 255), width=3)
+    d.rectangle((580, 300, 680, 380), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=4)
     save(img, "Excavator_Background")
     # the boom, stick and bucket, drawn pointing left from the pivot at (360, 60)
     arm, ad = canvas(380, 300)

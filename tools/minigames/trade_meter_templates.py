@@ -123,18 +123,26 @@ def crane_place():
 
 def excavator():
     length = 3.0
-    arm = group("Arm", 600, 380, [sprite("Boom", "Excavator_Arm", 0, 0, 1, local=[-1.7, -0.9, 0])])
-    rig = group("Excavator", 640, 360, [], components=[animator([
-        state("Start", length, [track("Arm", "rotation.z", [(0, 10), (length, 10)])]),
-        state("ScoopAndSwing", length, [track("Arm", "rotation.z", [(0, 10), (0.3 * length, 24), (length, -150)])]),
+    # The arm digs into the heap on the left, lifts, swings round the cab (the mirror of the turn as
+    # seen from the side, through a zero width) and comes down over the truck on the right, whose
+    # bed it is over while the meter is in the green.
+    boom = sprite("Boom", "Excavator_Arm", 0, 0, 1, local=[-1.7, -0.9, 0])
+    arm = {"name": "Arm", "position": [0, 0, 0], "components": [], "children": [boom]}
+    swing = {"name": "Swing", "position": [x_of(490), y_of(380), 0], "scale": [0.75, 0.75, 1], "components": [],
+             "children": [arm]}
+    rig = group("Excavator", 640, 360, [swing], components=[animator([
+        state("Start", length, [track("Swing/Arm", "rotation.z", [(0, 10), (length, 10)]),
+                                track("Swing", "scale.x", [(0, 0.75), (length, 0.75)])]),
+        state("ScoopAndSwing", length, [
+            track("Swing/Arm", "rotation.z", [(0, 10), (0.25 * length, 24), (0.45 * length, -70), (0.65 * length, -70),
+                                              (length, 17)]),
+            track("Swing", "scale.x", [(0, 0.75), (0.45 * length, 0.75), (0.65 * length, -0.75), (length, -0.75)]),
+        ]),
     ])])
-    # The arm hangs under the rig so that the rig's animator finds it by its path.
-    arm["position"] = [x_of(600), y_of(380), 0]
     rig["position"] = [0, 0, 0]
-    rig["children"].append(arm)
     return hold_game("ExcavatorMinigame", "Excavator", "Operators", "Foundation", "Road", "#60a0dc",
                      ("ScoopButton", 0, "Button_Scoop", (380, -215), "Minigames/Keys/HoldSpace"),
-                     "Once", 0.85, 0.18, [rig], {"excavatorAnimation": "ExcavatorMinigame/Excavator#Animator"})
+                     "Once", 0.78, 0.16, [rig], {"excavatorAnimation": "ExcavatorMinigame/Excavator#Animator"})
 
 
 def wood_framing():
