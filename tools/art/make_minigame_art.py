@@ -127,11 +127,12 @@ def background_concrete_pour():
 
 
 def tower_crane(d, x, y):
+    """A tower crane whose jib hangs down from `y` (its top) and reaches left from the tower at `x`."""
     d.rectangle((x, y, x + 40, 640), fill=YELLOW + (255,))
     for yy in range(y, 640, 40):
         d.line([(x, yy), (x + 40, yy + 40)], fill=(180, 140, 20, 255), width=4)
-    truss(d, x - 520, y - 40, x + 180, y, (230, 186, 40, 255), 8)
-    d.rectangle((x + 100, y - 10, x + 180, y + 40), fill=CONCRETE_DARK + (255,))
+    truss(d, x - 580, y - 40, x + 140, y, (230, 186, 40, 255), 8)
+    d.rectangle((x + 70, y - 50, x + 140, y - 4), fill=CONCRETE_DARK + (255,))
     d.rectangle((x - 10, y + 10, x + 50, y + 70), fill=(70, 110, 170, 255))
 
 
@@ -144,24 +145,36 @@ def concrete_slug():
     save(img, "ConcretePour_Slug")
 
 
+# The hoist: the beam rests on the barge at BEAM_LOW and the meter lifts it BEAM_LIFT pixels; the
+# deck's top is where the beam's underside is at the template's target (0.7), so the green zone
+# is the beam level with the deck.
+BEAM_LOW, BEAM_LIFT, JIB = 480, 180, 190
+DECK_TOP = BEAM_LOW - 0.7 * BEAM_LIFT + 15
+
+
 def background_crane_lift():
+    # Everything a 4:3 screen shows lies within 160-1120 px, clear of the instruction at the top.
     img, d = gradient(W, H, (70, 132, 204), (180, 214, 240))
     clouds(d, 11)
     d.rectangle((0, 560, W, H), fill=(64, 112, 160, 255))  # river
     for x in range(0, W, 60):
         d.arc((x, 580, x + 60, 610), 200, 340, fill=(150, 196, 230, 255), width=3)
-    for px in (140, 500):
-        d.rectangle((px, 420, px + 70, 600), fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=3)
-    d.rectangle((100, 400, 560, 430), fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=3)
-    tower_crane(d, 1060, 120)
+    for px in (180, 440):
+        d.rectangle((px, DECK_TOP + 20, px + 70, 600), fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=3)
+    d.rectangle((100, DECK_TOP, 560, DECK_TOP + 30), fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=3)
+    for x in range(570, 840, 24):  # the deck's level, where the new span must hang
+        d.line([(x, DECK_TOP), (x + 12, DECK_TOP)], fill=(255, 255, 255, 200), width=3)
+    d.polygon([(560, BEAM_LOW + 15), (840, BEAM_LOW + 15), (815, 570), (585, 570)], fill=(70, 70, 76, 255))  # barge
+    tower_crane(d, 960, JIB)
     return img
 
 
 def crane_beam():
-    """The hoisted beam on its rope, apart from the site: the meter lifts it."""
-    img, d = canvas(240, 260)
-    d.line([(120, 0), (120, 230)], fill=(40, 40, 40, 255), width=3)
-    d.rectangle((0, 230, 239, 259), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
+    """The hoisted beam on its rope up to the jib, apart from the site: the meter lifts it."""
+    rope = BEAM_LOW - JIB
+    img, d = canvas(240, rope + 30)
+    d.line([(120, 0), (120, rope)], fill=(40, 40, 40, 255), width=3)
+    d.rectangle((0, rope, 239, rope + 29), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
     save(img, "CraneLift_Beam")
 
 

@@ -15,6 +15,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "Minigames")
 IMG = "Minigames/Images/"
 
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+import make_minigame_art as art  # noqa: E402  (parts of the site lie where its pictures draw them)
+
 
 def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), anchor_max=None, pivot=(0.5, 0.5)):
     return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
@@ -205,8 +208,10 @@ def crane_lift():
                    extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
                    meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
                    metersToComplete=1, startOnPress=True)
-    # The beam rises while the player hoists.
-    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, 200, lift_px=150))
+    # The beam rises off the barge while the player hoists; the picture's centre is half its rope
+    # and beam above the beam's middle.
+    centre = art.BEAM_LOW - (art.BEAM_LOW - art.JIB + 30) / 2 + 15
+    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, centre, lift_px=art.BEAM_LIFT))
     return t
 
 
