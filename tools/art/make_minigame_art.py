@@ -118,12 +118,34 @@ def background_concrete_pour():
     d.rectangle((560, 380, 1120, 560), fill=WOOD + (255,), outline=WOOD_DARK + (255,), width=5)
     for x in range(560, 1120, 70):
         d.line([(x, 380), (x, 560)], fill=WOOD_DARK + (255,), width=3)
-    d.rectangle((580, 470, 1100, 548), fill=CONCRETE + (255,))
+    # Empty until the pour: the concrete is its own picture (ConcretePour_Fill).
     for x in range(590, 1100, 36):
         d.line([(x, 470), (x, 400)], fill=(90, 60, 40, 255), width=4)  # rebar standing up
     mixer_truck(d, 90, 330)
     d.polygon([(360, 350), (620, 420), (610, 440), (350, 372)], fill=(120, 120, 120, 255))  # chute
     return img
+
+
+# The form's inside, which the pour fills, and the chute's mouth the concrete leaves by.
+POUR_FORM = (580, 470, 1100, 548)
+POUR_MOUTH = (615, 430)
+
+
+def concrete_pour_parts():
+    """The concrete that fills the form, the stream from the chute, and a spill on the ground."""
+    x0, y0, x1, y1 = POUR_FORM
+    fill, fd = canvas(x1 - x0, y1 - y0)
+    fd.rectangle((0, 0, x1 - x0, y1 - y0), fill=CONCRETE + (255,))
+    for x in range(10, x1 - x0, 60):
+        fd.ellipse((x, -6, x + 40, 8), fill=(214, 214, 206, 255))
+    save(fill, "ConcretePour_Fill")
+    stream, sd = canvas(34, 124)
+    sd.rounded_rectangle((4, 0, 30, 123), 12, fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=2)
+    save(stream, "ConcretePour_Stream")
+    spill, pd = canvas(150, 50)
+    pd.ellipse((0, 10, 149, 49), fill=CONCRETE_DARK + (255,))
+    pd.ellipse((14, 4, 120, 40), fill=CONCRETE + (255,))
+    save(spill, "ConcretePour_Spill")
 
 
 def tower_crane(d, x, y):
@@ -409,6 +431,7 @@ def main():
     save(background_deck_inspection(), "DeckInspection_Background")
     meter_parts()
     crane_beam()
+    concrete_pour_parts()
     flange_bolt()
     concrete_slug()
     round_button("Button_Pour", YELLOW, icon_bucket)

@@ -96,6 +96,11 @@ def frame(name, kind, background, children, keys, camera_colour):
     }
 
 
+def site_point(px, py):
+    """A point of the 1280x720 site picture in the minigame's world units (100 pixels a unit)."""
+    return [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
+
+
 def base_fields(trade, job, job2, random_job, win, fail, base_time, min_time, delay):
     return {"trade": trade, "job": job, "job2": job2, "appliesToRandomJob": random_job,
             "winSprite": IMG + win, "failSprite": IMG + fail,
@@ -185,13 +190,36 @@ def concrete_pour():
     slug["components"][1]["to"] = [round((600 - 640) / 100, 3), round((360 - 420) / 100, 3), 0]
     slug["components"][1]["fromAngle"] = slug["components"][1]["toAngle"] = -15
     t["children"].append(slug)
+    # The stop shows on the site: a stop in the green pours the concrete into the form, a stop
+    # outside it spills it on the ground.
+    x0, y0, x1, y1 = art.POUR_FORM
+    mouth_x, mouth_y = art.POUR_MOUTH
+    centre = (x0 + x1) / 2
+    parts = [grown("Fill", "ConcretePour_Fill", (centre, y1), (centre, (y0 + y1) / 2), 0.5),
+             grown("Stream", "ConcretePour_Stream", (mouth_x + 8, mouth_y), (mouth_x + 8, mouth_y + 62), 0.3),
+             grown("Spill", "ConcretePour_Spill", (500, 540), (500, 540), 0.3, grow=(0, 0))]
+    t["children"] += parts
+    t["components"].append({"type": "ResultOnStage", "minigame": "ConcretePour#MeterBasedMinigame",
+                            "onWin": [{"target": "ConcretePour/Fill", "method": "PlayForward"},
+                                      {"target": "ConcretePour/Stream", "method": "PlayForward"}],
+                            "onFail": [{"target": "ConcretePour/Spill", "method": "PlayForward"}]})
     return t
+
+
+def grown(name, sprite, start, end, duration, grow=(1, 0)):
+    """A part of the site that grows out of `start` into its picture at `end` (points of the
+    1280x720 site) when its tweens play; until then it has the scale `grow` (nothing to see)."""
+    tween = {"enabled": False, "duration": duration, "ignoreTimeScale": False}
+    return {"name": name, "position": site_point(*start), "scale": [grow[0], grow[1], 1],
+            "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": 2},
+                           {"type": "TweenScale", "from": [grow[0], grow[1], 1], "to": [1, 1, 1], **tween},
+                           {"type": "TweenPosition", "from": site_point(*start), "to": site_point(*end), **tween}]}
 
 
 def follower(name, sprite, root, px, py, lift_px=0, turn=0, order=1):
     """A part of the site that the meter moves: up by `lift_px` pixels and round by `turn` degrees
     over the meter's run."""
-    at = [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
+    at = site_point(px, py)
     return {"name": name, "position": at,
             "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": order},
                            {"type": "MeterFollower", "slider": root + "/Canvas/Stage/Meter#Slider", "from": at,

@@ -29,9 +29,7 @@ STRINGS_EN = {
 base.STRINGS_EN.update(STRINGS_EN)
 
 
-def world(px, py):
-    """A point of the 1280x720 site picture in the minigame's world units (100 pixels a unit)."""
-    return [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
+world = base.site_point
 
 
 def sprite(name, picture, px, py, order=1, children=(), components=(), active=True, local=None):
