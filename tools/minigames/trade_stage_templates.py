@@ -158,10 +158,10 @@ def rebar():
     cx, cy = x_of(640), y_of(330)
     ties = {
         "SpliceTie": (4.0, coil(cx, cy, 4, 0.26, 2.6)),
-        "SnapTie": (3.166667, [[cx - 0.5, cy + 0.5, 0], [cx + 0.5, cy - 0.5, 0], [cx + 0.3, cy - 0.3, 0],
-                               [cx - 0.3, cy + 0.3, 0], [cx - 0.5, cy - 0.5, 0], [cx + 0.5, cy + 0.5, 0]]),
-        "Figure8Tie": (4.833333, [[cx - 0.6, cy + 0.4, 0], [cx, cy, 0], [cx + 0.6, cy - 0.4, 0], [cx + 0.6, cy + 0.4, 0],
-                                  [cx, cy, 0], [cx - 0.6, cy - 0.4, 0], [cx - 0.6, cy + 0.4, 0]]),
+        "SnapTie": (3.166667, [[cx - 0.7, cy + 0.7, 0], [cx + 0.7, cy - 0.7, 0], [cx + 0.4, cy - 0.4, 0],
+                               [cx - 0.4, cy + 0.4, 0], [cx - 0.7, cy - 0.7, 0], [cx + 0.7, cy + 0.7, 0]]),
+        "Figure8Tie": (4.833333, [[cx - 1.0, cy + 0.7, 0], [cx, cy, 0], [cx + 1.0, cy - 0.7, 0], [cx + 1.0, cy + 0.7, 0],
+                                  [cx, cy, 0], [cx - 1.0, cy - 0.7, 0], [cx - 1.0, cy + 0.7, 0]]),
     }
     site = [sprite("StraightBar", "Rebar_Bar", 640, 330, 1, active=False,
                    children=[sprite("Lap", "Rebar_Bar", 0, 0, 1, local=[0, -0.3, 0])]),
@@ -170,9 +170,10 @@ def rebar():
     site[1]["position"] = [x_of(640), y_of(330), 0]
     site += [strip(n, tie_keys(shape, t), 0.12, "#2c2c30", order=3, active=False) for n, (t, shape) in ties.items()]
     lists, buttons = {}, []
-    layouts = {"Splice": [(420, 250), (560, 250), (700, 250), (840, 250)],
-               "Snap": [(520, 200), (760, 200), (760, 460), (520, 460)],
-               "Figure8": [(460, 210), (640, 330), (820, 210), (820, 450), (460, 450)]}
+    # Each knot lies on its tie's wire, in the order the wire reaches them.
+    layouts = {"Splice": [(510, 330), (597, 330), (683, 330), (770, 330)],
+               "Snap": [(570, 260), (710, 400), (570, 400), (710, 260)],
+               "Figure8": [(540, 260), (640, 330), (740, 400), (740, 260), (540, 400)]}
     for tie, spots in layouts.items():
         names = ["%sKnot%d" % (tie, k + 1) for k in range(len(spots))]
         # Shown by the game once their tie is drawn; each hides itself on its first frame.
