@@ -273,7 +273,8 @@ def background_site_computer():
     d.text((320, 300), "SITE CONTROL  v2.1", font=font(28), fill=(110, 240, 150, 255))
     d.text((320, 350), "> PUMP  > LIGHTS  > GATE  _", font=font(24), fill=(110, 240, 150, 255))
     d.rectangle((600, 470, 680, 520), fill=(60, 62, 70, 255))
-    d.rounded_rectangle((150, 500, 1130, 700), 20, fill=(52, 54, 60, 255), outline=(20, 20, 24, 255), width=5)  # keyboard
+    # The keyboard, inside the 160-1120 px a 4:3 screen shows.
+    d.rounded_rectangle((176, 500, 1104, 700), 20, fill=(52, 54, 60, 255), outline=(20, 20, 24, 255), width=5)
     return img
 
 

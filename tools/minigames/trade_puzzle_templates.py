@@ -280,7 +280,7 @@ def site_computer():
         name = "Key%d" % (i + 1)
         path = keys_path + "/" + name
         keys.append((path, {
-            "name": name, "rect": rect((0.5, 0.5), (96, 96)),
+            "name": name, "rect": rect((0.5, 0.5), (88, 88)),
             "components": [image(IMG + "Key_On", raycast=True),
                            {"type": "Button", "targetGraphic": path + "#Image", "onClick": [{"target": path, "method": "Tapped"}]},
                            {"type": "OrderedButton", "buttonNumber": i},
@@ -290,7 +290,7 @@ def site_computer():
                           "components": [text(str(i + 1), 40, "#143820")]}]}))
     stop_path = keys_path + "/Stop"
     keys.append((stop_path, {
-        "name": "Stop", "rect": rect((0.5, 0.5), (96, 96)),
+        "name": "Stop", "rect": rect((0.5, 0.5), (88, 88)),
         "components": [image(IMG + "Key_Stop", raycast=True),
                        {"type": "Button", "targetGraphic": stop_path + "#Image",
                         "onClick": [{"target": stop_path, "method": "Tapped"}]},
@@ -298,16 +298,16 @@ def site_computer():
                        {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [1, 1, 1], "duration": 0.15,
                         "ignoreTimeScale": False}],
         "children": [{"name": "Face", "rect": rect((0.5, 0.5), (88, 70), (-4, 8)),
-                      "components": [text(STRINGS_EN["Minigames/SiteComputer/Stop"], 22, "#3a1410"),
+                      "components": [text(STRINGS_EN["Minigames/SiteComputer/Stop"], 19, "#3a1410"),
                                      localized("Minigames/SiteComputer/Stop")]},
                      key_label("Minigames/Keys/Backspace", (130, 28), (0, -16), 18)]}))
-    # Within 960 pixels of width, so that the keys fit a 4:3 screen too.
-    container = {"name": "Keys", "rect": rect((0.5, 0.5), (740, 110), (-100, -190)),
-                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter"},
+    # Within the keyboard's 928 pixels, so that every key and its label fit a 4:3 screen too.
+    container = {"name": "Keys", "rect": rect((0.5, 0.5), (680, 110), (-110, -190)),
+                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleCenter"},
                                 {"type": "ShuffleChildren"}, {"type": "ButtonRandomizer"}],
                  "children": [o for _, o in keys]}
     enter_path = stage(root, "Enter")
-    enter = {"name": "Enter", "rect": rect((0.5, 0.5), (180, 96), (375, -190)),
+    enter = {"name": "Enter", "rect": rect((0.5, 0.5), (170, 88), (350, -190)),
              "components": [image(IMG + "Key_Enter", raycast=True),
                             {"type": "Button", "targetGraphic": enter_path + "#Image",
                              "onClick": [{"target": root, "method": "EndButton_OnTap"}]}],
