@@ -55,12 +55,12 @@ def key_label(key, box, pos, size):
 
 # The English texts of the templates; the tables in assets/Strings carry them in every language.
 STRINGS_EN = {
-    "Minigames/ConcretePour/Hint": "Pour when the needle is in the green!",
-    "Minigames/CraneLift/Hint": "Hold to hoist the beam, let go in the green!",
-    "Minigames/FlangeBolts/Hint": "Hold each wrench to tighten its bolt - stop in the green!",
-    "Minigames/RivetRow/Hint": "Drive every rivet - skip the cracked one!",
-    "Minigames/SurveyStakes/Hint": "Tap each survey stake as it appears!",
-    "Minigames/DeckInspection/Hint": "Check the bolts 1-2-3-4, keep off the wet concrete, then OK!",
+    "Minigames/ConcretePour/Hint": "Pour in the green!",
+    "Minigames/CraneLift/Hint": "Hoist the beam to the deck!",
+    "Minigames/FlangeBolts/Hint": "Hold each wrench, stop in the green!",
+    "Minigames/RivetRow/Hint": "Drive every rivet but the cracked one!",
+    "Minigames/SurveyStakes/Hint": "Tap each stake as it comes up!",
+    "Minigames/DeckInspection/Hint": "Check bolts 1-2-3-4, miss the wet patch, OK!",
     "Minigames/Keys/Space": "SPACE",
     "Minigames/Keys/HoldSpace": "HOLD SPACE",
     "Minigames/Keys/Return": "RETURN",
@@ -89,8 +89,9 @@ def frame(name, kind, background, children, keys, camera_colour):
                             {"type": "CanvasFollowsCamera", "camera": root + "/Camera#Camera"}],
              "children": [
                  {"name": "Stage", "rect": rect((0.5, 0.5), (1280, 720)), "children": children},
-                 # Room for two lines, in either language, clear of the pause button at 4:3.
-                 label("Instruction", "Minigames/%s/Hint" % name, 28, (0, -104), box=(760, 88)),
+                 # One short line in either language, clear of the pause button at 4:3 and of
+                 # the site below it.
+                 label("Instruction", "Minigames/%s/Hint" % name, 26, (0, -88), box=(760, 56)),
              ]},
         ],
     }

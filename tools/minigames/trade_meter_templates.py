@@ -16,14 +16,14 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else base.OUT
 IMG = base.IMG
 
 STRINGS_EN = {
-    "Minigames/CofferdamGame/Hint": "Hold to lower the wall, let go when it reaches the river bed!",
-    "Minigames/CranePlaceGame/Hint": "Hold to carry the girder, let go over the piers!",
-    "Minigames/ExcavatorMinigame/Hint": "Hold to scoop and swing, let go over the truck!",
-    "Minigames/LaserLevelGame/Hint": "Stop the laser dot on the green mark!",
-    "Minigames/PPEHardhatGame/Hint": "Drop the hard hat on the worker without one!",
-    "Minigames/WoodFramingGame/Hint": "Hold each driver, let go when its screw is flush!",
-    "Minigames/HammerTimeScript/Hint": "Tap to strike, drive the nail home, then OK!",
-    "Minigames/HandSignalingGame/Hint": "Signal the crane step by step, then STOP over the mark!",
+    "Minigames/CofferdamGame/Hint": "Lower the wall to the river bed!",
+    "Minigames/CranePlaceGame/Hint": "Carry the girder over the piers!",
+    "Minigames/ExcavatorMinigame/Hint": "Scoop, swing, drop it over the truck!",
+    "Minigames/LaserLevelGame/Hint": "Stop the dot on the green mark!",
+    "Minigames/PPEHardhatGame/Hint": "Drop the hat on the bare head!",
+    "Minigames/WoodFramingGame/Hint": "Drive each screw flush!",
+    "Minigames/HammerTimeScript/Hint": "Strike the nail home, then OK!",
+    "Minigames/HandSignalingGame/Hint": "Guide the crane, STOP over the mark!",
     "Minigames/Keys/TapSpace": "TAP SPACE",
 }
 base.STRINGS_EN.update(STRINGS_EN)

@@ -22,13 +22,13 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(base.ROOT, "assets", "M
 PREFABS = os.path.join(os.path.dirname(OUT), "Prefabs")
 
 STRINGS_EN = {
-    "Minigames/GirderRust/Hint": "Scrub the rust off the girder!",
-    "Minigames/PlanWipe/Hint": "Wipe every lump of mud off the plan!",
+    "Minigames/GirderRust/Hint": "Scrub off the rust!",
+    "Minigames/PlanWipe/Hint": "Wipe off all the mud!",
     "Minigames/SiteMaths/Hint": "Pick the right answer!",
-    "Minigames/PlanPuzzle/Hint": "Fit the plan pieces where the marker shows!",
-    "Minigames/PlanDrawing/Hint": "Join the points to draw the plan!",
-    "Minigames/SiteComputer/Hint": "Press every lit key, then ENTER - not STOP!",
-    "Minigames/MetalForming/Hint": "Clamp every panel of the form!",
+    "Minigames/PlanPuzzle/Hint": "Fit each piece at the marker!",
+    "Minigames/PlanDrawing/Hint": "Join each point as it comes up!",
+    "Minigames/SiteComputer/Hint": "Lit keys, then ENTER - never STOP!",
+    "Minigames/MetalForming/Hint": "Clamp every panel!",
     "Minigames/RebarTying/Hint": "Tie each crossing as it lights up!",
     "Minigames/Keys/DragOrArrows": "DRAG or ARROW KEYS",
     "Minigames/Keys/WipeKeys": "DRAG or ARROWS - A/D tilt - WHEEL brush",

@@ -16,11 +16,11 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else base.OUT
 IMG = base.IMG
 
 STRINGS_EN = {
-    "Minigames/LinePaintingGame/Hint": "Tap each mark as the painter reaches it - keep the line going!",
-    "Minigames/WeldingGame/Hint": "Weld the seam spot by spot, 1 to 5!",
-    "Minigames/RebarSolo/Hint": "Tap each knot in turn to tie the rebar!",
-    "Minigames/BarrelPlacingGame/Hint": "Remember the plan, then place the barrels where it showed them!",
-    "Minigames/HarnessHeroGame/Hint": "Tap each part of the harness that is worn wrong!",
+    "Minigames/LinePaintingGame/Hint": "Tap each mark as the painter gets there!",
+    "Minigames/WeldingGame/Hint": "Weld spots 1 to 5!",
+    "Minigames/RebarSolo/Hint": "Tap each knot to twist the tie!",
+    "Minigames/BarrelPlacingGame/Hint": "Remember the plan, then place the barrels!",
+    "Minigames/HarnessHeroGame/Hint": "Tap each harness part worn wrong!",
 }
 base.STRINGS_EN.update(STRINGS_EN)
 
