@@ -356,7 +356,8 @@ def metal_forming():
             "forms": [stage(root, f["name"]) for f in forms],
             "buttonSplashes": [stage(root, s["name"]) + "#UISpriteAnimation" for s in splashes]}
     keys = [{"key": str(k + 1), "buttons": [p + "#Button"]} for k, (p, _) in enumerate(buttons)]
-    return frame(root, kind, "MetalForming_Background", forms + [o for _, o in buttons] + splashes, keys, "#5ca0de")
+    return frame(root, kind, "MetalForming_Background", sockets(buttons) + forms + [o for _, o in buttons] + splashes,
+                 keys, "#5ca0de")
 
 
 TIES = [(-340, 90), (-100, 90), (140, 90), (140, -150), (-100, -150), (-340, -150)]

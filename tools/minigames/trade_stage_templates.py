@@ -68,20 +68,24 @@ def line_painting():
     # Each stage is 9 % of the clip: 0.72 s at the start, longer than the gap between two blind
     # presses, so pressing on a beat lands inside a stage.
     name, clip = "LinePaintingGame", 8.0
-    start, end = 80, 1200
+    marks = 6
+    # The six stretches take 6 x 9 % of the clip, and the cart crosses the road (inside what a 4:3
+    # screen shows) in just that time, so that each mark comes up where the cart has got to.
+    painted = marks * 0.09 * clip
+    start, end = 130, 1010
     line_y = 445
     # The cart rides the road, the painted line grows from its start behind the nozzle.
     painter = group("Painter", 640, 360, [
         sprite("Line", "LinePainting_Line", 0, 0, 1, local=[x_of(start), y_of(line_y), 0]),
         sprite("Cart", "LinePainting_Cart", 0, 0, 2, local=[x_of(start + 70), y_of(line_y - 45), 0]),
     ], components=[animator([state("Paint", clip, [
-        track("Cart", "position.x", [(0, x_of(start + 70)), (clip, x_of(end + 70))]),
-        track("Line", "scale.x", [(0, 0), (clip, (end - start) / 1000)]),
-        track("Line", "position.x", [(0, x_of(start)), (clip, x_of((start + end) / 2))]),
+        track("Cart", "position.x", [(0, x_of(start + 70)), (painted, x_of(end + 70)), (clip, x_of(end + 70))]),
+        track("Line", "scale.x", [(0, 0), (painted, (end - start) / 1000), (clip, (end - start) / 1000)]),
+        track("Line", "position.x", [(0, x_of(start)), (painted, x_of((start + end) / 2)), (clip, x_of((start + end) / 2))]),
     ])])])
     painter["position"] = [0, 0, 0]
-    spots = [(260 + i * 150, 600) for i in range(6)]
-    names = ["Mark%d" % (i + 1) for i in range(6)]
+    spots = [(start + 70 + i * (end - start) / marks, 600) for i in range(marks)]
+    names = ["Mark%d" % (i + 1) for i in range(marks)]
     # The first mark is numbered 1, so its stage plays in full.
     buttons = chain(name, names, spots, "LinePainting_Mark", (90, 90), first_number=1)
     for _, b in buttons:
