@@ -110,18 +110,24 @@ def scene_cofferdam(d):
 
 # ---- Crane: the load carried along the jib --------------------------------------------------------
 
+# The left edges of the two piers; a 300 px girder centred between them rests on both.
+CRANE_PLACE_PIERS = (620, 850)
+
+
 def crane_place():
     img, d = gradient(W, H, (70, 132, 204), (180, 214, 240))
     clouds(d, 8)
     ground(d, 560)
-    for px in (860, 1120):  # the piers the girder goes onto
-        d.rectangle((px, 420, px + 70, 560), fill=rgba(CONCRETE), outline=rgba(CONCRETE_DARK), width=3)
-        d.rectangle((px - 10, 410, px + 80, 424), fill=rgba(CONCRETE_DARK))
-    d.rectangle((60, 120, 100, 560), fill=rgba(YELLOW))  # tower
-    for yy in range(120, 560, 40):
-        d.line([(60, yy), (100, yy + 40)], fill=(180, 140, 20, 255), width=4)
-    art.truss(d, 40, 90, 1240, 122, (230, 186, 40, 255), 8)
-    d.rectangle((20, 100, 120, 170), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=3)
+    # Within the 160-1120 px a 4:3 screen shows; the piers a girder's length apart, clear of the
+    # button in the bottom right corner.
+    for px in CRANE_PLACE_PIERS:  # the piers the girder goes onto
+        d.rectangle((px, 463, px + 70, 560), fill=rgba(CONCRETE), outline=rgba(CONCRETE_DARK), width=3)
+        d.rectangle((px - 10, 453, px + 80, 467), fill=rgba(CONCRETE_DARK))  # the girder's underside rests here
+    d.rectangle((180, 150, 220, 560), fill=rgba(YELLOW))  # tower
+    for yy in range(150, 560, 40):
+        d.line([(180, yy), (220, yy + 40)], fill=(180, 140, 20, 255), width=4)
+    art.truss(d, 160, 120, 1120, 152, (230, 186, 40, 255), 8)  # the jib, below the instruction
+    d.rectangle((150, 130, 250, 200), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=3)
     save(img, "CranePlace_Background")
     # trolley, cable, hook and the girder: the top of the sprite rides on the jib
     load, ld = canvas(300, 330)

@@ -144,8 +144,9 @@ def meter_button(root, name, number, sprite, pos, key, size=170):
              "onReleased": [{"target": path, "method": "Released"}]},
             {"type": "MeterButton", "buttonNumber": number},
         ],
-        # Worded keys get room for the longest language ("MANTÉN ESPACIO").
-        "children": [key_label(key, (250 if key in STRINGS_EN else 70, 34), (0, -20), 22)],
+        # Worded keys get room for the longest language ("MANTÉN ESPACIO"), within a 4:3 screen
+        # for a button at the usual 380.
+        "children": [key_label(key, (200 if key in STRINGS_EN else 70, 34), (0, -20), 19 if key in STRINGS_EN else 22)],
     }
 
 

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_minigame_templates as base  # noqa: E402
+from make_trade_meter_art import CRANE_PLACE_PIERS  # noqa: E402  (the piers lie where the picture draws them)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else base.OUT
 IMG = base.IMG
@@ -109,14 +110,18 @@ def cofferdam():
 
 def crane_place():
     length = 2.4
-    start, end = x_of(160), x_of(1160)
-    load = sprite("Load", "CranePlace_Load", 160, 262, 1, components=[animator([
+    # The trolley runs 300-1060 px; the green is the girder centred over both piers.
+    left, right = 300, 1060
+    over_piers = (CRANE_PLACE_PIERS[0] + CRANE_PLACE_PIERS[1] + 70) / 2
+    start, end = x_of(left), x_of(right)
+    load = sprite("Load", "CranePlace_Load", left, 292, 1, components=[animator([
         state("Start", length, [track("", "position.x", [(0, start), (length, start)])]),
         state("Move", length, [track("", "position.x", [(0, start), (length, end)])]),
     ])])
     return hold_game("CranePlaceGame", "CranePlace", "Operators", "Truss", "BridgeRoad", "#4684cc",
                      ("CarryButton", 0, "Button_Carry", (380, -215), "Minigames/Keys/HoldSpace"),
-                     "Once", 0.865, 0.16, [load], {"craneAnimator": "CranePlaceGame/Load#Animator"})
+                     "Once", round((over_piers - left) / (right - left), 3), 0.16, [load],
+                     {"craneAnimator": "CranePlaceGame/Load#Animator"})
 
 
 def excavator():
