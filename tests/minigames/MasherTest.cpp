@@ -20,27 +20,32 @@ struct Masher {
 struct MashCase {
   std::string minigame;
   Masher masher;
+  bool atFloor;
 };
 
-void PrintTo(const MashCase& c, std::ostream* out) { *out << c.minigame << " mashed with " << c.masher.name; }
+void PrintTo(const MashCase& c, std::ostream* out) {
+  *out << c.minigame << " mashed with " << c.masher.name << (c.atFloor ? " at the floor" : " at D = 1");
+}
 
 std::vector<MashCase> Cases() {
   const Masher space{"Space", {"Space"}};
   const Masher everyKey{"every key", {"Space", "1", "2", "3", "4", "5", "6", "7"}};
   std::vector<MashCase> cases;
   for (const char* name : {"SurveyStakes", "PlanDrawing", "RebarTying", "RebarSolo", "LinePaintingGame"})
-    for (const Masher& m : {space, everyKey}) cases.push_back({name, m});
+    for (const Masher& m : {space, everyKey})
+      for (bool atFloor : {false, true}) cases.push_back({name, m, atFloor});
   return cases;
 }
 
 class Mashing : public MinigameFixture, public ::testing::WithParamInterface<MashCase> {
  protected:
   static constexpr float kBeat = 0.35f;
-  static constexpr float kHold = 0.1f;
+  static constexpr float kHold = 0.1f;  // how long a quick finger keeps a key down
 
   Mashing() {
     // The manager gives D and takes the result; the minigame is gone before it would score it.
     manager = &world.CreateObject("Manager").AddComponent<GameManager>();
+    manager->currentDifficultyLevel = GetParam().atFloor ? DifficultyFloor() : 1;
   }
 
   /// Starts `m` and steps it with `act` called before every frame until it reports a result; the
@@ -98,7 +103,8 @@ TEST_P(Mashing, TheMasherLosesAndTheBotStillWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TapGames, Mashing, ::testing::ValuesIn(Cases()), [](const auto& info) {
-  return info.param.minigame + (info.param.masher.keys.size() == 1 ? "_Space" : "_EveryKey");
+  return info.param.minigame + (info.param.masher.keys.size() == 1 ? "_Space" : "_EveryKey") +
+         (info.param.atFloor ? "_AtFloor" : "_AtStart");
 });
 
 }  // namespace
