@@ -218,7 +218,10 @@ def plan_puzzle():
             "buttons": [p + "#OrderedButtonBase" for p, _ in pieces],
             "inOrderPieces": [stage(root, o["name"]) for o in placed], "numPiece": [stage(root, o["name"]) for o in hints]}
     keys = [{"key": str(k + 1), "buttons": [p + "#Button"]} for k, (p, _) in enumerate(pieces)]
-    return frame(root, kind, "PlanPuzzle_Background", hints + placed + [o for _, o in pieces], keys, "#3c4046")
+    # The tray's empty slots, drawn from the start; the pieces are dealt into them with the countdown.
+    slots = [{"name": "Slot%d" % k, "rect": rect((0.5, 0.5), (190, 190), p), "components": [image("", "#00000038")]}
+             for k, p in enumerate(TRAY)]
+    return frame(root, kind, "PlanPuzzle_Background", slots + hints + placed + [o for _, o in pieces], keys, "#3c4046")
 
 
 DOTS = PLAN_POINTS
