@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/UILayout.h"
 
 void KeyboardButtons::Awake() {
   keys_.clear();
@@ -16,9 +17,17 @@ void KeyboardButtons::Awake() {
   }
 }
 
+bool KeyboardButtons::LiesOver(const engine::Button& button, const engine::GameObject& place) {
+  const auto spot = engine::ScreenRectOf(place);
+  const auto area = engine::ScreenRectOf(button.gameObject());
+  return spot && area && area->Contains(spot->Center());
+}
+
 engine::Button* KeyboardButtons::FirstUsable(const KeyBinding& binding) {
+  const engine::GameObject* place = binding.place.Get();
   for (const auto& ref : binding.buttons)
-    if (engine::Button* b = ref.Get(); b && b->interactable && b->isActiveAndEnabled()) return b;
+    if (engine::Button* b = ref.Get(); b && b->interactable && b->isActiveAndEnabled() && (!place || LiesOver(*b, *place)))
+      return b;
   return nullptr;
 }
 

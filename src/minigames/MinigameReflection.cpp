@@ -70,7 +70,7 @@ ENGINE_COMPONENT_DERIVED(OrderedTapsMinigame, MiniGameBase) {
   type.Field("buttons", &OrderedTapsMinigame::buttons)
       .Field("orderType", &OrderedTapsMinigame::orderType)
       .Field("endsWithButton", &OrderedTapsMinigame::endsWithButton);
-  type.Method("EndButton_OnTap", &OrderedTapsMinigame::EndButton_OnTap);
+  type.Method("EndButton_OnTap", &OrderedTapsMinigame::EndButton_OnTap).Method("HitFailButton", &OrderedTapsMinigame::HitFailButton);
 }
 
 ENGINE_COMPONENT(MeterButton) {
@@ -78,7 +78,9 @@ ENGINE_COMPONENT(MeterButton) {
   type.Method("Pressed", &MeterButton::Pressed).Method("Released", &MeterButton::Released);
 }
 
-ENGINE_RECORD(KeyBinding) { type.Field("key", &KeyBinding::key).Field("buttons", &KeyBinding::buttons); }
+ENGINE_RECORD(KeyBinding) {
+  type.Field("key", &KeyBinding::key).Field("buttons", &KeyBinding::buttons).Field("place", &KeyBinding::place);
+}
 
 ENGINE_COMPONENT(KeyboardButtons) { type.Field("bindings", &KeyboardButtons::bindings); }
 

@@ -1,7 +1,6 @@
 // The autoplay bot: it wins each minigame when it means to and fails the way it planned otherwise,
 // acting only through injected touches and keys; whole runs repeat exactly for a seed.
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -14,17 +13,6 @@
 #include "tests/minigames/MinigameFixture.h"
 
 namespace {
-
-/// The lowest difficulty the game scene lets a run reach.
-float DifficultyFloor() {
-  std::ifstream scene(engine::Resources::DefaultRoot() / "Scenes" / "Game.json");
-  const auto json = nlohmann::json::parse(scene);
-  for (const auto& object : json.at("objects"))
-    for (const auto& component : object.value("components", nlohmann::json::array()))
-      if (component.value("type", "") == "GameManager") return component.at("minimumDifficultyLevel").get<float>();
-  ADD_FAILURE() << "the game scene has no GameManager";
-  return 1;
-}
 
 /// A template and the difficulty D it is played at.
 struct BotCase {

@@ -2,9 +2,11 @@
 // A world with a headless screen, the packaged minigame templates and a finger and keyboard to play
 // them with; time is stepped by hand.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,17 @@ inline std::vector<std::string> AllTemplateNames() {
     if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+/// The lowest difficulty the game scene lets a run reach.
+inline float DifficultyFloor() {
+  std::ifstream scene(engine::Resources::DefaultRoot() / "Scenes" / "Game.json");
+  const auto json = nlohmann::json::parse(scene);
+  for (const auto& object : json.at("objects"))
+    for (const auto& component : object.value("components", nlohmann::json::array()))
+      if (component.value("type", "") == "GameManager") return component.at("minimumDifficultyLevel").get<float>();
+  ADD_FAILURE() << "the game scene has no GameManager";
+  return 1;
 }
 
 class MinigameFixture : public ::testing::Test {

@@ -39,7 +39,7 @@ TEST_F(MinigameFixture, SpanishInstructionsShow) {
   auto& m = Load<MiniGameBase>("ConcretePour");
   Step(kFrame);
   const auto* text = world.FindObject("/ConcretePour/Canvas/Instruction")->GetComponent<engine::Text>();
-  EXPECT_EQ(text->text, "¡Vierte cuando la aguja esté en verde!");
+  EXPECT_EQ(text->text, "¡Vierte en el verde!");
   (void)m;
   Localizer::SelectLanguage("en");
 }

@@ -59,10 +59,10 @@ TEST_F(TapGame, TrapFailsAtOnceAndHidesEveryButton) {
 }
 
 TEST_F(TapGame, NumberKeysTapTheButtons) {
-  auto& m = Load<OrderedTapsMinigame>("RivetRow");
+  auto& m = Load<OrderedTapsMinigame>("DeckInspection");
   Begin(m);
-  // Keys follow the buttons' list order, where the trap is the fourth.
-  for (const char* key : {"1", "2", "3", "5", "6", "7"}) {
+  // Each bolt's key is the number drawn on it; Return is OK.
+  for (const char* key : {"1", "2", "3", "4", "Return"}) {
     KeyDown(key);
     KeyUp(key);
   }
@@ -80,12 +80,13 @@ TEST_F(TapGame, OneByOneShowsEachStakeAfterTheLast) {
   EXPECT_TRUE(m.success);
 }
 
-TEST_F(TapGame, SpaceTapsTheStakeOnShow) {
+TEST_F(TapGame, TheNumberOfEachStakesSpotTapsItOnShow) {
   auto& m = Load<OrderedTapsMinigame>("SurveyStakes");
   Begin(m);
-  for (int n = 1; n <= 5; ++n) {
-    KeyDown("Space");
-    KeyUp("Space");
+  // The spots are numbered left to right; the stakes come up in another order.
+  for (const char* key : {"2", "4", "1", "5", "3"}) {
+    KeyDown(key);
+    KeyUp(key);
   }
   EXPECT_TRUE(m.success);
 }

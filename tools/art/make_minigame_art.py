@@ -118,7 +118,7 @@ def background_concrete_pour():
     d.rectangle((560, 380, 1120, 560), fill=WOOD + (255,), outline=WOOD_DARK + (255,), width=5)
     for x in range(560, 1120, 70):
         d.line([(x, 380), (x, 560)], fill=WOOD_DARK + (255,), width=3)
-    d.rectangle((580, 470, 1100, 548), fill=CONCRETE + (255,))
+    # Empty until the pour: the concrete is its own picture (ConcretePour_Fill).
     for x in range(590, 1100, 36):
         d.line([(x, 470), (x, 400)], fill=(90, 60, 40, 255), width=4)  # rebar standing up
     mixer_truck(d, 90, 330)
@@ -126,12 +126,35 @@ def background_concrete_pour():
     return img
 
 
+# The form's inside, which the pour fills, and the chute's mouth the concrete leaves by.
+POUR_FORM = (580, 470, 1100, 548)
+POUR_MOUTH = (615, 430)
+
+
+def concrete_pour_parts():
+    """The concrete that fills the form, the stream from the chute, and a spill on the ground."""
+    x0, y0, x1, y1 = POUR_FORM
+    fill, fd = canvas(x1 - x0, y1 - y0)
+    fd.rectangle((0, 0, x1 - x0, y1 - y0), fill=CONCRETE + (255,))
+    for x in range(10, x1 - x0, 60):
+        fd.ellipse((x, -6, x + 40, 8), fill=(214, 214, 206, 255))
+    save(fill, "ConcretePour_Fill")
+    stream, sd = canvas(34, 124)
+    sd.rounded_rectangle((4, 0, 30, 123), 12, fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=2)
+    save(stream, "ConcretePour_Stream")
+    spill, pd = canvas(150, 50)
+    pd.ellipse((0, 10, 149, 49), fill=CONCRETE_DARK + (255,))
+    pd.ellipse((14, 4, 120, 40), fill=CONCRETE + (255,))
+    save(spill, "ConcretePour_Spill")
+
+
 def tower_crane(d, x, y):
+    """A tower crane whose jib hangs down from `y` (its top) and reaches left from the tower at `x`."""
     d.rectangle((x, y, x + 40, 640), fill=YELLOW + (255,))
     for yy in range(y, 640, 40):
         d.line([(x, yy), (x + 40, yy + 40)], fill=(180, 140, 20, 255), width=4)
-    truss(d, x - 520, y - 40, x + 180, y, (230, 186, 40, 255), 8)
-    d.rectangle((x + 100, y - 10, x + 180, y + 40), fill=CONCRETE_DARK + (255,))
+    truss(d, x - 580, y - 40, x + 140, y, (230, 186, 40, 255), 8)
+    d.rectangle((x + 70, y - 50, x + 140, y - 4), fill=CONCRETE_DARK + (255,))
     d.rectangle((x - 10, y + 10, x + 50, y + 70), fill=(70, 110, 170, 255))
 
 
@@ -144,24 +167,36 @@ def concrete_slug():
     save(img, "ConcretePour_Slug")
 
 
+# The hoist: the beam rests on the barge at BEAM_LOW and the meter lifts it BEAM_LIFT pixels; the
+# deck's top is where the beam's underside is at the template's target (0.7), so the green zone
+# is the beam level with the deck.
+BEAM_LOW, BEAM_LIFT, JIB = 480, 180, 190
+DECK_TOP = BEAM_LOW - 0.7 * BEAM_LIFT + 15
+
+
 def background_crane_lift():
+    # Everything a 4:3 screen shows lies within 160-1120 px, clear of the instruction at the top.
     img, d = gradient(W, H, (70, 132, 204), (180, 214, 240))
     clouds(d, 11)
     d.rectangle((0, 560, W, H), fill=(64, 112, 160, 255))  # river
     for x in range(0, W, 60):
         d.arc((x, 580, x + 60, 610), 200, 340, fill=(150, 196, 230, 255), width=3)
-    for px in (140, 500):
-        d.rectangle((px, 420, px + 70, 600), fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=3)
-    d.rectangle((100, 400, 560, 430), fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=3)
-    tower_crane(d, 1060, 120)
+    for px in (180, 440):
+        d.rectangle((px, DECK_TOP + 20, px + 70, 600), fill=CONCRETE + (255,), outline=CONCRETE_DARK + (255,), width=3)
+    d.rectangle((100, DECK_TOP, 560, DECK_TOP + 30), fill=STEEL + (255,), outline=STEEL_DARK + (255,), width=3)
+    for x in range(570, 840, 24):  # the deck's level, where the new span must hang
+        d.line([(x, DECK_TOP), (x + 12, DECK_TOP)], fill=(255, 255, 255, 200), width=3)
+    d.polygon([(560, BEAM_LOW + 15), (840, BEAM_LOW + 15), (815, 570), (585, 570)], fill=(70, 70, 76, 255))  # barge
+    tower_crane(d, 960, JIB)
     return img
 
 
 def crane_beam():
-    """The hoisted beam on its rope, apart from the site: the meter lifts it."""
-    img, d = canvas(240, 260)
-    d.line([(120, 0), (120, 230)], fill=(40, 40, 40, 255), width=3)
-    d.rectangle((0, 230, 239, 259), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
+    """The hoisted beam on its rope up to the jib, apart from the site: the meter lifts it."""
+    rope = BEAM_LOW - JIB
+    img, d = canvas(240, rope + 30)
+    d.line([(120, 0), (120, rope)], fill=(40, 40, 40, 255), width=3)
+    d.rectangle((0, rope, 239, rope + 29), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
     save(img, "CraneLift_Beam")
 
 
@@ -396,6 +431,7 @@ def main():
     save(background_deck_inspection(), "DeckInspection_Background")
     meter_parts()
     crane_beam()
+    concrete_pour_parts()
     flange_bolt()
     concrete_slug()
     round_button("Button_Pour", YELLOW, icon_bucket)

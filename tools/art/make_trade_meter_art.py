@@ -110,18 +110,24 @@ def scene_cofferdam(d):
 
 # ---- Crane: the load carried along the jib --------------------------------------------------------
 
+# The left edges of the two piers; a 300 px girder centred between them rests on both.
+CRANE_PLACE_PIERS = (620, 850)
+
+
 def crane_place():
     img, d = gradient(W, H, (70, 132, 204), (180, 214, 240))
     clouds(d, 8)
     ground(d, 560)
-    for px in (860, 1120):  # the piers the girder goes onto
-        d.rectangle((px, 420, px + 70, 560), fill=rgba(CONCRETE), outline=rgba(CONCRETE_DARK), width=3)
-        d.rectangle((px - 10, 410, px + 80, 424), fill=rgba(CONCRETE_DARK))
-    d.rectangle((60, 120, 100, 560), fill=rgba(YELLOW))  # tower
-    for yy in range(120, 560, 40):
-        d.line([(60, yy), (100, yy + 40)], fill=(180, 140, 20, 255), width=4)
-    art.truss(d, 40, 90, 1240, 122, (230, 186, 40, 255), 8)
-    d.rectangle((20, 100, 120, 170), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=3)
+    # Within the 160-1120 px a 4:3 screen shows; the piers a girder's length apart, clear of the
+    # button in the bottom right corner.
+    for px in CRANE_PLACE_PIERS:  # the piers the girder goes onto
+        d.rectangle((px, 463, px + 70, 560), fill=rgba(CONCRETE), outline=rgba(CONCRETE_DARK), width=3)
+        d.rectangle((px - 10, 453, px + 80, 467), fill=rgba(CONCRETE_DARK))  # the girder's underside rests here
+    d.rectangle((180, 150, 220, 560), fill=rgba(YELLOW))  # tower
+    for yy in range(150, 560, 40):
+        d.line([(180, yy), (220, yy + 40)], fill=(180, 140, 20, 255), width=4)
+    art.truss(d, 160, 120, 1120, 152, (230, 186, 40, 255), 8)  # the jib, below the instruction
+    d.rectangle((150, 130, 250, 200), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=3)
     save(img, "CranePlace_Background")
     # trolley, cable, hook and the girder: the top of the sprite rides on the jib
     load, ld = canvas(300, 330)
@@ -153,20 +159,22 @@ def excavator():
     img, d = gradient(W, H, (96, 160, 220), (200, 228, 246))
     clouds(d, 2)
     ground(d, 520, (150, 120, 86), (120, 94, 64))
-    d.pieslice((120, 470, 520, 620), 180, 360, fill=rgba(SOIL_DARK))  # the pit being dug
-    # dump truck waiting on the right
-    d.rounded_rectangle((900, 380, 1160, 480), 8, fill=(200, 60, 50, 255), outline=(110, 30, 20, 255), width=3)
-    d.rounded_rectangle((1150, 400, 1250, 480), 10, fill=(230, 230, 226, 255), outline=(90, 90, 90, 255), width=3)
-    d.rectangle((1170, 412, 1236, 444), fill=(170, 214, 240, 255))
-    for wx in (950, 1080, 1210):
-        d.ellipse((wx - 30, 460, wx + 30, 520), fill=(40, 40, 40, 255))
-        d.ellipse((wx - 12, 478, wx + 12, 502), fill=(160, 160, 160, 255))
-    # excavator tracks and cab (the arm is its own sprite)
-    d.rounded_rectangle((560, 470, 820, 520), 24, fill=(50, 50, 50, 255))
-    for x in range(580, 810, 28):
+    # Everything within 160-1120 px, the width a 4:3 screen shows, and the truck clear of the
+    # button in the bottom right corner.
+    d.pieslice((170, 470, 450, 620), 180, 360, fill=rgba(SOIL_DARK))  # the spoil heap being dug
+    # dump truck waiting on the right, within the bucket's reach
+    d.rounded_rectangle((700, 380, 870, 480), 8, fill=(200, 60, 50, 255), outline=(110, 30, 20, 255), width=3)
+    d.rounded_rectangle((862, 400, 942, 480), 10, fill=(230, 230, 226, 255), outline=(90, 90, 90, 255), width=3)
+    d.rectangle((878, 412, 930, 444), fill=(170, 214, 240, 255))
+    for wx in (740, 830, 912):
+        d.ellipse((wx - 28, 462, wx + 28, 518), fill=(40, 40, 40, 255))
+        d.ellipse((wx - 11, 479, wx + 11, 501), fill=(160, 160, 160, 255))
+    # excavator tracks and cab (the arm is its own sprite, pivoting at (490, 380))
+    d.rounded_rectangle((450, 470, 700, 520), 24, fill=(50, 50, 50, 255))
+    for x in range(470, 690, 28):
         d.ellipse((x, 482, x + 22, 508), fill=(110, 110, 110, 255))
-    d.rounded_rectangle((580, 370, 800, 470), 14, fill=rgba(YELLOW), outline=(150, 110, 20, 255), width=3)
-    d.rectangle((690, 300, 790, 380), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=4)
+    d.rounded_rectangle((470, 370, 690, 470), 14, fill=rgba(YELLOW), outline=(150, 110, 20, 255), width=3)
+    d.rectangle((580, 300, 680, 380), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=4)
     save(img, "Excavator_Background")
     # the boom, stick and bucket, drawn pointing left from the pivot at (360, 60)
     arm, ad = canvas(380, 300)
@@ -254,6 +262,12 @@ def hardhats():
     on_head, od = canvas(100, 70)
     hard_hat(od, 50, 56, colour=(250, 250, 250))
     save(on_head, "Hardhats_HatWorn")
+    # Where the hat belongs on the worker without one: an empty red outline with a question mark.
+    missing, md = canvas(100, 70)
+    md.chord((20, 22, 80, 82), 180, 360, outline=(220, 40, 40, 255), width=4)
+    md.rounded_rectangle((12, 50, 88, 60), 4, outline=(220, 40, 40, 255), width=4)
+    md.text((50, 40), "?", font=art.font(24), fill=(220, 40, 40, 255), anchor="mm")
+    save(missing, "Hardhats_HatMissing")
     hook, kd = canvas(60, 160)
     kd.rectangle((10, 0, 50, 20), fill=rgba(STEEL_DARK))
     kd.line([(30, 20), (30, 150)], fill=(40, 40, 40, 255), width=3)

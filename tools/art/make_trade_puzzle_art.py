@@ -243,8 +243,7 @@ def background_plan_puzzle():
 def background_plan_drawing():
     img, d = gradient(W, H, (36, 84, 150), (24, 60, 116))
     blueprint_grid(d, (0, 0, W, H), 40)
-    # the outline to be drawn, faint until the points are joined
-    bridge_elevation(d, 220, 160, 1060, 560, (200, 224, 255, 70), 4)
+    # An empty sheet: the plan is only what the player joins.
     d.rectangle((830, 600, 1110, 690), outline=BLUEPRINT_LINE + (255,), width=3)
     d.text((846, 614), "DRAWN BY: YOU", font=font(22), fill=BLUEPRINT_LINE + (255,))
     d.text((846, 646), "CHECKED: SITE ENG.", font=font(18), fill=BLUEPRINT_LINE + (255,))
@@ -274,7 +273,8 @@ def background_site_computer():
     d.text((320, 300), "SITE CONTROL  v2.1", font=font(28), fill=(110, 240, 150, 255))
     d.text((320, 350), "> PUMP  > LIGHTS  > GATE  _", font=font(24), fill=(110, 240, 150, 255))
     d.rectangle((600, 470, 680, 520), fill=(60, 62, 70, 255))
-    d.rounded_rectangle((150, 500, 1130, 700), 20, fill=(52, 54, 60, 255), outline=(20, 20, 24, 255), width=5)  # keyboard
+    # The keyboard, inside the 160-1120 px a 4:3 screen shows.
+    d.rounded_rectangle((176, 500, 1104, 700), 20, fill=(52, 54, 60, 255), outline=(20, 20, 24, 255), width=5)
     return img
 
 
@@ -399,7 +399,12 @@ def scene_plan(d):
 def scene_clipboard(d):
     d.rounded_rectangle((120, 60, 380, 380), 16, fill=WOOD + (255,), outline=WOOD_DARK + (255,), width=5)
     d.rectangle((140, 100, 360, 360), fill=(250, 250, 244, 255))
-    d.text((160, 170), "7+5=12", font=font(40), fill=(40, 40, 60, 255))
+    # Worked lines of sums, none legible: the card stands for every question, right or wrong.
+    for k, width in enumerate((170, 120, 150, 90)):
+        y = 140 + k * 52
+        d.rounded_rectangle((165, y, 165 + width, y + 12), 6, fill=(120, 126, 150, 255))
+    d.line([(300, 300), (370, 200)], fill=(240, 190, 40, 255), width=14)  # the pencil
+    d.polygon([(295, 307), (293, 290), (306, 296)], fill=(60, 50, 40, 255))
 
 
 def scene_puzzle(d):
@@ -408,9 +413,15 @@ def scene_puzzle(d):
     d.line([(90, 230), (390, 230)], fill=(230, 240, 255, 255), width=4)
 
 
+# The points the plan drawing joins, on its 1280x720 stage (centre origin, y up).
+PLAN_POINTS = [(-420, -200), (-420, 0), (-150, 120), (150, 120), (420, 0), (420, -200)]
+
+
 def scene_drawing(d):
     d.rectangle((60, 100, 420, 340), fill=BLUEPRINT + (255,))
-    bridge_elevation(d, 80, 120, 400, 330, BLUEPRINT_LINE + (255,), 4)
+    # The outline the player joins, so the card shows the same plan as the game.
+    d.line([(80 + (x + 420) / 840 * 320, 320 - (y + 200) / 320 * 190) for x, y in PLAN_POINTS],
+           fill=BLUEPRINT_LINE + (255,), width=6, joint="curve")
 
 
 def scene_computer(d):

@@ -15,6 +15,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "Minigames")
 IMG = "Minigames/Images/"
 
+sys.path.insert(0, os.path.join(ROOT, "tools", "art"))
+import make_minigame_art as art  # noqa: E402  (parts of the site lie where its pictures draw them)
+
 
 def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), anchor_max=None, pivot=(0.5, 0.5)):
     return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
@@ -52,12 +55,12 @@ def key_label(key, box, pos, size):
 
 # The English texts of the templates; the tables in assets/Strings carry them in every language.
 STRINGS_EN = {
-    "Minigames/ConcretePour/Hint": "Pour when the needle is in the green!",
-    "Minigames/CraneLift/Hint": "Hold to hoist the beam, let go in the green!",
-    "Minigames/FlangeBolts/Hint": "Hold each wrench to tighten its bolt - stop in the green!",
-    "Minigames/RivetRow/Hint": "Drive every rivet - skip the cracked one!",
-    "Minigames/SurveyStakes/Hint": "Tap each survey stake as it appears!",
-    "Minigames/DeckInspection/Hint": "Check the bolts 1-2-3-4, keep off the wet concrete, then OK!",
+    "Minigames/ConcretePour/Hint": "Pour in the green!",
+    "Minigames/CraneLift/Hint": "Hoist the beam to the deck!",
+    "Minigames/FlangeBolts/Hint": "Hold each wrench, stop in the green!",
+    "Minigames/RivetRow/Hint": "Drive every rivet but the cracked one!",
+    "Minigames/SurveyStakes/Hint": "Tap each stake as it comes up!",
+    "Minigames/DeckInspection/Hint": "Check bolts 1-2-3-4, miss the wet patch, OK!",
     "Minigames/Keys/Space": "SPACE",
     "Minigames/Keys/HoldSpace": "HOLD SPACE",
     "Minigames/Keys/Return": "RETURN",
@@ -86,11 +89,17 @@ def frame(name, kind, background, children, keys, camera_colour):
                             {"type": "CanvasFollowsCamera", "camera": root + "/Camera#Camera"}],
              "children": [
                  {"name": "Stage", "rect": rect((0.5, 0.5), (1280, 720)), "children": children},
-                 # Room for two lines, in either language, clear of the pause button at 4:3.
-                 label("Instruction", "Minigames/%s/Hint" % name, 28, (0, -104), box=(760, 88)),
+                 # One short line in either language, clear of the pause button at 4:3 and of
+                 # the site below it.
+                 label("Instruction", "Minigames/%s/Hint" % name, 26, (0, -88), box=(760, 56)),
              ]},
         ],
     }
+
+
+def site_point(px, py):
+    """A point of the 1280x720 site picture in the minigame's world units (100 pixels a unit)."""
+    return [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
 
 
 def base_fields(trade, job, job2, random_job, win, fail, base_time, min_time, delay):
@@ -135,8 +144,9 @@ def meter_button(root, name, number, sprite, pos, key, size=170):
              "onReleased": [{"target": path, "method": "Released"}]},
             {"type": "MeterButton", "buttonNumber": number},
         ],
-        # Worded keys get room for the longest language ("MANTÉN ESPACIO").
-        "children": [key_label(key, (250 if key in STRINGS_EN else 70, 34), (0, -20), 22)],
+        # Worded keys get room for the longest language ("MANTÉN ESPACIO"), within a 4:3 screen
+        # for a button at the usual 380.
+        "children": [key_label(key, (200 if key in STRINGS_EN else 70, 34), (0, -20), 19 if key in STRINGS_EN else 22)],
     }
 
 
@@ -182,13 +192,36 @@ def concrete_pour():
     slug["components"][1]["to"] = [round((600 - 640) / 100, 3), round((360 - 420) / 100, 3), 0]
     slug["components"][1]["fromAngle"] = slug["components"][1]["toAngle"] = -15
     t["children"].append(slug)
+    # The stop shows on the site: a stop in the green pours the concrete into the form, a stop
+    # outside it spills it on the ground.
+    x0, y0, x1, y1 = art.POUR_FORM
+    mouth_x, mouth_y = art.POUR_MOUTH
+    centre = (x0 + x1) / 2
+    parts = [grown("Fill", "ConcretePour_Fill", (centre, y1), (centre, (y0 + y1) / 2), 0.5),
+             grown("Stream", "ConcretePour_Stream", (mouth_x + 8, mouth_y), (mouth_x + 8, mouth_y + 62), 0.3),
+             grown("Spill", "ConcretePour_Spill", (500, 540), (500, 540), 0.3, grow=(0, 0))]
+    t["children"] += parts
+    t["components"].append({"type": "ResultOnStage", "minigame": "ConcretePour#MeterBasedMinigame",
+                            "onWin": [{"target": "ConcretePour/Fill", "method": "PlayForward"},
+                                      {"target": "ConcretePour/Stream", "method": "PlayForward"}],
+                            "onFail": [{"target": "ConcretePour/Spill", "method": "PlayForward"}]})
     return t
+
+
+def grown(name, sprite, start, end, duration, grow=(1, 0)):
+    """A part of the site that grows out of `start` into its picture at `end` (points of the
+    1280x720 site) when its tweens play; until then it has the scale `grow` (nothing to see)."""
+    tween = {"enabled": False, "duration": duration, "ignoreTimeScale": False}
+    return {"name": name, "position": site_point(*start), "scale": [grow[0], grow[1], 1],
+            "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": 2},
+                           {"type": "TweenScale", "from": [grow[0], grow[1], 1], "to": [1, 1, 1], **tween},
+                           {"type": "TweenPosition", "from": site_point(*start), "to": site_point(*end), **tween}]}
 
 
 def follower(name, sprite, root, px, py, lift_px=0, turn=0, order=1):
     """A part of the site that the meter moves: up by `lift_px` pixels and round by `turn` degrees
     over the meter's run."""
-    at = [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
+    at = site_point(px, py)
     return {"name": name, "position": at,
             "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": order},
                            {"type": "MeterFollower", "slider": root + "/Canvas/Stage/Meter#Slider", "from": at,
@@ -205,8 +238,10 @@ def crane_lift():
                    extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
                    meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
                    metersToComplete=1, startOnPress=True)
-    # The beam rises while the player hoists.
-    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, 200, lift_px=150))
+    # The beam rises off the barge while the player hoists; the picture's centre is half its rope
+    # and beam above the beam's middle.
+    centre = art.BEAM_LOW - (art.BEAM_LOW - art.JIB + 30) / 2 + 15
+    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, centre, lift_px=art.BEAM_LIFT))
     return t
 
 
@@ -244,46 +279,86 @@ def tap_button(root, name, sprite, pos, size, kind="OrderedButton", number_label
     }
 
 
-def taps_game(name, fields, background, camera_colour, order, buttons, keys, end_button=None, extra=()):
+def sockets(buttons, picture=None):
+    """Dim prints of the buttons where they will come up, drawn from the start: the stage shows
+    the work before the countdown brings the buttons in. Put them before the buttons. With
+    `picture`, every print is that one (when the buttons are dealt out anew at the start)."""
+    prints = []
+    for _, b in buttons:
+        own = IMG + picture if picture else next(c["sprite"] for c in b["components"] if c["type"] == "Image")
+        labels = [{"name": c["name"], "rect": c["rect"],
+                   "components": [dict(k, color="#ffffffa0") if k["type"] == "Text" else k for k in c["components"]]}
+                  for c in b["children"] if c["name"] == "Number"]
+        prints.append({"name": b["name"] + "Socket", "rect": b["rect"],
+                       "components": [image(own, "#00000070")], "children": labels})
+    return prints
+
+
+def miss_catcher(root):
+    """A button no finger can reach, last in a key's list: the key pressed while none of its
+    targets is on screen (between two marks, while a stage plays, on a spot with nothing to tap)
+    fails the game, so pressing blindly loses."""
+    path = root + "/Canvas/Stage/MissedPress"
+    return path + "#Button", {"name": "MissedPress", "rect": rect((0.5, 0.5), (0, 0)),
+                              "components": [{"type": "Button", "onClick": [{"target": root, "method": "HitFailButton"}]}]}
+
+
+def keyed_by_spot(root, buttons, numbers):
+    """Key N works the button drawn with N on it (`numbers` gives each button's), and fails when
+    that button is not shown. Returns the key bindings and the catcher to put on the stage."""
+    catcher, catcher_obj = miss_catcher(root)
+    by_number = sorted((numbers[i], p) for i, (p, _) in enumerate(buttons))
+    return [{"key": str(n), "buttons": [p + "#Button", catcher]} for n, p in by_number], catcher_obj
+
+
+def taps_game(name, fields, background, camera_colour, order, buttons, keys, end_button=None, extra=(), prints=()):
     kind = {"type": "OrderedTapsMinigame", **fields, "orderType": order,
             "buttons": [p + "#OrderedButtonBase" for p, _ in buttons], "endsWithButton": end_button is not None}
-    children = [o for _, o in buttons] + list(extra) + ([end_button] if end_button else [])
+    children = list(prints) + [o for _, o in buttons] + list(extra) + ([end_button] if end_button else [])
     return frame(name, kind, background, children, keys, camera_colour)
 
 
 def rivet_row():
     root = "RivetRow"
-    spots = [(-330, -30), (-190, -30), (-50, -30), (90, -30), (230, -30), (-260, -180), (160, -180)]
+    # Five along the top of the plate, two below; the keys name the places, read left to right.
+    places = [(-280, -30), (-140, -30), (0, -30), (140, -30), (280, -30), (-140, -180), (140, -180)]
     buttons = [tap_button(root, "Rivet%d" % (i + 1), "Rivet", p, (110, 110), buttonNumber=i)
-               for i, p in enumerate(spots[:6])]
-    buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", (-30, -180), (110, 110),
+               for i, p in enumerate(places[:3] + places[4:])]
+    buttons.insert(3, tap_button(root, "CrackedRivet", "Rivet_Cracked", places[3], (110, 110),
                                  kind="OrderedButtonBase", failOnPress=True, buttonNumber=6))
-    keys = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(buttons)]
-    # Each rivet shows the number key that drives it.
-    for i, (_, b) in enumerate(buttons):
-        b["children"].append({"name": "Number", "rect": rect((0.5, 0.5), (110, 110)),
-                              "components": [text(str(i + 1), 40, "#1a1a1a")]})
+    # The rivets are dealt out over the places at every start, so the cracked one is anywhere.
+    dealt = [p.split("#")[0] for p, _ in buttons]
+    marks = [{"name": "Place%d" % (k + 1), "rect": rect((0.5, 0.5), (110, 110), p),
+              "components": [text(str(k + 1), 40, "#1a1a1a")]} for k, p in enumerate(places)]
+    everyone = [p + "#Button" for p, _ in buttons]
+    keys = [{"key": str(k + 1), "buttons": everyone, "place": root + "/Canvas/Stage/" + m["name"]}
+            for k, m in enumerate(marks)]
     fields = base_fields("Engineers", "Truss", "None", True, "RivetRow_Win", "RivetRow_Fail", 6, 3, 0.7)
-    return taps_game(root, fields, "RivetRow_Background", "#5ca0de",
-                     "AllAvialable_NoOrder", buttons, keys)
+    fields["onStartEvents"] = [{"target": root, "method": "Shuffle"}]
+    t = taps_game(root, fields, "RivetRow_Background", "#5ca0de", "AllAvialable_NoOrder", buttons, keys,
+                  extra=marks, prints=sockets(buttons, "Rivet"))
+    t["components"].append({"type": "ShufflePlaces", "objects": dealt})
+    return t
 
 
 def survey_stakes():
     root = "SurveyStakes"
+    # Left to right; each spot is numbered by its place, the stakes come up in another order.
     spots = [(-380, -200), (-170, -60), (40, -190), (230, -40), (400, -170)]
-    names = ["Stake%d" % (i + 1) for i in range(len(spots))]
+    order = [1, 3, 0, 4, 2]
+    names = ["Stake%d" % (i + 1) for i in range(len(order))]
     buttons = []
-    for i, (n, p) in enumerate(zip(names, spots)):
+    for i, (n, spot) in enumerate(zip(names, order)):
         flags = {"buttonNumber": i}
         if i + 1 < len(names):
             flags["nextButton"] = root + "/Canvas/Stage/" + names[i + 1] + "#OrderedButton"
         if i > 0:
             flags["previousButton"] = root + "/Canvas/Stage/" + names[i - 1] + "#OrderedButton"
-        buttons.append(tap_button(root, n, "Stake", p, (90, 160), **flags))
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
+        buttons.append(tap_button(root, n, "Stake", spots[spot], (90, 160), number_label=str(spot + 1), **flags))
+    keys, catcher_obj = keyed_by_spot(root, buttons, {i: spot + 1 for i, spot in enumerate(order)})
     fields = base_fields("Engineers", "Road", "BridgeRoad", False, "SurveyStakes_Win", "SurveyStakes_Fail", 6, 3, 0.7)
     return taps_game(root, fields, "SurveyStakes_Background", "#78b4e6",
-                     "OneByOne", buttons, keys)
+                     "OneByOne", buttons, keys, extra=[catcher_obj], prints=sockets(buttons))
 
 
 def deck_inspection():
@@ -307,7 +382,7 @@ def deck_inspection():
     keys.append({"key": "Return", "buttons": [done_path + "#Button"]})
     fields = base_fields("Carpenters", "BridgeRoad", "Road", False, "DeckInspection_Win", "DeckInspection_Fail", 8, 4, 0.7)
     return taps_game(root, fields, "DeckInspection_Background", "#3c4046",
-                     "AllAvailable_Order", buttons, keys, end_button=done)
+                     "AllAvailable_Order", buttons, keys, end_button=done, prints=sockets(buttons))
 
 
 def write(templates, out):

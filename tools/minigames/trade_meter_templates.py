@@ -11,27 +11,26 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_minigame_templates as base  # noqa: E402
+from make_trade_meter_art import CRANE_PLACE_PIERS  # noqa: E402  (the piers lie where the picture draws them)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else base.OUT
 IMG = base.IMG
 
 STRINGS_EN = {
-    "Minigames/CofferdamGame/Hint": "Hold to lower the wall, let go when it reaches the river bed!",
-    "Minigames/CranePlaceGame/Hint": "Hold to carry the girder, let go over the piers!",
-    "Minigames/ExcavatorMinigame/Hint": "Hold to scoop and swing, let go over the truck!",
-    "Minigames/LaserLevelGame/Hint": "Stop the laser dot on the green mark!",
-    "Minigames/PPEHardhatGame/Hint": "Drop the hard hat on the worker without one!",
-    "Minigames/WoodFramingGame/Hint": "Hold each driver, let go when its screw is flush!",
-    "Minigames/HammerTimeScript/Hint": "Tap to strike, drive the nail home, then OK!",
-    "Minigames/HandSignalingGame/Hint": "Signal the crane step by step, then STOP over the mark!",
+    "Minigames/CofferdamGame/Hint": "Lower the wall to the river bed!",
+    "Minigames/CranePlaceGame/Hint": "Carry the girder over the piers!",
+    "Minigames/ExcavatorMinigame/Hint": "Scoop, swing, drop it over the truck!",
+    "Minigames/LaserLevelGame/Hint": "Stop the dot on the green mark!",
+    "Minigames/PPEHardhatGame/Hint": "Drop the hat on the bare head!",
+    "Minigames/WoodFramingGame/Hint": "Drive each screw flush!",
+    "Minigames/HammerTimeScript/Hint": "Strike the nail home, then OK!",
+    "Minigames/HandSignalingGame/Hint": "Guide the crane, STOP over the mark!",
     "Minigames/Keys/TapSpace": "TAP SPACE",
 }
 base.STRINGS_EN.update(STRINGS_EN)
 
 
-def world(px, py):
-    """A point of the 1280x720 site picture in the minigame's world units (100 pixels a unit)."""
-    return [round((px - 640) / 100, 3), round((360 - py) / 100, 3), 0]
+world = base.site_point
 
 
 def sprite(name, picture, px, py, order=1, children=(), components=(), active=True, local=None):
@@ -111,30 +110,42 @@ def cofferdam():
 
 def crane_place():
     length = 2.4
-    start, end = x_of(160), x_of(1160)
-    load = sprite("Load", "CranePlace_Load", 160, 262, 1, components=[animator([
+    # The trolley runs 300-1060 px; the green is the girder centred over both piers.
+    left, right = 300, 1060
+    over_piers = (CRANE_PLACE_PIERS[0] + CRANE_PLACE_PIERS[1] + 70) / 2
+    start, end = x_of(left), x_of(right)
+    load = sprite("Load", "CranePlace_Load", left, 292, 1, components=[animator([
         state("Start", length, [track("", "position.x", [(0, start), (length, start)])]),
         state("Move", length, [track("", "position.x", [(0, start), (length, end)])]),
     ])])
     return hold_game("CranePlaceGame", "CranePlace", "Operators", "Truss", "BridgeRoad", "#4684cc",
                      ("CarryButton", 0, "Button_Carry", (380, -215), "Minigames/Keys/HoldSpace"),
-                     "Once", 0.865, 0.16, [load], {"craneAnimator": "CranePlaceGame/Load#Animator"})
+                     "Once", round((over_piers - left) / (right - left), 3), 0.16, [load],
+                     {"craneAnimator": "CranePlaceGame/Load#Animator"})
 
 
 def excavator():
     length = 3.0
-    arm = group("Arm", 600, 380, [sprite("Boom", "Excavator_Arm", 0, 0, 1, local=[-1.7, -0.9, 0])])
-    rig = group("Excavator", 640, 360, [], components=[animator([
-        state("Start", length, [track("Arm", "rotation.z", [(0, 10), (length, 10)])]),
-        state("ScoopAndSwing", length, [track("Arm", "rotation.z", [(0, 10), (0.3 * length, 24), (length, -150)])]),
+    # The arm digs into the heap on the left, lifts, swings round the cab (the mirror of the turn as
+    # seen from the side, through a zero width) and comes down over the truck on the right, whose
+    # bed it is over while the meter is in the green.
+    boom = sprite("Boom", "Excavator_Arm", 0, 0, 1, local=[-1.7, -0.9, 0])
+    arm = {"name": "Arm", "position": [0, 0, 0], "components": [], "children": [boom]}
+    swing = {"name": "Swing", "position": [x_of(490), y_of(380), 0], "scale": [0.75, 0.75, 1], "components": [],
+             "children": [arm]}
+    rig = group("Excavator", 640, 360, [swing], components=[animator([
+        state("Start", length, [track("Swing/Arm", "rotation.z", [(0, 10), (length, 10)]),
+                                track("Swing", "scale.x", [(0, 0.75), (length, 0.75)])]),
+        state("ScoopAndSwing", length, [
+            track("Swing/Arm", "rotation.z", [(0, 10), (0.25 * length, 24), (0.45 * length, -70), (0.65 * length, -70),
+                                              (length, 17)]),
+            track("Swing", "scale.x", [(0, 0.75), (0.45 * length, 0.75), (0.65 * length, -0.75), (length, -0.75)]),
+        ]),
     ])])
-    # The arm hangs under the rig so that the rig's animator finds it by its path.
-    arm["position"] = [x_of(600), y_of(380), 0]
     rig["position"] = [0, 0, 0]
-    rig["children"].append(arm)
     return hold_game("ExcavatorMinigame", "Excavator", "Operators", "Foundation", "Road", "#60a0dc",
                      ("ScoopButton", 0, "Button_Scoop", (380, -215), "Minigames/Keys/HoldSpace"),
-                     "Once", 0.85, 0.18, [rig], {"excavatorAnimation": "ExcavatorMinigame/Excavator#Animator"})
+                     "Once", 0.78, 0.16, [rig], {"excavatorAnimation": "ExcavatorMinigame/Excavator#Animator"})
 
 
 def wood_framing():
@@ -205,7 +216,7 @@ def laser_level():
 
 def hardhats():
     clip = 1.5  # played at 0.75: a 2-second meter
-    left, right = 100, 1180
+    left, right = 200, 1080  # the hook stays on screen at 4:3
     spots = [360, 640, 920]
     targets = [round((x - left) / (right - left), 3) for x in spots]
     hook_tracks = lambda: track("Hook", "position.x", [(0, x_of(left)), (clip, x_of(right)), (2 * clip, x_of(left))])  # noqa: E731
@@ -213,10 +224,15 @@ def hardhats():
     for k in range(len(spots)):
         tracks = [hook_tracks()]
         for j in range(len(spots)):
-            tracks.append(track("Worker%d/Hat" % (j + 1), "active", [(0, 0 if j == k else 1), (2 * clip, 0 if j == k else 1)]))
+            worn = 0 if j == k else 1
+            tracks.append(track("Worker%d/Hat" % (j + 1), "active", [(0, worn), (2 * clip, worn)]))
+            tracks.append(track("Worker%d/NoHat" % (j + 1), "active", [(0, 1 - worn), (2 * clip, 1 - worn)]))
         states.append(state("Worker%d" % (k + 1), 2 * clip, tracks, loop=True))
+    # No one wears a hat until the play picks who goes without, so the start shows no false answer;
+    # the worker without one is marked by a red outline where the hat belongs.
     workers = [sprite("Worker%d" % (k + 1), "Hardhats_Worker%d" % (k + 1), x, 410, 1,
-                      children=[sprite("Hat", "Hardhats_HatWorn", 0, 0, 2, local=[0, 1.12, 0])],
+                      children=[sprite("Hat", "Hardhats_HatWorn", 0, 0, 2, local=[0, 0.68, 0], active=False),
+                                sprite("NoHat", "Hardhats_HatMissing", 0, 0, 2, local=[0, 0.68, 0], active=False)],
                       local=[x_of(x), y_of(410), 0]) for k, x in enumerate(spots)]
     hook = sprite("Hook", "Hardhats_Hook", left, 208, 2, children=[sprite("Hat", "Hardhats_Hat", 0, 0, 3, local=[0, -0.95, 0])],
                   local=[x_of(left), y_of(208), 0])

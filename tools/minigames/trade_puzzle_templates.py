@@ -12,21 +12,23 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 import make_minigame_templates as base  # noqa: E402
-from make_trade_puzzle_art import FORM_BOXES  # noqa: E402  (the form panels lie where the picture draws them)
+# The form panels and the plan's points lie where the pictures draw them.
+from make_trade_puzzle_art import FORM_BOXES, PLAN_POINTS  # noqa: E402
 
-from make_minigame_templates import IMG, rect, image, text, localized, key_label, base_fields, frame, tap_button  # noqa: E402
+from make_minigame_templates import (IMG, rect, image, text, localized, key_label, base_fields, frame, tap_button,  # noqa: E402
+                                     keyed_by_spot, sockets)
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(base.ROOT, "assets", "Minigames")
 PREFABS = os.path.join(os.path.dirname(OUT), "Prefabs")
 
 STRINGS_EN = {
-    "Minigames/GirderRust/Hint": "Scrub the rust off the girder!",
-    "Minigames/PlanWipe/Hint": "Wipe every lump of mud off the plan!",
+    "Minigames/GirderRust/Hint": "Scrub off the rust!",
+    "Minigames/PlanWipe/Hint": "Wipe off all the mud!",
     "Minigames/SiteMaths/Hint": "Pick the right answer!",
-    "Minigames/PlanPuzzle/Hint": "Fit the plan pieces where the marker shows!",
-    "Minigames/PlanDrawing/Hint": "Join the points to draw the plan!",
-    "Minigames/SiteComputer/Hint": "Press every lit key, then ENTER - not STOP!",
-    "Minigames/MetalForming/Hint": "Clamp every panel of the form!",
+    "Minigames/PlanPuzzle/Hint": "Fit each piece at the marker!",
+    "Minigames/PlanDrawing/Hint": "Join each point as it comes up!",
+    "Minigames/SiteComputer/Hint": "Lit keys, then ENTER - never STOP!",
+    "Minigames/MetalForming/Hint": "Clamp every panel!",
     "Minigames/RebarTying/Hint": "Tie each crossing as it lights up!",
     "Minigames/Keys/DragOrArrows": "DRAG or ARROW KEYS",
     "Minigames/Keys/WipeKeys": "DRAG or ARROWS - A/D tilt - WHEEL brush",
@@ -66,14 +68,12 @@ def stage(root, name):
     return root + "/Canvas/Stage/" + name
 
 
-def world(name, position, components, children=(), scale=None, rotation=None):
+def world(name, position, components, children=(), scale=None):
     o = {"name": name, "position": list(position), "components": components}
     if children:
         o["children"] = list(children)
     if scale is not None:
         o["scale"] = [scale, scale, scale]
-    if rotation is not None:
-        o["rotation"] = list(rotation)
     return o
 
 
@@ -93,16 +93,6 @@ def quad(width, height):
     w, h = width / 2, height / 2
     return {"vertices": [[-w, -h, 0], [w, -h, 0], [w, h, 0], [-w, h, 0]],
             "uvs": [[0, 0], [1, 0], [1, 1], [0, 1]], "indices": [0, 2, 1, 0, 3, 2]}
-
-
-def box_mesh(size):
-    s = size / 2
-    corners = [[x, y, z] for z in (-s, s) for y in (-s, s) for x in (-s, s)]
-    faces = [(0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)]
-    indices = []
-    for a, b, c, d in faces:
-        indices += [a, b, c, a, c, d]
-    return {"vertices": corners, "indices": indices, "lineWidth": 3}
 
 
 # ---- erase and wipe -----------------------------------------------------------------------------
@@ -228,10 +218,20 @@ def plan_puzzle():
             "buttons": [p + "#OrderedButtonBase" for p, _ in pieces],
             "inOrderPieces": [stage(root, o["name"]) for o in placed], "numPiece": [stage(root, o["name"]) for o in hints]}
     keys = [{"key": str(k + 1), "buttons": [p + "#Button"]} for k, (p, _) in enumerate(pieces)]
-    return frame(root, kind, "PlanPuzzle_Background", hints + placed + [o for _, o in pieces], keys, "#3c4046")
+    # The tray's empty slots, drawn from the start; the pieces are dealt into them with the countdown.
+    slots = [{"name": "Slot%d" % k, "rect": rect((0.5, 0.5), (190, 190), p), "components": [image("", "#00000038")]}
+             for k, p in enumerate(TRAY)]
+    return frame(root, kind, "PlanPuzzle_Background", slots + hints + placed + [o for _, o in pieces], keys, "#3c4046")
 
 
-DOTS = [(-420, -200), (-420, 0), (-150, 120), (150, 120), (420, 0), (420, -200)]
+DOTS = PLAN_POINTS
+
+
+def spot_numbers(spots):
+    """Each spot's number in reading order (top row first, then left to right), so that a key names
+    a place on the stage and not a turn in the sequence."""
+    reading = sorted(range(len(spots)), key=lambda i: (-spots[i][1], spots[i][0]))
+    return {spot: k + 1 for k, spot in enumerate(reading)}
 
 
 def chain(root, names, flags_for):
@@ -250,7 +250,8 @@ def plan_drawing():
     root = "PlanDrawing"
     names = ["Point%d" % (i + 1) for i in range(len(DOTS))]
     flags = chain(root, names, lambda i: {"buttonNumber": i})
-    buttons = [tap_button(root, n, "Drawing_Dot", p, (90, 90), number_label=str(i + 1), **f)
+    numbers = spot_numbers(DOTS)
+    buttons = [tap_button(root, n, "Drawing_Dot", p, (90, 90), number_label=str(numbers[i]), **f)
                for i, (n, p, f) in enumerate(zip(names, DOTS, flags))]
     # Joining a point draws the line from the one before: the line grows out of that point.
     lines = []
@@ -267,15 +268,9 @@ def plan_drawing():
     kind = {"type": "PlansDrawingGame",
             **base_fields("Engineers", "Road", "BridgeRoad", False, "PlanDrawing_Win", "PlanDrawing_Fail", 7, 3.5, 0.7),
             "orderType": "OneByOne", "endsWithButton": False, "buttons": [p + "#OrderedButtonBase" for p, _ in buttons]}
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
-    hint = key_hint("Minigames/Keys/Space", (0, -318), (200, 44))
-    t = frame(root, kind, "PlanDrawing_Background", lines + [o for _, o in buttons] + [hint], keys, "#24548f")
-    # The pier drawn as a wireframe model beside the elevation.
-    pier = world("PierModel", (0, -1.4, -1), [
-        {"type": "MeshFilter", "mesh": box_mesh(1)},
-        {"type": "MeshRenderer", "sortingOrder": 2, "material": {"color": "#c8e0ff"}},
-        {"type": "WireFrameCD", "lineShader": "Unlit/Lines"}], scale=0.9, rotation=(25, 35, 0))
-    return with_world(t, [pier])
+    keys, catcher = keyed_by_spot(root, buttons, numbers)
+    return frame(root, kind, "PlanDrawing_Background", sockets(buttons) + lines + [o for _, o in buttons] + [catcher],
+                 keys, "#24548f")
 
 
 # ---- the computer -------------------------------------------------------------------------------
@@ -288,7 +283,7 @@ def site_computer():
         name = "Key%d" % (i + 1)
         path = keys_path + "/" + name
         keys.append((path, {
-            "name": name, "rect": rect((0.5, 0.5), (96, 96)),
+            "name": name, "rect": rect((0.5, 0.5), (88, 88)),
             "components": [image(IMG + "Key_On", raycast=True),
                            {"type": "Button", "targetGraphic": path + "#Image", "onClick": [{"target": path, "method": "Tapped"}]},
                            {"type": "OrderedButton", "buttonNumber": i},
@@ -298,7 +293,7 @@ def site_computer():
                           "components": [text(str(i + 1), 40, "#143820")]}]}))
     stop_path = keys_path + "/Stop"
     keys.append((stop_path, {
-        "name": "Stop", "rect": rect((0.5, 0.5), (96, 96)),
+        "name": "Stop", "rect": rect((0.5, 0.5), (88, 88)),
         "components": [image(IMG + "Key_Stop", raycast=True),
                        {"type": "Button", "targetGraphic": stop_path + "#Image",
                         "onClick": [{"target": stop_path, "method": "Tapped"}]},
@@ -306,16 +301,16 @@ def site_computer():
                        {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [1, 1, 1], "duration": 0.15,
                         "ignoreTimeScale": False}],
         "children": [{"name": "Face", "rect": rect((0.5, 0.5), (88, 70), (-4, 8)),
-                      "components": [text(STRINGS_EN["Minigames/SiteComputer/Stop"], 22, "#3a1410"),
+                      "components": [text(STRINGS_EN["Minigames/SiteComputer/Stop"], 19, "#3a1410"),
                                      localized("Minigames/SiteComputer/Stop")]},
                      key_label("Minigames/Keys/Backspace", (130, 28), (0, -16), 18)]}))
-    # Within 960 pixels of width, so that the keys fit a 4:3 screen too.
-    container = {"name": "Keys", "rect": rect((0.5, 0.5), (740, 110), (-100, -190)),
-                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "MiddleCenter"},
+    # Within the keyboard's 928 pixels, so that every key and its label fit a 4:3 screen too.
+    container = {"name": "Keys", "rect": rect((0.5, 0.5), (680, 110), (-110, -190)),
+                 "components": [{"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": "MiddleCenter"},
                                 {"type": "ShuffleChildren"}, {"type": "ButtonRandomizer"}],
                  "children": [o for _, o in keys]}
     enter_path = stage(root, "Enter")
-    enter = {"name": "Enter", "rect": rect((0.5, 0.5), (180, 96), (375, -190)),
+    enter = {"name": "Enter", "rect": rect((0.5, 0.5), (170, 88), (350, -190)),
              "components": [image(IMG + "Key_Enter", raycast=True),
                             {"type": "Button", "targetGraphic": enter_path + "#Image",
                              "onClick": [{"target": root, "method": "EndButton_OnTap"}]}],
@@ -364,7 +359,8 @@ def metal_forming():
             "forms": [stage(root, f["name"]) for f in forms],
             "buttonSplashes": [stage(root, s["name"]) + "#UISpriteAnimation" for s in splashes]}
     keys = [{"key": str(k + 1), "buttons": [p + "#Button"]} for k, (p, _) in enumerate(buttons)]
-    return frame(root, kind, "MetalForming_Background", forms + [o for _, o in buttons] + splashes, keys, "#5ca0de")
+    return frame(root, kind, "MetalForming_Background", sockets(buttons) + forms + [o for _, o in buttons] + splashes,
+                 keys, "#5ca0de")
 
 
 TIES = [(-340, 90), (-100, 90), (140, 90), (140, -150), (-100, -150), (-340, -150)]
@@ -374,7 +370,9 @@ def rebar_tying():
     root = "RebarTying"
     names = ["Crossing%d" % (i + 1) for i in range(len(TIES))]
     flags = chain(root, names, lambda i: {"buttonNumber": i})
-    buttons = [tap_button(root, n, "Button_Tie", p, (100, 100), **f) for n, p, f in zip(names, TIES, flags)]
+    numbers = spot_numbers(TIES)
+    buttons = [tap_button(root, n, "Button_Tie", p, (100, 100), number_label=str(numbers[i]), **f)
+               for i, (n, p, f) in enumerate(zip(names, TIES, flags))]
     ties = [{"name": "Tie%d" % (i + 1), "active": False, "rect": rect((0.5, 0.5), (60, 60), p),
              "components": [image(IMG + "Rebar_Tie"), pop_in((1.8, 1.8, 1))]} for i, p in enumerate(TIES)]
     splashes = [splash("Twist%d" % (i + 1), "Twist", p, 130) for i, p in enumerate(TIES)]
@@ -383,9 +381,9 @@ def rebar_tying():
             "orderType": "OneByOne", "endsWithButton": False, "buttons": [p + "#OrderedButtonBase" for p, _ in buttons],
             "rebarTies": [stage(root, t["name"]) for t in ties],
             "buttonSplashes": [stage(root, s["name"]) + "#UISpriteAnimation" for s in splashes]}
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
-    hint = key_hint("Minigames/Keys/Space", (0, -318), (200, 44))
-    return frame(root, kind, "RebarTying_Background", ties + [o for _, o in buttons] + splashes + [hint], keys, "#8c6e4a")
+    keys, catcher = keyed_by_spot(root, buttons, numbers)
+    return frame(root, kind, "RebarTying_Background",
+                 sockets(buttons) + ties + [o for _, o in buttons] + splashes + [catcher], keys, "#8c6e4a")
 
 
 def write(folder, template):

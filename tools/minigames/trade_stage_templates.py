@@ -16,11 +16,11 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else base.OUT
 IMG = base.IMG
 
 STRINGS_EN = {
-    "Minigames/LinePaintingGame/Hint": "Tap each mark as the painter reaches it - keep the line going!",
-    "Minigames/WeldingGame/Hint": "Weld the seam spot by spot, 1 to 5!",
-    "Minigames/RebarSolo/Hint": "Tap each knot in turn to tie the rebar!",
-    "Minigames/BarrelPlacingGame/Hint": "Remember the plan, then place the barrels where it showed them!",
-    "Minigames/HarnessHeroGame/Hint": "Tap each part of the harness that is worn wrong!",
+    "Minigames/LinePaintingGame/Hint": "Tap each mark as the painter gets there!",
+    "Minigames/WeldingGame/Hint": "Weld spots 1 to 5!",
+    "Minigames/RebarSolo/Hint": "Tap each knot to twist the tie!",
+    "Minigames/BarrelPlacingGame/Hint": "Remember the plan, then place the barrels!",
+    "Minigames/HarnessHeroGame/Hint": "Tap each harness part worn wrong!",
 }
 base.STRINGS_EN.update(STRINGS_EN)
 
@@ -65,28 +65,37 @@ def finish(template, kind, **fields):
 # ---- line painting ----------------------------------------------------------------------------
 
 def line_painting():
-    name, clip = "LinePaintingGame", 5.0
-    start, end = 80, 1200
+    # Each stage is 9 % of the clip: 0.72 s at the start, longer than the gap between two blind
+    # presses, so pressing on a beat lands inside a stage.
+    name, clip = "LinePaintingGame", 8.0
+    marks = 6
+    # The six stretches take 6 x 9 % of the clip, and the cart crosses the road (inside what a 4:3
+    # screen shows) in just that time, so that each mark comes up where the cart has got to.
+    painted = marks * 0.09 * clip
+    start, end = 130, 1010
     line_y = 445
     # The cart rides the road, the painted line grows from its start behind the nozzle.
     painter = group("Painter", 640, 360, [
         sprite("Line", "LinePainting_Line", 0, 0, 1, local=[x_of(start), y_of(line_y), 0]),
         sprite("Cart", "LinePainting_Cart", 0, 0, 2, local=[x_of(start + 70), y_of(line_y - 45), 0]),
     ], components=[animator([state("Paint", clip, [
-        track("Cart", "position.x", [(0, x_of(start + 70)), (clip, x_of(end + 70))]),
-        track("Line", "scale.x", [(0, 0), (clip, (end - start) / 1000)]),
-        track("Line", "position.x", [(0, x_of(start)), (clip, x_of((start + end) / 2))]),
+        track("Cart", "position.x", [(0, x_of(start + 70)), (painted, x_of(end + 70)), (clip, x_of(end + 70))]),
+        track("Line", "scale.x", [(0, 0), (painted, (end - start) / 1000), (clip, (end - start) / 1000)]),
+        track("Line", "position.x", [(0, x_of(start)), (painted, x_of((start + end) / 2)), (clip, x_of((start + end) / 2))]),
     ])])])
     painter["position"] = [0, 0, 0]
-    spots = [(260 + i * 150, 600) for i in range(6)]
-    names = ["Mark%d" % (i + 1) for i in range(6)]
+    spots = [(start + 70 + i * (end - start) / marks, 600) for i in range(marks)]
+    names = ["Mark%d" % (i + 1) for i in range(marks)]
     # The first mark is numbered 1, so its stage plays in full.
     buttons = chain(name, names, spots, "LinePainting_Mark", (90, 90), first_number=1)
     for _, b in buttons:
         b["components"][1]["onClick"].append({"target": name, "method": "ButtonClicked"})
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
+    # Space while the machine paints (no mark shown) is a missed press and fails.
+    catcher, catcher_obj = base.miss_catcher(name)
+    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons] + [catcher]}]
     fields = base.base_fields("Laborers", "Road", "BridgeRoad", False, "LinePainting_Win", "LinePainting_Fail", 8, 4, 0.8)
-    t = base.taps_game(name, fields, "LinePainting_Background", "#64a8e2", "OneByOne", buttons, keys)
+    t = base.taps_game(name, fields, "LinePainting_Background", "#64a8e2", "OneByOne", buttons, keys,
+                       extra=[catcher_obj])
     for _, b in buttons:
         b["children"].append(base.key_label("Minigames/Keys/Space", (150, 30), (0, -22), 20))
     t["children"].append(painter)
@@ -153,10 +162,10 @@ def rebar():
     cx, cy = x_of(640), y_of(330)
     ties = {
         "SpliceTie": (4.0, coil(cx, cy, 4, 0.26, 2.6)),
-        "SnapTie": (3.166667, [[cx - 0.5, cy + 0.5, 0], [cx + 0.5, cy - 0.5, 0], [cx + 0.3, cy - 0.3, 0],
-                               [cx - 0.3, cy + 0.3, 0], [cx - 0.5, cy - 0.5, 0], [cx + 0.5, cy + 0.5, 0]]),
-        "Figure8Tie": (4.833333, [[cx - 0.6, cy + 0.4, 0], [cx, cy, 0], [cx + 0.6, cy - 0.4, 0], [cx + 0.6, cy + 0.4, 0],
-                                  [cx, cy, 0], [cx - 0.6, cy - 0.4, 0], [cx - 0.6, cy + 0.4, 0]]),
+        "SnapTie": (3.166667, [[cx - 0.7, cy + 0.7, 0], [cx + 0.7, cy - 0.7, 0], [cx + 0.4, cy - 0.4, 0],
+                               [cx - 0.4, cy + 0.4, 0], [cx - 0.7, cy - 0.7, 0], [cx + 0.7, cy + 0.7, 0]]),
+        "Figure8Tie": (4.833333, [[cx - 1.0, cy + 0.7, 0], [cx, cy, 0], [cx + 1.0, cy - 0.7, 0], [cx + 1.0, cy + 0.7, 0],
+                                  [cx, cy, 0], [cx - 1.0, cy - 0.7, 0], [cx - 1.0, cy + 0.7, 0]]),
     }
     site = [sprite("StraightBar", "Rebar_Bar", 640, 330, 1, active=False,
                    children=[sprite("Lap", "Rebar_Bar", 0, 0, 1, local=[0, -0.3, 0])]),
@@ -165,9 +174,10 @@ def rebar():
     site[1]["position"] = [x_of(640), y_of(330), 0]
     site += [strip(n, tie_keys(shape, t), 0.12, "#2c2c30", order=3, active=False) for n, (t, shape) in ties.items()]
     lists, buttons = {}, []
-    layouts = {"Splice": [(420, 250), (560, 250), (700, 250), (840, 250)],
-               "Snap": [(520, 200), (760, 200), (760, 460), (520, 460)],
-               "Figure8": [(460, 210), (640, 330), (820, 210), (820, 450), (460, 450)]}
+    # Each knot lies on its tie's wire, in the order the wire reaches them.
+    layouts = {"Splice": [(510, 330), (597, 330), (683, 330), (770, 330)],
+               "Snap": [(570, 260), (710, 400), (570, 400), (710, 260)],
+               "Figure8": [(540, 260), (640, 330), (740, 400), (740, 260), (540, 400)]}
     for tie, spots in layouts.items():
         names = ["%sKnot%d" % (tie, k + 1) for k in range(len(spots))]
         # Shown by the game once their tie is drawn; each hides itself on its first frame.
@@ -176,9 +186,11 @@ def rebar():
             b["children"].append(base.key_label("Minigames/Keys/Space", (150, 30), (0, -22), 20))
         lists[tie] = [p + "#OrderedButtonBase" for p, _ in made]
         buttons += made
-    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons]}]
+    # Space while a share of the tie is twisted (no knot shown) is a missed press and fails.
+    catcher, catcher_obj = base.miss_catcher(name)
+    keys = [{"key": "Space", "buttons": [p + "#Button" for p, _ in buttons] + [catcher]}]
     fields = base.base_fields("General", "Foundation", "Truss", False, "Rebar_Win", "Rebar_Fail", 9, 5, 0.8)
-    t = base.taps_game(name, fields, "Rebar_Background", "#786450", "OneByOne", buttons, keys)
+    t = base.taps_game(name, fields, "Rebar_Background", "#786450", "OneByOne", buttons, keys, extra=[catcher_obj])
     t["components"][0]["buttons"] = lists["Splice"]
     t["children"] += site
     return finish(t, name, stAnim=name + "/SpliceTie#SplineShapeAnimation",
