@@ -32,6 +32,8 @@
 #include "src/minigames/RandomTargetMeterGame.h"
 #include "src/minigames/RebarSolo.h"
 #include "src/minigames/RebarTyingGame.h"
+#include "src/minigames/ResultOnStage.h"
+#include "src/minigames/ShufflePlaces.h"
 #include "src/minigames/SmoothingTile.h"
 #include "src/minigames/SteppingMeterGame.h"
 #include "src/minigames/TouchCollider.h"
@@ -81,6 +83,8 @@ void RegisterMinigameTypes() {
   engine::Register<KeyboardButtons>();
   engine::Register<CanvasFollowsCamera>();
   engine::Register<PlansDrawingGame>();
+  engine::Register<ResultOnStage>();
+  engine::Register<ShufflePlaces>();
   engine::Register<ErasePartOfTexture>();
   engine::Register<MetalFormingGame>();
   engine::Register<MathAnswer>();

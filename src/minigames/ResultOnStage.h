@@ -3,6 +3,7 @@
 // the result panel covers it: the concrete going into the form, the load slipping off.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflected.h"
 #include "engine/ui/EventCallback.h"
 #include "src/minigames/MiniGameBase.h"
 
@@ -20,3 +21,4 @@ class ResultOnStage : public engine::Component {
  private:
   bool shown_ = false;
 };
+ENGINE_REFLECTED(ResultOnStage);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflected.h"
 
 /// The scene binds `Shuffle` to a minigame's start.
 class ShufflePlaces : public engine::Component {
@@ -16,3 +17,4 @@ class ShufflePlaces : public engine::Component {
   /// generator.
   void Shuffle();
 };
+ENGINE_REFLECTED(ShufflePlaces);
