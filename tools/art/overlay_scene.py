@@ -139,7 +139,7 @@ def language_button(name, sprite, x, language, method, key, flag):
 def main_menu():
     rows = [("ProfileButton", "Wide_Teal", "ProfileButton_OnTap", "MenuProfile"),
             ("BadgesButton", "Wide_Teal", "BadgeButton_OnTap", "MenuBadges"),
-            ("ChangePasswordButton", "Wide_Blue", "ForgotPasswordButton_OnTap", "MenuChangePassword"),
+            ("ChangePasswordButton", "Wide_Blue", "ChangePasswordButton_OnTap", "MenuChangePassword"),
             ("CertificateButton", "Wide_Blue", "ShowEmailCertificateChickenbox", "MenuCertificate")]
     kids = [heading("MenuTitle", 520)]
     kids += [button(n, sp, g.rect((420, 64), (0, 170 - i * 76)), m, k) for i, (n, sp, m, k) in enumerate(rows)]
@@ -294,10 +294,25 @@ def nodes(node):
         yield from nodes(child)
 
 
+# One language for the game and the overlay: the overlay's language buttons pick the game's too,
+# and the game's language (the player's last pick, else the device's) is shown by the overlay.
+LANGUAGES = {"English": ("UseEnglish", "ShowEnglish"), "Spanish": ("UseSpanish", "ShowSpanish")}
+
+
+def link_languages(scene, menu):
+    for language, (game_method, _) in LANGUAGES.items():
+        button = next(n for n in menu["children"] if n["name"] == language + "Button")
+        next(c for c in button["components"] if c["type"] == "Button")["onClick"].append(g.call(g.GM, game_method))
+    game_language = next(c for root in scene["objects"] for node in nodes(root)
+                         for c in node.get("components", []) if c["type"] == "GameLanguage")
+    for language, (_, overlay_method) in LANGUAGES.items():
+        game_language["on" + language] = [g.call(UIM, overlay_method)]
+
+
 def add_overlay(scene):
-    """Adds the overlay and its only links to the game: scene wiring on the game's buttons, and the
-    end scene's fade-in reporting that a run ended. The same fade is reversed by every restart,
-    return to the menu and new bridge, so only its forward finish counts."""
+    """Adds the overlay and its only links to the game: scene wiring on the game's buttons, the
+    languages, and the end scene's fade-in reporting that a run ended. The same fade is reversed by
+    every restart, return to the menu and new bridge, so only its forward finish counts."""
     for root in list(scene["objects"]):
         for node in nodes(root):
             for c in list(node.get("components", [])):
@@ -312,4 +327,6 @@ def add_overlay(scene):
                 fade.setdefault("onFinished", []).append(g.call("EndScene/EndUI", "TweenFinished"))
                 node["components"].append({"type": "OnTweenFinishedForward",
                                            "events": [g.call(UIM, "MinigameRunCompleted")]})
-    scene["objects"].append(overlay())
+    root = overlay()
+    link_languages(scene, next(n for n in root["children"] if n["name"] == "MainMenuPanel"))
+    scene["objects"].append(root)
