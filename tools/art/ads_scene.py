@@ -24,7 +24,9 @@ def web_header():
     def tool(name, sprite, x, method, anchor):
         return g.obj(name, [g.image(sprite, raycast=True), {"type": "Button", "onClick": [g.call(uim, method)]}],
                      rect=g.rect((64, 64), (x, 0), anchor))
-    return g.obj("WebHeader", o.fader(0.2) + [g.image("Images/Overlay/Banner", NAVY)], [
+    # Solid to its edges: the page starts right below it, and a rounded board would let the game
+    # show between the two.
+    return g.obj("WebHeader", o.fader(0.2) + [g.image("", NAVY)], [
         tool("BackButton", "Images/Ads/BackInactive", 48, "BackButton_OnClick", (0, 0.5)),
         # Between the back button (to x 80) and BROWSER (from 275 before the right edge); a long
         # title wraps to a second line there.
@@ -46,11 +48,19 @@ SPONSOR_PAGES = {"MainMenuAd1": "/sponsors/steelworks", "MainMenuAd2": "/sponsor
                  "FullScreenAd1": "/sponsors/apprenticeships"}
 
 
-def tray(name, ad_id, y):
+# The trays are drawn at 360 x 220 and shown smaller, low on the left edge: at 4:3 the start menu's
+# title board and its subtitle reach over the left edge down to 200 from the top.
+TRAY_SCALE = 0.8
+TRAY_Y = {"TrayAd1": 40, "TrayAd2": -150}
+TRAY_HIDDEN_X = -(360 - 60) * TRAY_SCALE  # only the tab shows
+
+
+def tray(name, ad_id):
     """A tray on the left edge that slides out over the game; its tab opens and closes it."""
     base = f"{ROOT}/{name}"
+    y = TRAY_Y[name]
     return g.obj(name, [
-        {"type": "TweenPosition_VM", "enabled": False, "from": [-300, y, 0], "to": [0, y, 0], "duration": 0.35,
+        {"type": "TweenPosition_VM", "enabled": False, "from": [TRAY_HIDDEN_X, y, 0], "to": [0, y, 0], "duration": 0.35,
          "method": "EaseOut", "ignoreTimeScale": True},
         {"type": "SimplePanel"},
         {"type": "VenmarkLayerAd", "AdID": ad_id, "defaultMainImage": "Images/Ads/DefaultTrayAd",
@@ -68,7 +78,7 @@ def tray(name, ad_id, y):
                               "ignoreTimeScale": True},
                              g.image("Images/Ads/NotificationIcon")], rect=g.rect((36, 36), (14, 40)))],
               rect=g.rect((60, 80), (-30, 0), (1, 0.5))),
-    ], rect=g.rect((360, 220), (-300, y), (0, 0.5), pivot=(0, 0.5)))
+    ], rect=g.rect((360, 220), (TRAY_HIDDEN_X, y), (0, 0.5), pivot=(0, 0.5)), scale=[TRAY_SCALE, TRAY_SCALE, 1])
 
 
 def full_screen_ad():
@@ -158,7 +168,7 @@ def add_ads(scene):
     deny = find(find(overlay["children"], "LocationPermissionWindow")["children"], "DenyButton")
     next(c for c in deny["components"] if c["type"] == "Button")["onClick"].append(g.call(ADS, "OnDeny"))
     # Under the overlay's windows and darkeners, over the game.
-    overlay["children"][1:1] = [tray("TrayAd1", "MainMenuAd1", 115), tray("TrayAd2", "MainMenuAd2", -115)]
+    overlay["children"][1:1] = [tray("TrayAd1", "MainMenuAd1"), tray("TrayAd2", "MainMenuAd2")]
     overlay["children"] += [full_screen_ad(), ad_popup(), web_header(),
                             g.obj("ZipDebug", o.text("", 14, "#ffffff80", align="LowerRight", bold=False, plain=""),
                                   rect=g.rect((200, 24), (-108, 16), (1, 0)))]
@@ -169,6 +179,10 @@ def add_ads(scene):
         for node in o.nodes(root):
             if node["name"] == "StartPanel":
                 node.setdefault("children", []).append(safety_sign())
+            # The end scene's job icons and stars stand on the left edge where the trays slide out.
+            if node["name"] == "EndUI":
+                ended = next(c for c in node["components"] if c["type"] == "OnTweenFinishedForward")
+                ended["events"].append(g.call(ADS, "HideMainMenuAds"))
             for c in node.get("components", []):
                 if c["type"] == "Button" and any(call["method"] == "StartButton_OnClick" for call in c.get("onClick", [])):
                     c["onClick"] += [g.call(ADS, "SearchForAds"), g.call(ADS, "UpdateAdData"), g.call(ADS, "HideMainMenuAds")]

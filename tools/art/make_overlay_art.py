@@ -126,6 +126,11 @@ def union_flag(im, w, h):
     ImageDraw.Draw(im).rectangle(s(4, 4, w - 4, h - 4), outline=art.NAVY, width=3 * SS)
 
 
+def panel_shade(im, w, h):
+    """The dim laid over a panel while it waits or shows an error: the frame's own rounded shape."""
+    ImageDraw.Draw(im).rounded_rectangle(s(6, 4, w - 6, h - 10), 26 * SS, fill=(0, 0, 0, 150))
+
+
 def overlay_art():
     sized("MainButton", 128, 128, main_button)
     sized("InitialsDisc", 128, 128, initials_disc)
@@ -133,6 +138,7 @@ def overlay_art():
     for name, w, h in [("Frame_SignIn", 600, 560), ("Frame_Menu", 520, 600), ("Frame_Prompt", 620, 360),
                        ("Frame_Window", 640, 360), ("Frame_Badge", 560, 600)]:
         sized(name, w, h, art.CREAM_PANEL)
+    sized("Shade_SignIn", 600, 560, panel_shade)
     sized("Field", 460, 64, field)
     sized("ErrorBox", 540, 230, error_box)
     sized("Spinner", 112, 112, spinner)
