@@ -39,6 +39,12 @@ TEST_F(FourThreeLayout, TheTraysLeaveTheTitleAndTheBannerLeavesTheSignInFormAndT
     EXPECT_FALSE(Overlap(Area(std::string(kOverlay) + "/" + panel), banner)) << panel;
 }
 
+TEST_F(FourThreeLayout, AWebPagesTitleRunsUnderNoneOfTheHeadersButtons) {
+  const engine::Rect title = Area(std::string(kOverlay) + "/WebHeader/Title");
+  for (const char* button : {"BackButton", "BrowserButton", "CloseButton"})
+    EXPECT_FALSE(Overlap(title, Area(std::string(kOverlay) + "/WebHeader/" + button))) << button;
+}
+
 TEST_F(FourThreeLayout, TheTraysGoWhenTheEndSceneComesUpOverTheirEdge) {
   Run(3.5f);
   ASSERT_TRUE(Showing("TrayAd1"));

@@ -146,8 +146,9 @@ def overlay_art():
                               ("Teal", TEAL)]:
         for kind, w, h in [("Wide", 420, 64), ("Half", 220, 64)]:
             sized(f"Button_{kind}_{color_name}", w, h, art.button_style(color))
-    sized("Badge_Bronze", 256, 256, medal(BRONZE, ""))
-    sized("Badge_Default", 256, 256, medal(SILVER, "?"))
+    # The badge pop-up shows them at 230 x 230: drawn for a 1080p screen, as the backend's medals.
+    sized("Badge_Bronze", 345, 345, medal(BRONZE, ""))
+    sized("Badge_Default", 345, 345, medal(SILVER, "?"))
     sized("Mark_Success", 96, 96, mark(art.GREEN, True))
     sized("Mark_Fail", 96, 96, mark(art.RED, False))
     sized("Flag_English", 60, 40, union_flag)
