@@ -26,7 +26,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_F(FourThreeLayout, TheTraysLeaveTheTitleAndTheBannerLeavesTheSignInFormAndTheMenu) {
+TEST_F(FourThreeLayout, TheTraysLeaveTheTitleAndTheBannerLeavesTheSignInFormTheMenuAndTheBadge) {
   Run(3.5f);  // the trays are out
   ASSERT_TRUE(Showing("TrayAd1") && Showing("TrayAd2"));
   const engine::Rect subtitle = Area("/UI/StartPanel/TitleBoard/Tagline");
@@ -35,7 +35,7 @@ TEST_F(FourThreeLayout, TheTraysLeaveTheTitleAndTheBannerLeavesTheSignInFormAndT
     EXPECT_FALSE(Overlap(Area(std::string(kOverlay) + "/" + tray), subtitle)) << tray;
     EXPECT_FALSE(Overlap(Area(std::string(kOverlay) + "/" + tray), banner)) << tray;
   }
-  for (const char* panel : {"SignInPanel", "MainMenuPanel"})
+  for (const char* panel : {"SignInPanel", "MainMenuPanel", "BadgePopup"})
     EXPECT_FALSE(Overlap(Area(std::string(kOverlay) + "/" + panel), banner)) << panel;
 }
 

@@ -101,7 +101,7 @@ def field(name, y, content, label_key, hint_key):
                 rect=g.rect((460, 64), (0, y)))]
 
 
-# The sign-in form and the menu sit this far above the centre, so that at 4:3 (960 wide) the
+# The sign-in form (and, 16 higher, the taller menu and badge pop-up) sit this far above the centre, so that at 4:3 (960 wide) the
 # banner in the bottom-left corner (up to 112 from the bottom) stays below them.
 BANNER_CLEARANCE = 40
 # The sign-in frame's shape, for the dims over it (a square one would show its corners).
@@ -182,7 +182,8 @@ def badge_popup():
                target=base)],
         [{"type": "VMBadgePopup", "VMManager": f"{UIM}#VenmarkUIManager", "popupPanel": f"{base}#SimplePanel",
           "badgeImage": f"{base}/Picture#Image", "badgeTitleLabel": f"{base}/BadgeTitle#Text",
-          "badgeDescLabel": f"{base}/BadgeDesc#Text", "fallbackPicture": "Images/Overlay/Badge_Default"}])
+          "badgeDescLabel": f"{base}/BadgeDesc#Text", "fallbackPicture": "Images/Overlay/Badge_Default"}],
+        y=BANNER_CLEARANCE + 16)
 
 
 def certificate_windows():
