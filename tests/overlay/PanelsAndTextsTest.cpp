@@ -109,6 +109,7 @@ TEST_F(OverlayTest, TheMenusLanguageButtonsSwitchTheGameAndTheSignInErrorsToo) {
   Get<engine::Button>("MainMenuPanel/SpanishButton").onClick.Invoke();
   EXPECT_EQ(Localizer::CurrentLanguage(), "es");
   EXPECT_EQ(tagline(), "Cada oficio construye el puente");
+  EXPECT_EQ(world().FindObject("/UI/StartPanel/SiteSafetySign/Title")->GetComponent<engine::Text>()->text, "SEGURIDAD EN OBRA");
   EXPECT_EQ(Label("SignInPanel/Title"), "Entra en Venmark");
   Run(1);
   ui().MainButton_OnTap();

@@ -141,7 +141,10 @@ def safety_sign():
                                      "defaultSecondaryImage": "Images/Ads/DefaultSafetyAdZoom",
                                      "defaultText": "Hard hat, vest and boots on site",
                                      "defaultSponsorURL": SPONSOR_PAGES["MainMenuAd2"]},
-                                    {"type": "Button", "onClick": [g.call(path, "OnInteract")]}],
+                                    {"type": "Button", "onClick": [g.call(path, "OnInteract")]}], [
+        # On the board, the top 116 of the sign's 178.
+        g.obj("Title", g.label("Sign/SiteSafety", 20), rect=g.rect((140, 76), (0, 40))),
+        g.obj("Hint", g.label("Sign/TapToRead", 12, "#fcf4e0", bold=False), rect=g.rect((140, 20), (0, -8)))],
                  rect=g.rect((150, 178), (-110, 120), (1, 0)))
 
 

@@ -91,15 +91,13 @@ def full_screen_frame():
 
 
 def site_safety_sign():
-    """The zoomable sign by the site: a green safety board on two posts."""
+    """The zoomable sign by the site: a green safety board on two posts (its words are labels of
+    the scene, in the game's language)."""
     img = canvas(220, 260)
     d = ImageDraw.Draw(img)
     for x in (40, 164):
         d.rectangle([x * SS, 150 * SS, (x + 16) * SS, 260 * SS], fill=STEEL)
     d.rounded_rectangle([0, 0, 220 * SS - 1, 170 * SS], radius=12 * SS, fill=GREEN, outline=WHITE, width=6 * SS)
-    centred_text(d, (0, 10, 220, 70), "SITE", 36, WHITE)
-    centred_text(d, (0, 70, 220, 130), "SAFETY", 36, WHITE)
-    centred_text(d, (0, 125, 220, 165), "tap to read", 16, CREAM)
     save(img, "SiteSafetySign")
 
 
