@@ -32,6 +32,12 @@ void Select(const std::string& tag) {
 void GameLanguage::Awake() {
   std::string tag = language;
   if (tag.empty()) tag = engine::Settings().GetString(kPickedLanguage, "");
+  if (!tag.empty() && tag != "en" && tag != "es" && language.empty()) {
+    engine::Log::Error("settings: \"" + std::string(kPickedLanguage) + "\" holds \"" + tag +
+                       "\", which is neither en nor es; the device's language is used");
+    engine::Settings().DeleteKey(kPickedLanguage);
+    tag.clear();
+  }
   if (tag.empty()) tag = engine::Device::systemLanguage() == engine::SystemLanguage::Spanish ? "es" : "en";
   Select(tag);
 }

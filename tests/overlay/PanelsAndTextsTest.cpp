@@ -123,6 +123,18 @@ TEST_F(OverlayTest, TheMenusLanguageButtonsSwitchTheGameAndTheSignInErrorsToo) {
   EXPECT_EQ(Label("SignInPanel/Title"), "Sign in to Venmark");
 }
 
+TEST_F(OverlayTest, AStoredPickThatIsNoneOfTheTwoLanguagesIsNamedAndTheDevicesIsUsed) {
+  engine::Settings().SetString("PickedLanguage", "fr");
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Spanish);
+  engine::LogCapture log;
+  Relaunch();
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Unknown);
+  EXPECT_TRUE(log.Contains("\"PickedLanguage\" holds \"fr\""));
+  EXPECT_EQ(Localizer::CurrentLanguage(), "es");
+  EXPECT_EQ(engine::Settings().GetString("PickedLanguage", "none"), "none");
+  Localizer::SelectLanguage("en");
+}
+
 TEST_F(OverlayTest, AStoredLanguageThatIsNoneOfTheTwoIsNamedAndTheOverlayStartsInEnglish) {
   Quorvell::Venmark::QVMLocalizationManager::instance->SetGameLanguage_Spanish();
   engine::Settings().SetInt("Language", 7);
