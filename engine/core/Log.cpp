@@ -59,6 +59,8 @@ std::string EscapeControlCharacters(std::string_view line) {
 }
 
 void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
+
+LogLevel Log::PrintLevel() { return State().printLevel; }
 void Log::SetPrinting(bool on) { State().printing = on; }
 
 Result<void> Log::PrintToFile(const std::string& file) {

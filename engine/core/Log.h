@@ -22,6 +22,7 @@ class Log {
 
   /// Lines below this level are not printed (captures still see every line).
   static void SetPrintLevel(LogLevel level);
+  [[nodiscard]] static LogLevel PrintLevel();
   /// Turns printing off or on (captures are unaffected).
   static void SetPrinting(bool on);
   /// Prints to the end of `file` instead of standard error from now on; the error (and printing

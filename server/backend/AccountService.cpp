@@ -6,6 +6,7 @@
 #include <optional>
 #include <regex>
 
+#include "server/backend/GameNames.h"
 #include "server/backend/ResultCodes.h"
 #include "server/backend/Secrets.h"
 #include "server/backend/SponsorLink.h"
@@ -247,7 +248,7 @@ Answer AccountService::SendCertificateEmail(const json& body) {
     // Mail goes only to a player's own address, so the call cannot send to strangers.
     const auto player = store_.FindPlayerByEmail(*email);
     if (!player || player->vnid != *vnid) return Coded(codes::kCertificateUnknownPlayer, "Unknown player");
-    const std::string scope = *gameId == "all" ? "all your games" : *gameId;
+    const std::string scope = *gameId == "all" ? "all your games" : GameName(*gameId);
     store_.QueueMail(player->email, "Your Bridge Trades certificate",
                      "Dear " + *firstName + ",\n\nCongratulations! Attached is your certificate for " + scope +
                          " (player id " + player->vnid + ").\n",

@@ -25,16 +25,19 @@ std::optional<std::string> MedalPicture(const std::string& tier) {
   else if (tier == "silver") base = 0xC0C0C0;
   else if (tier == "gold") base = 0xFFD700;
   else return std::nullopt;
-  constexpr int kSize = 64;
+  constexpr int kSize = kMedalSize;
   Canvas canvas(kSize, kSize);
-  const double center = (kSize - 1) / 2.0, radius = kSize / 2.0 - 2;
+  const double center = (kSize - 1) / 2.0, radius = kSize / 2.0 - 2, rim = kSize / 13.0;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const double distance = std::hypot(x - center, y - center);
-      if (distance > radius) continue;
+      // The edge pixel is as opaque as the disc covers it, so the rim reads round.
+      const double cover = std::clamp(radius + 0.5 - distance, 0.0, 1.0);
+      if (cover == 0) continue;
       // A rim, then a face lit from the upper left.
       const double light = 1.15 - 0.4 * ((x + y) / (2.0 * kSize));
-      canvas.Set(x, y, Shade(base, distance > radius - 5 ? 0.7 : light));
+      const std::uint32_t rgb = Shade(base, distance > radius - rim ? 0.7 : light) & 0xFFFFFF00;
+      canvas.Set(x, y, rgb | static_cast<std::uint32_t>(std::lround(cover * 255)));
     }
   }
   return EncodePng(canvas);
@@ -45,7 +48,8 @@ std::string AdPicture(const std::string& adid, bool zoomed) {
   for (const EmbeddedFile& file : EmbeddedFiles())
     if (file.path == path) return std::string(file.bytes);
   // An ad added with add-ad has no banner of its own: a pattern of its own colour stands in.
-  const int width = zoomed ? 512 : 256, height = zoomed ? 256 : 128;
+  // The sizes of the packaged banners (tools/art/make_ad_art.py).
+  const int width = zoomed ? 1140 : 435, height = zoomed ? 600 : 270;
   const auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(adid));
   const std::uint32_t base = 0x204060 + (seed & 0x7F7F7F);
   Canvas canvas(width, height);

@@ -28,6 +28,11 @@ std::string Param(const httplib::Request& request, const char* name) {
   return request.has_param(name) ? request.get_param_value(name) : "";
 }
 
+/// The language the game asked for in the page's address.
+PageLanguage LanguageOf(const httplib::Request& request) {
+  return Param(request, "lang") == "es" ? PageLanguage::Spanish : PageLanguage::English;
+}
+
 /// The fields of a posted form, read from the body alone.
 class FormFields {
  public:
@@ -99,12 +104,16 @@ std::string SignUpProblem(const std::string& email, const std::string& password,
 void ServeProfileSite(httplib::Server& http, AccountStore& store, AccountService& service, std::function<std::int64_t()> clock) {
   // Every process on the database signs forms with one key, so a form may be posted to any of them.
   const auto tokens = std::make_shared<const FormTokens>(store.SharedKey("form tokens", FormTokens::NewKey()));
-  http.Get("/", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, HomePage()); });
-  http.Get("/games", [](const httplib::Request&, httplib::Response& response) { Html(response, 200, GamesPage()); });
+  http.Get("/", [](const httplib::Request& request, httplib::Response& response) {
+    Html(response, 200, HomePage(LanguageOf(request)));
+  });
+  http.Get("/games", [](const httplib::Request& request, httplib::Response& response) {
+    Html(response, 200, GamesPage(LanguageOf(request)));
+  });
   http.Get(R"(/sponsors/([a-z0-9-]{1,64}))", [&store](const httplib::Request& request, httplib::Response& response) {
     const std::optional<Ad> ad = store.FindAdBySponsorPath(request.path);
-    if (!ad) return Html(response, 404, SponsorPage(""));
-    Html(response, 200, SponsorPage(ad->text));
+    if (!ad) return Html(response, 404, SponsorPage(LanguageOf(request), ""));
+    Html(response, 200, SponsorPage(LanguageOf(request), ad->text));
   });
 
   // Both forms come back only with the token of a form this site gave out, from this site's
@@ -115,70 +124,75 @@ void ServeProfileSite(httplib::Server& http, AccountStore& store, AccountService
       return {403, "This form has expired or was sent from another page. Please fill it in again."};
     return {};
   };
-  auto signUpPage = [tokens, clock](httplib::Response& response, int status, const SignUpEntry& entry, const std::string& error) {
-    Html(response, status, SignUpPage(entry, error, tokens->Issue("signup", clock())));
+  auto signUpPage = [tokens, clock](const httplib::Request& request, httplib::Response& response, int status,
+                                     const SignUpEntry& entry, const std::string& error) {
+    Html(response, status, SignUpPage(LanguageOf(request), entry, error, tokens->Issue("signup", clock())));
   };
-  auto changePasswordPage = [tokens, clock](httplib::Response& response, int status, const std::string& email, const std::string& error) {
-    Html(response, status, ChangePasswordPage(email, error, tokens->Issue("changepassword", clock())));
+  auto changePasswordPage = [tokens, clock](const httplib::Request& request, httplib::Response& response, int status,
+                                            const std::string& email, const std::string& error) {
+    Html(response, status, ChangePasswordPage(LanguageOf(request), email, error, tokens->Issue("changepassword", clock())));
   };
 
   http.Get("/signup/", [signUpPage](const httplib::Request& request, httplib::Response& response) {
-    if (PasswordInAddress(request)) return signUpPage(response, 400, {}, kPasswordInAddress);
-    signUpPage(response, 200, {}, "");
+    if (PasswordInAddress(request)) return signUpPage(request, response, 400, {}, kPasswordInAddress);
+    signUpPage(request, response, 200, {}, "");
   });
   http.Post("/signup/", [&service, refusal, signUpPage](const httplib::Request& request, httplib::Response& response) {
     const FormFields fields(request);
     const SignUpEntry entry{fields["email"], fields["firstName"], fields["lastName"], fields["zip"]};
     if (const FormRefusal refused = refusal(request, "signup", fields); refused.status != 0) {
-      return signUpPage(response, refused.status, entry, refused.reason);
+      return signUpPage(request, response, refused.status, entry, refused.reason);
     }
     const std::string password = fields["password"];
     if (const std::string problem = SignUpProblem(entry.email, password, entry.firstName, entry.lastName, entry.zipCode);
         !problem.empty()) {
-      return signUpPage(response, 400, entry, problem);
+      return signUpPage(request, response, 400, entry, problem);
     }
     const SignUpResult result =
         service.SignUp(entry.email, password, entry.firstName, entry.lastName, entry.zipCode, request.remote_addr);
     switch (result.outcome) {
-      case SignUpOutcome::Created: return Html(response, 200, SignedUpPage(result.player));
+      case SignUpOutcome::Created: return Html(response, 200, SignedUpPage(LanguageOf(request), result.player));
       case SignUpOutcome::AddressTaken:
-        return signUpPage(response, 409, entry, "An account with this e-mail address exists already.");
+        return signUpPage(request, response, 409, entry, "An account with this e-mail address exists already.");
       case SignUpOutcome::Refused: break;
     }
-    signUpPage(response, 429, entry, "Too many attempts from your network. Wait a few minutes and try again.");
+    signUpPage(request, response, 429, entry, "Too many attempts from your network. Wait a few minutes and try again.");
   });
 
   http.Get("/changepassword", [changePasswordPage](const httplib::Request& request, httplib::Response& response) {
-    if (PasswordInAddress(request)) return changePasswordPage(response, 400, "", kPasswordInAddress);
-    changePasswordPage(response, 200, Param(request, "email"), "");
+    if (PasswordInAddress(request)) return changePasswordPage(request, response, 400, "", kPasswordInAddress);
+    changePasswordPage(request, response, 200, Param(request, "email"), "");
   });
   http.Post("/changepassword", [&service, refusal, changePasswordPage](const httplib::Request& request, httplib::Response& response) {
     const FormFields fields(request);
     const std::string email = fields["email"];
     if (const FormRefusal refused = refusal(request, "changepassword", fields); refused.status != 0) {
-      return changePasswordPage(response, refused.status, email, refused.reason);
+      return changePasswordPage(request, response, refused.status, email, refused.reason);
     }
     // The new password is checked first, so that this answer says nothing about the current one.
     const std::string newPassword = fields["newPassword"];
     if (const std::string problem = PasswordProblem(newPassword); !problem.empty())
-      return changePasswordPage(response, 400, email, problem);
+      return changePasswordPage(request, response, 400, email, problem);
     // One answer for an unknown address, a wrong password and a refused attempt, so the form
     // tells nobody which addresses have accounts or when guessing is held up.
     if (!service.ChangePassword(email, fields["password"], newPassword, request.remote_addr))
-      return changePasswordPage(response, 403, email, "The e-mail address or the current password is wrong.");
-    Html(response, 200, PasswordChangedPage());
+      return changePasswordPage(request, response, 403, email, "The e-mail address or the current password is wrong.");
+    Html(response, 200, PasswordChangedPage(LanguageOf(request)));
   });
 
   http.Get(R"(/profile/([0-9a-f]{1,128}))", [&store, clock](const httplib::Request& request, httplib::Response& response) {
     const std::optional<std::int64_t> playerId = store.PlayerOfAccessToken(request.matches[1], clock());
     const std::optional<Player> player = playerId ? store.FindPlayer(*playerId) : std::nullopt;
-    if (!player) return Html(response, 401, LinkExpiredPage());
+    const PageLanguage language = LanguageOf(request);
+    if (!player) return Html(response, 401, LinkExpiredPage(language));
     const std::string game = Param(request, "game");
-    if (game.empty()) return Html(response, 200, ProfilePage(*player));
-    Html(response, 200, BadgePage(*player, game, store.Awards(player->id, game)));
+    if (game.empty()) return Html(response, 200, ProfilePage(language, *player));
+    Html(response, 200, BadgePage(language, *player, game, store.Awards(player->id, game)));
   });
   // Any other token shape is as wrong as an unknown token.
-  http.Get(R"(/profile/.*)", [](const httplib::Request&, httplib::Response& response) { Html(response, 401, LinkExpiredPage()); });
+  http.Get(R"(/profile/.*)", [](const httplib::Request& request, httplib::Response& response) {
+    Html(response, 401, LinkExpiredPage(LanguageOf(request)));
+  });
 }
 
 }  // namespace bt::server

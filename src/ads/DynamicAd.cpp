@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/device/NavigationPolicy.h"
 #include "src/ads/DynamicAdManager.h"
+#include "src/net/DeploymentSettings.h"
 
 namespace Quorvell::Venmark {
 namespace {
@@ -15,6 +16,14 @@ std::string Given(const nlohmann::json& data, const char* key) {
   if (found == data.end() || !found->is_string()) return "";
   const std::string text = found->get<std::string>();
   return text == " " ? "" : text;
+}
+
+/// A link given as a path ("/sponsors/safetygear") is a page of the profile site in force, which
+/// the view already lets in; the scene cannot know the local backend's address.
+std::string OnProfileSite(const std::string& url) {
+  if (!url.starts_with('/') || url.starts_with("//")) return url;
+  const auto& settings = Net::DeploymentSettings::Current();
+  return settings ? settings->profileSite + url : url;
 }
 
 }  // namespace
@@ -43,9 +52,9 @@ void DynamicAd::SetToDefaults() {
 }
 
 void DynamicAd::TakeSponsorLink(const std::string& url) {
-  loadedSponsorURL = url;
+  loadedSponsorURL = OnProfileSite(url);
   // Only an https site is let in; any other link is refused when it is opened.
-  engine::AllowSiteInView(url);
+  engine::AllowSiteInView(loadedSponsorURL);
 }
 
 void DynamicAd::ProcessReturnData(const nlohmann::json& data) {

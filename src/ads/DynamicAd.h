@@ -46,7 +46,8 @@ class DynamicAd : public engine::Component {
  private:
   /// Downloads `url` into the picture `set` fills, or shows `fallback` when the answer names none.
   void LoadPicture(const std::string& url, const std::string& fallback, void (DynamicAd::*set)(TextureHandle));
-  /// Takes `url` as the sponsor link; the pages of its site show in the in-app view.
+  /// Takes `url` as the sponsor link (a path is a page of the profile site); the pages of its site
+  /// show in the in-app view.
   void TakeSponsorLink(const std::string& url);
 };
 ENGINE_REFLECTED(DynamicAd);

@@ -1,6 +1,8 @@
 #include "src/ads/DynamicPopupAd.h"
 
 #include "engine/core/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
 #include "src/overlay/VenmarkUIManager.h"
 #include "src/overlay/ui/OverlayFadeController.h"
 #include "src/overlay/ui/SimplePanel.h"
@@ -43,7 +45,10 @@ void DynamicPopupAd::SetMainTexture(TextureHandle t) {
 }
 
 void DynamicPopupAd::Update() {
-  if (IsVisible() && BadgePopupShowing() && windowCloser) windowCloser->SetActive(true);
+  if (!IsVisible()) return;
+  if (BadgePopupShowing() && windowCloser) windowCloser->SetActive(true);
+  // The window's close button by key; a badge over the ad takes the key first.
+  if (!BadgePopupShowing() && world().Service<engine::Input>().GetKeyDown(engine::Key::Escape)) HideAd();
 }
 
 void DynamicPopupAd::ShowAd() {

@@ -1,6 +1,7 @@
 #pragma once
 // A full-screen ad window: the main picture in a raw image, a visit button that opens the sponsor
-// page in the web view, and a closing control that appears when a badge pop-up covers the ad.
+// page in the web view, a close button that Escape works too, and a second closing control that
+// appears when a badge pop-up covers the ad.
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/RawImage.h"

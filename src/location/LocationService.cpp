@@ -11,6 +11,9 @@
 namespace Quorvell::Net {
 namespace {
 constexpr const char* kPermissionKey = "LocationPermission";
+// The player's answers in the overlay's window, which is the desktop's permission request.
+constexpr int kGranted = 1;
+constexpr int kRefused = 2;
 }  // namespace
 
 ENGINE_COMPONENT(LocationService) {
@@ -47,6 +50,9 @@ void LocationService::Initialize() {
   }
   if (CheckPermission()) {
     RequestPermission();
+  } else if (engine::Settings().GetInt(kPermissionKey, 0) == kRefused) {
+    // A refused permission is not asked for again, as a phone's system does not ask again.
+    engine::Log::Info("ACCESS_FINE_LOCATION id NOT permitted...");
   } else if (windows) {
     windows->ShowLocationPermissionWindow();
   } else {
@@ -55,22 +61,24 @@ void LocationService::Initialize() {
 }
 
 bool LocationService::CheckPermission() const {
-  const bool granted = engine::Settings().GetInt(kPermissionKey, 0) == 1;
+  const bool granted = engine::Settings().GetInt(kPermissionKey, 0) == kGranted;
   engine::Log::Info(std::string("Checking Android permission: ") + (granted ? "True" : "False"));
   return granted;
 }
 
 void LocationService::RequestPermission() {
-  if (engine::Settings().GetInt(kPermissionKey, 0) == 1) {
+  if (engine::Settings().GetInt(kPermissionKey, 0) == kGranted) {
     engine::Log::Info("ACCESS_FINE_LOCATION is already permitted!!");
     OnAllow();
     return;
   }
   // The desktop's permission request is the overlay's window: the player allowed it there.
-  engine::Settings().SetInt(kPermissionKey, 1);
+  engine::Settings().SetInt(kPermissionKey, kGranted);
   engine::Log::Info("ACCESS_FINE_LOCATION is permitted NOW!!");
   OnAllow();
 }
+
+void LocationService::OnDeny() { engine::Settings().SetInt(kPermissionKey, kRefused); }
 
 void LocationService::OnAllow() {
   engine::Log::Info("OnAllow()");

@@ -22,7 +22,8 @@ class LocationService : public engine::Component {
 
   /// The first call in the component's life starts the flow; later calls do nothing.
   void StartLocationServices();
-  /// With the permission: asks for it (granted at once); without: the overlay's permission window.
+  /// With the permission: asks for it (granted at once); refused before: nothing; otherwise the
+  /// overlay's permission window.
   void Initialize();
   [[nodiscard]] bool CheckPermission() const;
   /// Grants the permission (the player allowed it in the window) and starts a fix.
@@ -30,7 +31,8 @@ class LocationService : public engine::Component {
   void OnAllow();
   /// The iOS permission callback: "true" starts a fix.
   void OnIosAllow(const std::string& permissionWasGranted);
-  void OnDeny() {}
+  /// The window's "Not now": the refusal is kept, so later launches do not ask again.
+  void OnDeny();
   void GetLocation() { RequestPermission(); }
   [[nodiscard]] bool CheckLocationServicesActive() const;
 

@@ -108,6 +108,12 @@ std::optional<DeploymentSettings>& InForce() {
   return settings;
 }
 
+/// 1 to 64 letters, digits, '-' and '_': the id goes into the badge page's address as it stands.
+bool IsGameId(const std::string& id) {
+  return !id.empty() && id.size() <= 64 &&
+         std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
 bool IsApiKey(const std::string& key) {
   return key.size() == 40 && std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c); });
 }
@@ -142,8 +148,10 @@ engine::Result<DeploymentSettings> DeploymentSettings::Parse(const std::string& 
   reader.File("pinnedCertificate", settings.pinnedCertificate);
   reader.Count("maxBodyBytes", settings.maxBodyBytes, kMinBodyBytes, kMaxBodyBytes);
   reader.Seconds("requestTimeOut", settings.requestTimeOut, kMinTimeOut, kMaxTimeOut);
+  reader.Text("gameId", settings.gameId, false);
+  if (reader.ok() && !IsGameId(settings.gameId)) reader.Fail("gameId", "must be 1 to 64 letters, digits, '-' or '_'");
   reader.OnlyKnown({"backendAddress", "apiKey", "profileSite", "gamesPage", "homePage", "geocodeAddress", "geocodeKey",
-                    "caFile", "pinnedCertificate", "maxBodyBytes", "requestTimeOut"});
+                    "caFile", "pinnedCertificate", "maxBodyBytes", "requestTimeOut", "gameId"});
   if (!reader.ok()) return engine::Failure(reader.error());
   return settings;
 }
@@ -170,6 +178,7 @@ void DeploymentSettings::Apply() const {
   AWSWrapper::apiKey = apiKey;
   AWSWrapper::timeOut = requestTimeOut;
   WebComms::_key = apiKey;
+  WebComms::SetGame(gameId);
   engine::HttpSettings& http = engine::HttpConfig();
   http.caFile = caFile;
   http.pinnedCertificateFile = pinnedCertificate;

@@ -12,7 +12,8 @@
 //     "caFile": "/etc/ssl/certs/ca-certificates.crt",      (optional)
 //     "pinnedCertificate": "/path/backend-cert.pem",      (optional)
 //     "maxBodyBytes": 4194304,                            (optional, 1024 to 2^30)
-//     "requestTimeOut": 30                                (optional, seconds, 0.5 to 600)
+//     "requestTimeOut": 30,                               (optional, seconds, 0.5 to 600)
+//     "gameId": "bridgetrades"                            (optional, the default)
 //   }
 //
 // Without "backendAddress" the game runs the account backend itself (EmbeddedBackend); "apiKey",
@@ -41,6 +42,8 @@ struct DeploymentSettings {
   std::string pinnedCertificate;
   std::size_t maxBodyBytes = 4u * 1024u * 1024u;
   float requestTimeOut = 30;
+  /// The game's id at the backend, which knows it as "quorvellgames." followed by it.
+  std::string gameId = "bridgetrades";
 
   /// The settings in force (set by Apply); nothing before.
   [[nodiscard]] static const std::optional<DeploymentSettings>& Current();

@@ -17,6 +17,11 @@ using Venmark::EventManagerBase;
 
 std::string WebComms::_game = "quorvellgames." + Venmark::GameIdentifiers::gameID;
 
+void WebComms::SetGame(const std::string& gameId) {
+  Venmark::GameIdentifiers::gameID = gameId;
+  _game = "quorvellgames." + gameId;
+}
+
 namespace {
 
 /// Hands the event texts of EventManagerBase to the backend calls.

@@ -48,6 +48,8 @@ class WebComms {
   static inline std::string& _key = state._key;
   static inline std::map<std::string, std::string>& _headers = state._headers;
   static std::string _game;
+  /// The game's id, a deployment setting: into GameIdentifiers and, prefixed, `_game`.
+  static void SetGame(const std::string& gameId);
   static inline std::string loginURL = "/venners/login";
   static inline std::string& accessToken = state.accessToken;
   static inline std::string& refreshToken = state.refreshToken;

@@ -54,12 +54,24 @@ std::string QVMLocalizationManager::GetLocalizedValue(const std::string& key) co
   return entry == localizedText.end() ? missingTextString : entry->second[static_cast<int>(_shownLanguage)];
 }
 
+std::string QVMLocalizationManager::InShownLanguage(const std::string& text) const {
+  const auto entry = localizedText.find(text);
+  return entry == localizedText.end() || entry->second[static_cast<int>(_shownLanguage)].empty()
+             ? text
+             : entry->second[static_cast<int>(_shownLanguage)];
+}
+
 void QVMLocalizationManager::SetGameLanguage(Language currentLanguage) {
   if (!instance) return;
   instance->_shownLanguage = currentLanguage;
   engine::Settings().SetInt("Language", static_cast<int>(currentLanguage));
   engine::Settings().SetInt(kLanguageChosen, 1);
   instance->SetAllTextObjects();
+}
+
+void QVMLocalizationManager::Show(Language language) {
+  _shownLanguage = language;
+  SetAllTextObjects();
 }
 
 void QVMLocalizationManager::SetAllTextObjects() {
@@ -94,7 +106,9 @@ ENGINE_COMPONENT(QVMLocalizationManager) {
   type.Field("canvas", &QVMLocalizationManager::canvas);
   type.Method("SetAllTextObjects", &QVMLocalizationManager::SetAllTextObjects)
       .Method("SetGameLanguage_English", &QVMLocalizationManager::SetGameLanguage_English)
-      .Method("SetGameLanguage_Spanish", &QVMLocalizationManager::SetGameLanguage_Spanish);
+      .Method("SetGameLanguage_Spanish", &QVMLocalizationManager::SetGameLanguage_Spanish)
+      .Method("ShowEnglish", &QVMLocalizationManager::ShowEnglish)
+      .Method("ShowSpanish", &QVMLocalizationManager::ShowSpanish);
 }
 
 }  // namespace Quorvell::Venmark

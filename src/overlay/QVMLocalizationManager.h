@@ -29,11 +29,18 @@ class QVMLocalizationManager : public engine::Component {
 
   /// The entry for `key` in the shown language, or "Localized text not found".
   [[nodiscard]] std::string GetLocalizedValue(const std::string& key) const;
+  /// `text` in the shown language when the table has it as a key (the overlay's fixed messages,
+  /// such as the sign-in errors, are keyed by their English), else `text` as it stands.
+  [[nodiscard]] std::string InShownLanguage(const std::string& text) const;
   /// Shows `currentLanguage`, stores it under "Language" as the player's choice for the next
   /// launches and refreshes every collected label.
   void SetGameLanguage(Language currentLanguage);
   void SetGameLanguage_English() { SetGameLanguage(Language::ENGLISH); }
   void SetGameLanguage_Spanish() { SetGameLanguage(Language::SPANISH); }
+  /// Shows a language the rest of the program chose (the game's, at start) on every collected
+  /// label, without taking it for the player's pick.
+  void ShowEnglish() { Show(Language::ENGLISH); }
+  void ShowSpanish() { Show(Language::SPANISH); }
   [[nodiscard]] Language GameLanguage() const { return _shownLanguage; }
   /// Changes the shown language without refreshing anything.
   void GameLanguage(Language language) { _shownLanguage = language; }
@@ -53,6 +60,7 @@ class QVMLocalizationManager : public engine::Component {
   static constexpr const char* kLanguageChosen = "LanguageChosen";
   /// The language of a new launch (see the definition).
   [[nodiscard]] static Language StartLanguage();
+  void Show(Language language);
   std::map<std::string, std::array<std::string, 2>, std::less<>> localizedText;
   bool isReady = false;
   std::string missingTextString = "Localized text not found";

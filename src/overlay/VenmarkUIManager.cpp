@@ -23,6 +23,7 @@
 #include "src/net/WebComms.h"
 #include "src/overlay/OverlayServices.h"
 #include "src/overlay/PanelCalls.h"
+#include "src/overlay/QVMLocalizationManager.h"
 #include "src/overlay/ui/ErrorPanel.h"
 #include "src/overlay/ui/LoadingPanel.h"
 #include "src/overlay/ui/OverlayFadeController.h"
@@ -91,6 +92,8 @@ void VenmarkUIManager::Start() {
   WebComms::Init();
   Net::GenerateUUID::Init();
   if (venmarkButton) venmarkButton->SetTouchable(false);
+  // A diagnostic for whoever checks the ads' ZIP code: shown only while the log prints debug lines.
+  if (zipDebugText) zipDebugText->gameObject().SetActive(engine::Log::PrintLevel() == engine::LogLevel::Debug);
   if (inMainScene) {
     MoveTokensOutOfPlainSettings();
     const std::string access = StoredToken("accessToken");
@@ -253,7 +256,9 @@ void VenmarkUIManager::UnsuccessfulLogin(const std::string& errorMessage) {
   loginLoading = false;
   autoLoginActive = false;
   Call(signInLoadingPanel, &UI::LoadingPanel::Hide);
-  if (signInErrorPanel) signInErrorPanel->Show(errorMessage);
+  if (signInErrorPanel)
+    signInErrorPanel->Show(QVMLocalizationManager::instance ? QVMLocalizationManager::instance->InShownLanguage(errorMessage)
+                                                            : errorMessage);
   engine::PlaySound("Sounds/SignInError");
   StartInitialSceneLoad();
   WebComms::loggingIn = false;
@@ -341,6 +346,7 @@ ENGINE_COMPONENT(VenmarkUIManager) {
            {"SignInPrompt_CreateAccountButton_OnTap", &M::SignInPrompt_CreateAccountButton_OnTap},
            {"SignInPanel_CreateAccountButton_OnTap", &M::SignInPanel_CreateAccountButton_OnTap},
            {"ForgotPasswordButton_OnTap", &M::ForgotPasswordButton_OnTap},
+           {"ChangePasswordButton_OnTap", &M::ChangePasswordButton_OnTap},
            {"ProfileButton_OnTap", &M::ProfileButton_OnTap},
            {"BadgeButton_OnTap", &M::BadgeButton_OnTap},
            {"GamesButton_OnTap", &M::GamesButton_OnTap},

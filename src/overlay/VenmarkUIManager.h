@@ -94,6 +94,7 @@ class VenmarkUIManager : public engine::Component, public Net::SignInListener {
   void SignInPrompt_CreateAccountButton_OnTap();
   void SignInPanel_CreateAccountButton_OnTap();
   void ForgotPasswordButton_OnTap();
+  void ChangePasswordButton_OnTap();
   void ProfileButton_OnTap();
   void BadgeButton_OnTap();
   void GamesButton_OnTap();

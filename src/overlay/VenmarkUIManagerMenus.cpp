@@ -14,6 +14,7 @@
 #include "src/net/WebComms.h"
 #include "src/overlay/OverlayServices.h"
 #include "src/overlay/PanelCalls.h"
+#include "src/overlay/QVMLocalizationManager.h"
 #include "src/overlay/QVMLocalizedText.h"
 #include "src/overlay/VenmarkUIManager.h"
 #include "src/overlay/ui/OverlayFadeController.h"
@@ -137,6 +138,9 @@ void VenmarkUIManager::SignInPanel_CreateAccountButton_OnTap() { OpenPage(create
 
 void VenmarkUIManager::ForgotPasswordButton_OnTap() { OpenPage(changePasswordWebLink, "FORGOT PASSWORD"); }
 
+// The same page from the signed-in menu, where the player knows the password and changes it.
+void VenmarkUIManager::ChangePasswordButton_OnTap() { OpenPage(changePasswordWebLink, "CHANGE PASSWORD"); }
+
 void VenmarkUIManager::ProfileButton_OnTap() {
   OpenPage(profileWebLink + WebComms::accessToken + profileQueryString, "VENMARK PROFILE");
 }
@@ -150,8 +154,11 @@ void VenmarkUIManager::GamesButton_OnTap() {
   OpenPage(settings ? settings->gamesPage : std::string(), "VENMARK GAMES");
 }
 
+// The account pages come in the overlay's language; English is the site's own.
 void VenmarkUIManager::OpenPage(const std::string& url, const std::string& title) {
-  OverlayServices::Current().OpenURL(url, title);
+  const bool spanish = QVMLocalizationManager::instance && QVMLocalizationManager::instance->GameLanguage() == Language::SPANISH;
+  if (!spanish || url.empty()) return OverlayServices::Current().OpenURL(url, title);
+  OverlayServices::Current().OpenURL(url + (url.find('?') == std::string::npos ? "?" : "&") + "lang=es", title);
 }
 
 void VenmarkUIManager::CheckForBadges() {

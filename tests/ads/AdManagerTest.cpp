@@ -18,6 +18,7 @@
 #include "tests/net/LocalDeployment.h"
 #include "tests/server/TestBackend.h"
 #include "tests/support/AwaitCondition.h"
+#include "tests/support/GameSceneFile.h"
 #include "tests/support/TransferFrame.h"
 
 namespace bt::testing {
@@ -120,6 +121,23 @@ TEST_F(AdManagerTest, TheSponsorSitesOfTheAdsShowInTheViewAndOtherLinksDoNot) {
   for (const char* page : {"https://sponsor.example.org/offer/details", "https://shop.example.net/", "https://example.com/default"})
     EXPECT_EQ(engine::DecideNavigation(page).target, engine::NavigationTarget::View) << page;
   EXPECT_EQ(engine::DecideNavigation("https://elsewhere.example/").target, engine::NavigationTarget::Browser);
+}
+
+TEST_F(AdManagerTest, TheGameScenesBuiltInAdsOpenSponsorPagesOfTheLocalSiteInTheView) {
+  std::vector<std::string> links;
+  for (const char* type : {"VenmarkLayerAd", "DynamicPopupAd", "SiteSafetyDynamicAd"})
+    for (const nlohmann::json& ad : GameSceneComponents(type)) links.push_back(ad.at("defaultSponsorURL"));
+  ASSERT_EQ(links.size(), 4u);
+  for (const std::string& link : links) {
+    auto& slot = Slot("NoSuchAd");
+    slot.defaultSponsorURL = link;
+    world.Step(1.0f / 60);  // the slot's defaults on its first frame
+    EXPECT_EQ(slot.loadedSponsorURL, backend.address() + link);
+    EXPECT_EQ(engine::DecideNavigation(slot.loadedSponsorURL).target, engine::NavigationTarget::View) << link;
+    auto page = engine::HttpClient::Instance().Get(slot.loadedSponsorURL);
+    AwaitTransfer(page);
+    EXPECT_EQ(page->statusCode(), 200) << slot.loadedSponsorURL;
+  }
 }
 
 TEST_F(AdManagerTest, SignOutPutsTheDefaultsBackAndEmptiesTheCache) {

@@ -1,9 +1,14 @@
 // The end scene after a game over, by the five star levels of the run: which bridge pieces stand
 // and which stars each job icon shows.
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "engine/ui/Text.h"
+#include "src/localization/Localizer.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -58,3 +63,38 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"ThreeZeroOne", {3, 0, 1, 2, 1}, {"BridgeRoad_3", "Pipe_0", "Road_1", "Foundation_2", "Truss_1"}},
                       EndCase{"FinishedTrussWithoutABridge", {0, 3, 0, 3, 3}, {"Pipe_3", "Road_0", "Foundation_3", "GoodTruss_0"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+/// The contrast ratio of two colours by their relative luminance (1 to 21).
+float Contrast(const engine::Color& a, const engine::Color& b) {
+  auto luminance = [](const engine::Color& c) {
+    auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float high = std::max(luminance(a), luminance(b)), low = std::min(luminance(a), luminance(b));
+  return (high + 0.05f) / (low + 0.05f);
+}
+
+}  // namespace
+
+// Both endings' headings stand over the white clouds of the sky: large text needs 3:1.
+TEST_F(GameFixture, TheEndingHeadingsReadOverTheWhiteClouds) {
+  for (const char* layer : {"FullBridgeButtons", "GameOverButtons"}) {
+    const std::string path = std::string("/EndScene/EndUI/") + layer + "/Heading/Text";
+    const auto* heading = world().FindObject(path)->GetComponent<engine::Text>();
+    EXPECT_GE(Contrast(heading->color, engine::Color::White()), 3.0f) << path;
+  }
+}
+
+// A job pop-up without stars says so in words in both languages, not with marks that read like a
+// string the game failed to find.
+TEST_F(GameFixture, TheHeadlineOfAJobWithoutStarsIsWords) {
+  for (const char* language : {"en", "es"}) {
+    Localizer::SelectLanguage(language);
+    const std::string headline = Localizer::Translate("${PopUp/Headline0}");
+    EXPECT_TRUE(std::any_of(headline.begin(), headline.end(), [](unsigned char c) { return std::isalpha(c); }))
+        << language << ": \"" << headline << "\"";
+  }
+  Localizer::SelectLanguage("en");
+}

@@ -1,5 +1,6 @@
 // Deployment settings from the --config file, and the backend the game runs itself.
 #include "engine/http/HttpSettings.h"
+#include "src/account/GameIdentifiers.h"
 #include "src/net/DeploymentSettings.h"
 #include "src/net/EmbeddedBackend.h"
 #include "tests/net/NetFixture.h"
@@ -23,6 +24,7 @@ TEST(DeploymentSettings, ACompleteFileIsAppliedEverywhere) {
   nlohmann::json text = Complete();
   text["maxBodyBytes"] = 2048;
   text["requestTimeOut"] = 12.5;
+  text["gameId"] = "bridgetrades-eu";
   const auto settings = DeploymentSettings::Parse(text.dump(), "game.json");
   ASSERT_TRUE(settings) << settings.error();
   settings->Apply();
@@ -32,6 +34,10 @@ TEST(DeploymentSettings, ACompleteFileIsAppliedEverywhere) {
   EXPECT_FLOAT_EQ(Quorvell::Net::AWSWrapper::timeOut, 12.5f);
   EXPECT_EQ(engine::HttpConfig().maxBodyBytes, 2048u);
   EXPECT_EQ(DeploymentSettings::Current()->geocodeKey, "geo-key");
+  EXPECT_EQ(Quorvell::Net::WebComms::_game, "quorvellgames.bridgetrades-eu");
+  EXPECT_EQ(Quorvell::Venmark::GameIdentifiers::gameID, "bridgetrades-eu");
+  DeploymentSettings{}.Apply();
+  EXPECT_EQ(Quorvell::Net::WebComms::_game, "quorvellgames.bridgetrades") << "the game's own id by default";
   engine::HttpConfig() = {};
   Quorvell::Net::AWSWrapper::timeOut = 30;
 }
@@ -63,6 +69,9 @@ TEST(DeploymentSettings, AMissingOrMalformedSettingIsNamed) {
       {"requestTimeOut", -3, "\"requestTimeOut\" must be a number of seconds"},
       {"requestTimeOut", "30", "\"requestTimeOut\" must be a number of seconds"},
       {"requestTimeout", 30, "\"requestTimeout\" is not a known setting"},
+      {"gameId", "", "\"gameId\" must be a non-empty string"},
+      {"gameId", "bridge&trades", "\"gameId\" must be 1 to 64 letters, digits, '-' or '_'"},
+      {"gameId", std::string(65, 'a'), "\"gameId\" must be 1 to 64"},
   };
   for (const Case& c : cases) {
     nlohmann::json text = Complete();

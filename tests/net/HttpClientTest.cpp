@@ -12,6 +12,7 @@
 #include "engine/core/JsonReader.h"
 #include "engine/http/PeerPolicy.h"
 #include "server/backend/Certificate.h"
+#include "server/backend/Pictures.h"
 #include "tests/net/EchoServer.h"
 #include "tests/server/TestBackend.h"
 
@@ -55,7 +56,7 @@ TEST_F(HttpClientTest, ReportsTheStatusLineAndHeaders) {
   EXPECT_EQ(request->responseHeaders().at("Content-Type"), "image/png");
   const engine::Result<std::shared_ptr<engine::Texture>> picture = engine::DecodePicture(request->text());
   ASSERT_TRUE(picture.ok()) << picture.error();
-  EXPECT_EQ((*picture)->width(), 64);
+  EXPECT_EQ((*picture)->width(), bt::server::kMedalSize);
 }
 
 TEST_F(HttpClientTest, UntrustedCertificatesAreRefused) {

@@ -1,5 +1,6 @@
 // The whole sign-in chain and the other calls through WebComms against the real backend.
 #include "engine/core/JsonReader.h"
+#include "server/backend/Pictures.h"
 #include "tests/net/NetFixture.h"
 
 namespace bt::testing {
@@ -64,7 +65,7 @@ TEST_F(SignInChainTest, LoginProfileRegistrationBadgeEventAndBadgesWithPictures)
   for (const auto& badge : BadgeController::instance->currentBadgesQueue) {
     titles.insert(badge->title);
     ASSERT_TRUE(badge->image) << badge->title;
-    EXPECT_EQ(badge->image->width(), 64);
+    EXPECT_EQ(badge->image->width(), bt::server::kMedalSize);
     EXPECT_FALSE(badge->title_sp.empty());
     EXPECT_FALSE(badge->desc_sp.empty());
   }

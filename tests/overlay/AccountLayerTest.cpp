@@ -3,6 +3,8 @@
 // sponsor page, and the location window.
 #include "engine/core/Log.h"
 #include "engine/location/Location.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/webview/HeadlessWebView.h"
@@ -135,6 +137,79 @@ TEST_F(AccountLayerTest, TheFullScreenAdOpensItsSponsorPageInTheWebViewAndLeaves
   EXPECT_TRUE(log.Contains("No full-screen ad found for: NoSuchAd"));
 }
 
+TEST_F(AccountLayerTest, TheWebPagesComeInTheLanguagePickedInTheMenuAndTheirFormsKeepIt) {
+  Run(1);
+  Get<engine::Button>("MainMenuPanel/SpanishButton").onClick.Invoke();
+  ui().SignInPanel_CreateAccountButton_OnTap();
+  PageLoaded();
+  EXPECT_EQ(view().url(), backend.address() + "/signup/?lang=es");
+  EXPECT_NE(view().page().find("<h1>Crear una cuenta</h1>"), std::string::npos) << view().page();
+  ASSERT_TRUE(view().SubmitForm({{"email", "nia@example.com"}, {"password", "short"}, {"firstName", "Nia"}, {"lastName", "Okafor"}}));
+  PageLoaded();
+  EXPECT_NE(view().page().find("La contraseña necesita al menos 8 caracteres."), std::string::npos) << view().page();
+  controller().CloseWebButton_OnClick();
+
+  Get<engine::Button>("MainMenuPanel/EnglishButton").onClick.Invoke();
+  ui().SignInPanel_CreateAccountButton_OnTap();
+  PageLoaded();
+  EXPECT_EQ(view().url(), backend.address() + "/signup/");
+  EXPECT_NE(view().page().find("<h1>Create an account</h1>"), std::string::npos);
+}
+
+TEST_F(AccountLayerTest, TheBadgePageAndTheCertificateMailNameTheGame) {
+  Run(1);
+  SignInAnn();
+  ui().BadgeButton_OnTap();
+  PageLoaded();
+  EXPECT_NE(view().page().find("Game: Bridge Trades"), std::string::npos) << view().page();
+  EXPECT_EQ(view().page().find("quorvellgames"), std::string::npos);
+  controller().CloseWebButton_OnClick();
+  ui().SendEmailCertificateButtonAll_OnClick();  // this game's certificate
+  ASSERT_TRUE(RunUntil([&] { return Showing("CertificateNotification"); }));
+  const auto outbox = backend.server().store().Outbox();
+  ASSERT_EQ(outbox.size(), 1u);
+  EXPECT_NE(outbox[0].body.find("certificate for Bridge Trades"), std::string::npos) << outbox[0].body;
+}
+
+TEST_F(AccountLayerTest, ThePasswordPageIsTitledByTheButtonThatOpensIt) {
+  Run(1);
+  SignInAnn();
+  const std::pair<const char*, const char*> buttons[] = {{"SignInPanel/ForgotPasswordButton", "FORGOT PASSWORD"},
+                                                         {"MainMenuPanel/ChangePasswordButton", "CHANGE PASSWORD"}};
+  for (const auto& [button, title] : buttons) {
+    Get<engine::Button>(button).onClick.Invoke();
+    PageLoaded();
+    EXPECT_EQ(view().url(), backend.address() + "/changepassword");
+    EXPECT_EQ(Label("WebHeader/Title"), title) << button;
+    controller().CloseWebButton_OnClick();
+  }
+}
+
+TEST_F(AccountLayerTest, TheFullScreenAdClosesWithItsCloseButtonOrWithEscape) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Escape" : "close button");
+    Launch();
+    Run(1);
+    ads().SearchForAds();
+    Run(1);  // the search's half second
+    ads().ShowFullScreenAd("FullScreenAd1");
+    Run(0.5f);
+    ASSERT_TRUE(ads().FullScreenAdIsActive());
+    auto& close = Get<engine::Button>("FullScreenAd/CloseButton");
+    ASSERT_TRUE(Find("FullScreenAd/CloseButton").ActiveInHierarchy() && close.interactable);
+    if (byKey) {
+      world().Service<engine::Input>().InjectKey(engine::Key::Escape, true);
+      Frame();
+      world().Service<engine::Input>().InjectKey(engine::Key::Escape, false);
+    } else {
+      close.onClick.Invoke();
+    }
+    Run(0.5f);
+    EXPECT_FALSE(ads().FullScreenAdIsActive());
+    EXPECT_FALSE(Get<engine::CanvasGroup>("OverlayDarkener").blocksRaycasts);
+  }
+}
+
 TEST_F(AccountLayerTest, AFixedLocationAsksOnceThenShowsItsZipAndSendsItWithTheAds) {
   engine::Location::SetProvider(std::make_unique<engine::FixedLocation>(engine::GeoPosition{30.27f, -97.74f}));
   Launch();
@@ -152,6 +227,24 @@ TEST_F(AccountLayerTest, AFixedLocationAsksOnceThenShowsItsZipAndSendsItWithTheA
   Run(0.5f);
   EXPECT_FALSE(Showing("LocationPermissionWindow"));
   EXPECT_TRUE(log.Contains("ACCESS_FINE_LOCATION is already permitted!!"));
+  engine::Location::SetProvider(nullptr);
+}
+
+TEST_F(AccountLayerTest, NotNowIsKeptAndTheNextLaunchesDoNotAskAgain) {
+  engine::Location::SetProvider(std::make_unique<engine::FixedLocation>(engine::GeoPosition{30.27f, -97.74f}));
+  Launch();
+  Run(0.5f);
+  ASSERT_TRUE(Showing("LocationPermissionWindow"));
+  Get<engine::Button>("LocationPermissionWindow/DenyButton").onClick.Invoke();
+  Run(0.5f);
+  EXPECT_FALSE(Showing("LocationPermissionWindow"));
+  for (int launch = 0; launch < 2; ++launch) {
+    log.Clear();
+    Relaunch();
+    Run(0.5f);
+    EXPECT_FALSE(Showing("LocationPermissionWindow")) << "launch " << launch;
+    EXPECT_TRUE(log.Contains("ACCESS_FINE_LOCATION id NOT permitted..."));
+  }
   engine::Location::SetProvider(nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "src/net/AWSWrapper.h"
+#include "src/net/DeploymentSettings.h"
 #include "src/net/WebComms.h"
 #include "src/overlay/QVMLocalizationManager.h"
 #include "src/overlay/VenmarkUIManager.h"
@@ -55,6 +56,7 @@ class OverlayTest : public ::testing::Test {
     Quorvell::Net::AWSWrapper::rootUrl = backend.address();
     Quorvell::Net::AWSWrapper::apiKey = kTestApiKey;
     Quorvell::Net::WebComms::_key = kTestApiKey;
+    Quorvell::Net::WebComms::SetGame(Quorvell::Net::DeploymentSettings{}.gameId);
     world_ = std::make_unique<engine::World>();
     if (displaySize) {
       engine::Screen::SetSize(displaySize->first, displaySize->second);

@@ -3,9 +3,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "src/localization/LocalizedText.h"
 #include "src/localization/Localizer.h"
 #include "src/overlay/LocalizationFile.h"
 #include "src/overlay/QVMLocalizedText.h"
@@ -36,15 +39,30 @@ TEST_F(OverlayTest, AHideThatInterruptsAShowTurnsBackFromWhereThePanelIs) {
   EXPECT_FALSE(group.blocksRaycasts);
 }
 
+TEST_F(OverlayTest, TheZipDiagnosticShowsOnlyWhileTheLogPrintsDebugLines) {
+  const engine::LogLevel before = engine::Log::PrintLevel();
+  for (const engine::LogLevel level : {engine::LogLevel::Info, engine::LogLevel::Debug}) {
+    engine::Log::SetPrintLevel(level);
+    Relaunch();
+    EXPECT_EQ(Find("ZipDebug").ActiveInHierarchy(), level == engine::LogLevel::Debug) << engine::Log::LevelName(level);
+  }
+  engine::Log::SetPrintLevel(before);
+}
+
 TEST_F(OverlayTest, AMissingKeyShowsTheMissingTextAnswer) {
   auto& label = Get<Quorvell::Venmark::QVMLocalizedText>("SignInPanel/Title");
   label.SetKey("NoSuchKey");
   EXPECT_EQ(Label("SignInPanel/Title"), "Localized text not found");
 }
 
+// The overlay by itself; in the game scene the game's language sets it (below).
 TEST_F(OverlayTest, OnASpanishDeviceTheStoredLanguageIsSpanishWhileTheOverlayStartsInEnglish) {
   engine::Device::SetSystemLanguage(engine::SystemLanguage::Spanish);
-  Relaunch();
+  Relaunch([&] {
+    auto* game = world().FindObjectOfType<GameLanguage>();
+    game->onEnglish.calls.clear();
+    game->onSpanish.calls.clear();
+  });
   engine::Device::SetSystemLanguage(engine::SystemLanguage::Unknown);
   Localizer::SelectLanguage("en");
   EXPECT_EQ(engine::Settings().GetInt("Language", -1), 1);
@@ -59,9 +77,11 @@ TEST_F(OverlayTest, TheLanguagePickedInTheMenuIsKeptOnTheNextLaunches) {
                                                     {Language::ENGLISH, "Sign in to Venmark"}};
   for (const auto& [language, title] : picks) {
     SCOPED_TRACE(title);
-    QVMLocalizationManager::instance->SetGameLanguage(language);
+    Get<engine::Button>(language == Language::SPANISH ? "MainMenuPanel/SpanishButton" : "MainMenuPanel/EnglishButton")
+        .onClick.Invoke();
     Relaunch();
     EXPECT_EQ(QVMLocalizationManager::instance->GameLanguage(), language);
+    EXPECT_EQ(Localizer::CurrentLanguage(), language == Language::SPANISH ? "es" : "en");
     EXPECT_EQ(engine::Settings().GetInt("Language", -1), static_cast<int>(language));
     EXPECT_EQ(Label("SignInPanel/Title"), title);
     // The menu marks the language shown, and only that one.
@@ -69,6 +89,50 @@ TEST_F(OverlayTest, TheLanguagePickedInTheMenuIsKeptOnTheNextLaunches) {
     EXPECT_EQ(Find("MainMenuPanel/SpanishButton/Selected").activeSelf(), language == Language::SPANISH);
     EXPECT_EQ(Find("MainMenuPanel/EnglishButton/Selected").activeSelf(), language == Language::ENGLISH);
   }
+}
+
+TEST_F(OverlayTest, OnASpanishDeviceTheGameAndTheOverlayBothStartInSpanish) {
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Spanish);
+  Relaunch();
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Unknown);
+  EXPECT_EQ(Localizer::CurrentLanguage(), "es");
+  EXPECT_EQ(Quorvell::Venmark::QVMLocalizationManager::instance->GameLanguage(), Quorvell::Venmark::Language::SPANISH);
+  EXPECT_EQ(Label("SignInPanel/Title"), "Entra en Venmark");
+  EXPECT_EQ(world().FindObject("/UI/StartPanel/TitleBoard/Tagline")->GetComponent<engine::Text>()->text,
+            "Cada oficio construye el puente");
+  Localizer::SelectLanguage("en");
+}
+
+TEST_F(OverlayTest, TheMenusLanguageButtonsSwitchTheGameAndTheSignInErrorsToo) {
+  const auto tagline = [&] { return world().FindObject("/UI/StartPanel/TitleBoard/Tagline")->GetComponent<engine::Text>()->text; };
+  ASSERT_EQ(tagline(), "Every trade builds the bridge");
+  Get<engine::Button>("MainMenuPanel/SpanishButton").onClick.Invoke();
+  EXPECT_EQ(Localizer::CurrentLanguage(), "es");
+  EXPECT_EQ(tagline(), "Cada oficio construye el puente");
+  EXPECT_EQ(world().FindObject("/UI/StartPanel/SiteSafetySign/Title")->GetComponent<engine::Text>()->text, "SEGURIDAD EN OBRA");
+  EXPECT_EQ(Label("SignInPanel/Title"), "Entra en Venmark");
+  Run(1);
+  ui().MainButton_OnTap();
+  SecretsSeen().insert("not-her-password");
+  SignIn("ann@example.com", "not-her-password");
+  EXPECT_EQ(ErrorShown(), "Error de acceso: contraseña incorrecta");
+
+  Get<engine::Button>("MainMenuPanel/EnglishButton").onClick.Invoke();
+  EXPECT_EQ(Localizer::CurrentLanguage(), "en");
+  EXPECT_EQ(tagline(), "Every trade builds the bridge");
+  EXPECT_EQ(Label("SignInPanel/Title"), "Sign in to Venmark");
+}
+
+TEST_F(OverlayTest, AStoredPickThatIsNoneOfTheTwoLanguagesIsNamedAndTheDevicesIsUsed) {
+  engine::Settings().SetString("PickedLanguage", "fr");
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Spanish);
+  engine::LogCapture log;
+  Relaunch();
+  engine::Device::SetSystemLanguage(engine::SystemLanguage::Unknown);
+  EXPECT_TRUE(log.Contains("\"PickedLanguage\" holds \"fr\""));
+  EXPECT_EQ(Localizer::CurrentLanguage(), "es");
+  EXPECT_EQ(engine::Settings().GetString("PickedLanguage", "none"), "none");
+  Localizer::SelectLanguage("en");
 }
 
 TEST_F(OverlayTest, AStoredLanguageThatIsNoneOfTheTwoIsNamedAndTheOverlayStartsInEnglish) {

@@ -84,16 +84,22 @@ TEST_P(BadgeAndExtraCallsTest, DataEventsAreAcceptedWithoutAwards) {
 
 TEST_P(BadgeAndExtraCallsTest, ServedPicturesDecodeAtTheSizeTheirSlotsDraw) {
   backend.server().store().PutAd({"LaterAd", "Added from the command line.", "/sponsors/later"});
-  // The sponsors' own banners fit the game's ad slots (300x180, zoomed 800x500); an ad added
-  // later gets a stand-in pattern.
+  // Each picture is as large as its slot shows it on a 1080p screen (1.5 times the scene's units),
+  // so none is scaled up: the badge pop-up's 230 x 230, the trays' 290 x 180, the full-screen
+  // ad's 820 x 400 and the zoomed ad's 760 x 400. An ad added later gets a stand-in pattern.
   const struct {
     const char* path;
     int width, height;
   } pictures[] = {
-      {"/pictures/badges/bronze.png", 64, 64},      {"/pictures/badges/silver.png", 64, 64},
-      {"/pictures/badges/gold.png", 64, 64},        {"/pictures/ads/MainMenuAd1/main.png", 300, 180},
-      {"/pictures/ads/MainMenuAd1/zoom.png", 800, 500}, {"/pictures/ads/MainMenuAd2/main.png", 300, 180},
-      {"/pictures/ads/FullScreenAd1/zoom.png", 800, 500}, {"/pictures/ads/LaterAd/main.png", 256, 128},
+      {"/pictures/badges/bronze.png", 345, 345},
+      {"/pictures/badges/silver.png", 345, 345},
+      {"/pictures/badges/gold.png", 345, 345},
+      {"/pictures/ads/MainMenuAd1/main.png", 435, 270},
+      {"/pictures/ads/MainMenuAd1/zoom.png", 1140, 600},
+      {"/pictures/ads/MainMenuAd2/main.png", 435, 270},
+      {"/pictures/ads/FullScreenAd1/main.png", 1230, 600},
+      {"/pictures/ads/FullScreenAd1/zoom.png", 1140, 600},
+      {"/pictures/ads/LaterAd/main.png", 435, 270},
   };
   for (const auto& picture : pictures) {
     const Reply reply = Get(picture.path);

@@ -24,9 +24,13 @@ def web_header():
     def tool(name, sprite, x, method, anchor):
         return g.obj(name, [g.image(sprite, raycast=True), {"type": "Button", "onClick": [g.call(uim, method)]}],
                      rect=g.rect((64, 64), (x, 0), anchor))
-    return g.obj("WebHeader", o.fader(0.2) + [g.image("Images/Overlay/Banner", NAVY)], [
+    # Solid to its edges: the page starts right below it, and a rounded board would let the game
+    # show between the two.
+    return g.obj("WebHeader", o.fader(0.2) + [g.image("", NAVY)], [
         tool("BackButton", "Images/Ads/BackInactive", 48, "BackButton_OnClick", (0, 0.5)),
-        g.obj("Title", o.text("", 30, WHITE, plain=""), rect=g.rect((-360, 60), (0, 0), (0, 0.5), (1, 0.5))),
+        # Between the back button (to x 80) and BROWSER (from 275 before the right edge); a long
+        # title wraps to a second line there.
+        g.obj("Title", o.text("", 26, WHITE, plain=""), rect=g.rect((-(96 + 290), 76), ((96 - 290) / 2, 0), (0, 0.5), (1, 0.5))),
         g.obj("BrowserButton", [g.image("Images/Overlay/Button_Half_Blue", raycast=True),
                                 {"type": "Button", "onClick": [g.call(uim, "OpenURLInBrowser")]}],
               [g.obj("Label", o.text("Browser", 20, WHITE, plain="BROWSER"), rect=g.FULL)],
@@ -38,16 +42,30 @@ def web_header():
         rect=g.rect((0, 80), (0, -40), (0, 1), (1, 1)))
 
 
-def tray(name, ad_id, y):
+# The built-in ads open the sponsor pages of the game's own profile site (the local backend serves
+# them for the seeded ads), given as paths because the site's address is a deployment setting.
+SPONSOR_PAGES = {"MainMenuAd1": "/sponsors/steelworks", "MainMenuAd2": "/sponsors/safetygear",
+                 "FullScreenAd1": "/sponsors/apprenticeships"}
+
+
+# The trays are drawn at 360 x 220 and shown smaller, low on the left edge: at 4:3 the start menu's
+# title board and its subtitle reach over the left edge down to 200 from the top.
+TRAY_SCALE = 0.8
+TRAY_Y = {"TrayAd1": 40, "TrayAd2": -150}
+TRAY_HIDDEN_X = -(360 - 60) * TRAY_SCALE  # only the tab shows
+
+
+def tray(name, ad_id):
     """A tray on the left edge that slides out over the game; its tab opens and closes it."""
     base = f"{ROOT}/{name}"
+    y = TRAY_Y[name]
     return g.obj(name, [
-        {"type": "TweenPosition_VM", "enabled": False, "from": [-300, y, 0], "to": [0, y, 0], "duration": 0.35,
+        {"type": "TweenPosition_VM", "enabled": False, "from": [TRAY_HIDDEN_X, y, 0], "to": [0, y, 0], "duration": 0.35,
          "method": "EaseOut", "ignoreTimeScale": True},
         {"type": "SimplePanel"},
         {"type": "VenmarkLayerAd", "AdID": ad_id, "defaultMainImage": "Images/Ads/DefaultTrayAd",
          "defaultSecondaryImage": "Images/Ads/DefaultTrayAdZoom", "defaultText": "Bridge Trades crews wanted",
-         "defaultSponsorURL": "https://example.com/sponsors", "image": f"{base}/Picture#RawImage",
+         "defaultSponsorURL": SPONSOR_PAGES[ad_id], "image": f"{base}/Picture#RawImage",
          "arrowImage": f"{base}/Tab/Arrow#Image", "notificationIcon": f"{base}/Tab/Notice#TweenAlpha_VM"}], [
         g.obj("Frame", [g.image("Images/Ads/Tray")], rect=g.FULL),
         g.obj("Picture", [{"type": "RawImage", "raycastTarget": True},
@@ -60,7 +78,7 @@ def tray(name, ad_id, y):
                               "ignoreTimeScale": True},
                              g.image("Images/Ads/NotificationIcon")], rect=g.rect((36, 36), (14, 40)))],
               rect=g.rect((60, 80), (-30, 0), (1, 0.5))),
-    ], rect=g.rect((360, 220), (-300, y), (0, 0.5), pivot=(0, 0.5)))
+    ], rect=g.rect((360, 220), (TRAY_HIDDEN_X, y), (0, 0.5), pivot=(0, 0.5)), scale=[TRAY_SCALE, TRAY_SCALE, 1])
 
 
 def full_screen_ad():
@@ -70,7 +88,12 @@ def full_screen_ad():
         raw("Picture", g.rect((820, 400), (0, 40))),
         g.obj("VisitButton", [g.image("Images/Ads/VisitButton", raycast=True),
                               {"type": "Button", "onClick": [g.call(base, "Visit_OnClick")]}],
-              rect=g.rect((260, 70), (0, 60), (0.5, 0))),
+              rect=g.rect((260, 70), (-150, 60), (0.5, 0))),
+        # Escape works it too (DynamicPopupAd).
+        g.obj("CloseButton", [g.image("Images/Overlay/Button_Half_Red", raycast=True),
+                              {"type": "Button", "onClick": [g.call(base, "HideAd")]}],
+              [g.obj("Label", o.text("CloseEsc", 24, WHITE), rect=g.FULL)],
+              rect=g.rect((260, 70), (150, 60), (0.5, 0))),
         g.obj("WindowCloser", [g.image("Images/Overlay/Button_Half_Red", raycast=True),
                                {"type": "Button", "onClick": [g.call(base, "HideAd")]}],
               [g.obj("Label", o.text("Close", 20, WHITE, plain="X"), rect=g.FULL)],
@@ -78,7 +101,7 @@ def full_screen_ad():
     ], [{"type": "OpenURL"},
         {"type": "DynamicPopupAd", "AdID": "FullScreenAd1", "defaultMainImage": "Images/Ads/DefaultFullScreenAd",
          "defaultSecondaryImage": "Images/Ads/DefaultFullScreenAdZoom", "defaultText": "Learn a trade",
-         "defaultSponsorURL": "https://example.com/sponsors", "image": f"{base}/Picture#RawImage",
+         "defaultSponsorURL": SPONSOR_PAGES["FullScreenAd1"], "image": f"{base}/Picture#RawImage",
          "openUrl": f"{base}#OpenURL", "windowCloser": f"{base}/WindowCloser"},
         {"type": "Button", "onClick": [g.call(base, "HideAd")]}])
 
@@ -117,8 +140,11 @@ def safety_sign():
                                      "defaultMainImage": "Images/Ads/DefaultSafetyAd",
                                      "defaultSecondaryImage": "Images/Ads/DefaultSafetyAdZoom",
                                      "defaultText": "Hard hat, vest and boots on site",
-                                     "defaultSponsorURL": "https://example.com/sponsors"},
-                                    {"type": "Button", "onClick": [g.call(path, "OnInteract")]}],
+                                     "defaultSponsorURL": SPONSOR_PAGES["MainMenuAd2"]},
+                                    {"type": "Button", "onClick": [g.call(path, "OnInteract")]}], [
+        # On the board, the top 116 of the sign's 178.
+        g.obj("Title", g.label("Sign/SiteSafety", 20), rect=g.rect((140, 76), (0, 40))),
+        g.obj("Hint", g.label("Sign/TapToRead", 12, "#fcf4e0", bold=False), rect=g.rect((140, 20), (0, -8)))],
                  rect=g.rect((150, 178), (-110, 120), (1, 0)))
 
 
@@ -141,8 +167,11 @@ def add_ads(scene):
         f"{ROOT}/ZipDebug#Text"
 
     services["children"].append(ad_manager())
+    # "Not now" in the location window is the player's refusal, which the location step keeps.
+    deny = find(find(overlay["children"], "LocationPermissionWindow")["children"], "DenyButton")
+    next(c for c in deny["components"] if c["type"] == "Button")["onClick"].append(g.call(ADS, "OnDeny"))
     # Under the overlay's windows and darkeners, over the game.
-    overlay["children"][1:1] = [tray("TrayAd1", "MainMenuAd1", 115), tray("TrayAd2", "MainMenuAd2", -115)]
+    overlay["children"][1:1] = [tray("TrayAd1", "MainMenuAd1"), tray("TrayAd2", "MainMenuAd2")]
     overlay["children"] += [full_screen_ad(), ad_popup(), web_header(),
                             g.obj("ZipDebug", o.text("", 14, "#ffffff80", align="LowerRight", bold=False, plain=""),
                                   rect=g.rect((200, 24), (-108, 16), (1, 0)))]
@@ -153,6 +182,10 @@ def add_ads(scene):
         for node in o.nodes(root):
             if node["name"] == "StartPanel":
                 node.setdefault("children", []).append(safety_sign())
+            # The end scene's job icons and stars stand on the left edge where the trays slide out.
+            if node["name"] == "EndUI":
+                ended = next(c for c in node["components"] if c["type"] == "OnTweenFinishedForward")
+                ended["events"].append(g.call(ADS, "HideMainMenuAds"))
             for c in node.get("components", []):
                 if c["type"] == "Button" and any(call["method"] == "StartButton_OnClick" for call in c.get("onClick", [])):
                     c["onClick"] += [g.call(ADS, "SearchForAds"), g.call(ADS, "UpdateAdData"), g.call(ADS, "HideMainMenuAds")]

@@ -91,15 +91,13 @@ def full_screen_frame():
 
 
 def site_safety_sign():
-    """The zoomable sign by the site: a green safety board on two posts."""
+    """The zoomable sign by the site: a green safety board on two posts (its words are labels of
+    the scene, in the game's language)."""
     img = canvas(220, 260)
     d = ImageDraw.Draw(img)
     for x in (40, 164):
         d.rectangle([x * SS, 150 * SS, (x + 16) * SS, 260 * SS], fill=STEEL)
     d.rounded_rectangle([0, 0, 220 * SS - 1, 170 * SS], radius=12 * SS, fill=GREEN, outline=WHITE, width=6 * SS)
-    centred_text(d, (0, 10, 220, 70), "SITE", 36, WHITE)
-    centred_text(d, (0, 70, 220, 130), "SAFETY", 36, WHITE)
-    centred_text(d, (0, 125, 220, 165), "tap to read", 16, CREAM)
     save(img, "SiteSafetySign")
 
 
@@ -111,14 +109,28 @@ def back_icons():
         save(img, name)
 
 
-def default_ad(name, headline, line, colour, zoomed):
+# Each picture is drawn at the size its slot shows it on a 1080p screen (1.5 times the scene's
+# 1280 x 720 units), so that nothing is scaled up: the trays' and the sign's pictures (290 x 180),
+# the full-screen ad's (820 x 400) and the zoomed ad window's (760 x 400).
+SHOWN = 1.5
+TRAY_PICTURE = (round(290 * SHOWN), round(180 * SHOWN))
+FULL_SCREEN_PICTURE = (round(820 * SHOWN), round(400 * SHOWN))
+ZOOMED_PICTURE = (round(760 * SHOWN), round(400 * SHOWN))
+
+
+def picture_size(full_screen, zoomed):
+    return ZOOMED_PICTURE if zoomed else FULL_SCREEN_PICTURE if full_screen else TRAY_PICTURE
+
+
+def default_ad(name, headline, line, colour, full_screen, zoomed):
     """A built-in ad: shown until, or instead of, the backend's answer."""
-    w, h = (800, 500) if zoomed else (300, 180)
+    w, h = picture_size(full_screen, zoomed)
+    k = h / 180
     img = canvas(w, h, colour + (255,))
     d = ImageDraw.Draw(img)
-    hazard_stripes(d, (0, h - (40 if zoomed else 22), w, h), 30 if zoomed else 16)
-    centred_text(d, (0, 0, w, h * 0.45), headline, 64 if zoomed else 28, WHITE)
-    centred_text(d, (0, h * 0.4, w, h * 0.75), line, 30 if zoomed else 14, CREAM)
+    hazard_stripes(d, (0, h - int(22 * k), w, h), int(16 * k))
+    centred_text(d, (0, 0, w, h * 0.45), headline, int(28 * k), WHITE)
+    centred_text(d, (0, h * 0.4, w, h * 0.75), line, int(14 * k), CREAM)
     save(img, name + ("Zoom" if zoomed else ""))
 
 
@@ -159,10 +171,10 @@ def wrapped(text, px, width):
     return lines
 
 
-def sponsor_ad(adid, sponsor, text, colour, icon, zoomed):
+def sponsor_ad(adid, sponsor, text, colour, icon, full_screen, zoomed):
     """A banner the local backend serves for one of its sponsors: a mark, the name and the offer."""
-    w, h = (800, 500) if zoomed else (300, 180)
-    k = w / 300
+    w, h = picture_size(full_screen, zoomed)
+    k = min(w / 300, h / 180)
     img = canvas(w, h, colour + (255,))
     d = ImageDraw.Draw(img)
     hazard_stripes(d, (0, h - int(20 * k), w, h), int(14 * k))
@@ -183,13 +195,16 @@ def main():
     site_safety_sign()
     back_icons()
     for zoomed in (False, True):
-        default_ad("DefaultTrayAd", "BUILD WITH US", "Bridge Trades crews wanted", NAVY, zoomed)
-        default_ad("DefaultFullScreenAd", "LEARN A TRADE", "Carpenters, operators, engineers", ORANGE, zoomed)
-        default_ad("DefaultSafetyAd", "SAFETY FIRST", "Hard hat, vest and boots on site", GREEN, zoomed)
+        default_ad("DefaultTrayAd", "BUILD WITH US", "Bridge Trades crews wanted", NAVY, False, zoomed)
+        default_ad("DefaultFullScreenAd", "LEARN A TRADE", "Carpenters, operators, engineers", ORANGE, True, zoomed)
+        default_ad("DefaultSafetyAd", "SAFETY FIRST", "Hard hat, vest and boots on site", GREEN, False, zoomed)
         # The texts are the ones the backend's database starts with.
-        sponsor_ad("MainMenuAd1", "Riverside Steel", "Steel beams cut to length, delivered to your site.", (70, 80, 96), i_beam, zoomed)
-        sponsor_ad("MainMenuAd2", "CrewSafe Supply", "Hard hats, vests and boots for the whole crew.", (30, 110, 70), hard_hat, zoomed)
-        sponsor_ad("FullScreenAd1", "Trades Academy", "Learn a trade: apprenticeships open near you.", (176, 84, 20), wrench, zoomed)
+        sponsor_ad("MainMenuAd1", "Riverside Steel", "Steel beams cut to length, delivered to your site.", (70, 80, 96), i_beam,
+                   False, zoomed)
+        sponsor_ad("MainMenuAd2", "CrewSafe Supply", "Hard hats, vests and boots for the whole crew.", (30, 110, 70), hard_hat,
+                   False, zoomed)
+        sponsor_ad("FullScreenAd1", "Trades Academy", "Learn a trade: apprenticeships open near you.", (176, 84, 20), wrench,
+                   True, zoomed)
 
 
 if __name__ == "__main__":

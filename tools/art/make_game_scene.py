@@ -421,7 +421,8 @@ def end_scene():
         end_layer("GameOverButtons", "Notice/GameOver", "#e0342a", "GameOverTotal", WHITE, [
             ("RestartButton", "End_Orange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
             ("MenuButton", "End_Blue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),
-        end_layer("FullBridgeButtons", "Notice/BridgeCreated", "#d8ffd8", "CompleteTotal", "#9dffb0", [
+        # A deep green over its shadow, to read on the white clouds.
+        end_layer("FullBridgeButtons", "Notice/BridgeCreated", "#1a7a34", "CompleteTotal", "#9dffb0", [
             ("NewBridgeButton", "End_Green", "Images/Icons/NewBridge", "End/NewBridge", "StartNewBridge_OnTap"),
             ("RestartButton", "End_Orange", "Images/Icons/Restart", "End/Restart", "RestartButton_OnClick"),
             ("MenuButton", "End_Blue", "Images/Icons/Menu", "End/Menu", "ResetButton_OnClick")]),

@@ -126,6 +126,11 @@ def union_flag(im, w, h):
     ImageDraw.Draw(im).rectangle(s(4, 4, w - 4, h - 4), outline=art.NAVY, width=3 * SS)
 
 
+def panel_shade(im, w, h):
+    """The dim laid over a panel while it waits or shows an error: the frame's own rounded shape."""
+    ImageDraw.Draw(im).rounded_rectangle(s(6, 4, w - 6, h - 10), 26 * SS, fill=(0, 0, 0, 150))
+
+
 def overlay_art():
     sized("MainButton", 128, 128, main_button)
     sized("InitialsDisc", 128, 128, initials_disc)
@@ -133,6 +138,7 @@ def overlay_art():
     for name, w, h in [("Frame_SignIn", 600, 560), ("Frame_Menu", 520, 600), ("Frame_Prompt", 620, 360),
                        ("Frame_Window", 640, 360), ("Frame_Badge", 560, 600)]:
         sized(name, w, h, art.CREAM_PANEL)
+    sized("Shade_SignIn", 600, 560, panel_shade)
     sized("Field", 460, 64, field)
     sized("ErrorBox", 540, 230, error_box)
     sized("Spinner", 112, 112, spinner)
@@ -140,8 +146,9 @@ def overlay_art():
                               ("Teal", TEAL)]:
         for kind, w, h in [("Wide", 420, 64), ("Half", 220, 64)]:
             sized(f"Button_{kind}_{color_name}", w, h, art.button_style(color))
-    sized("Badge_Bronze", 256, 256, medal(BRONZE, ""))
-    sized("Badge_Default", 256, 256, medal(SILVER, "?"))
+    # The badge pop-up shows them at 230 x 230: drawn for a 1080p screen, as the backend's medals.
+    sized("Badge_Bronze", 345, 345, medal(BRONZE, ""))
+    sized("Badge_Default", 345, 345, medal(SILVER, "?"))
     sized("Mark_Success", 96, 96, mark(art.GREEN, True))
     sized("Mark_Fail", 96, 96, mark(art.RED, False))
     sized("Flag_English", 60, 40, union_flag)

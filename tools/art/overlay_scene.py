@@ -40,11 +40,11 @@ def button(name, sprite, r, method, key, target=UIM, size=26, color=WHITE, icon=
                         {"type": "Button", "onClick": [g.call(target, method)]}], kids, rect=r)
 
 
-def window(name, frame, size, children, components=()):
-    """A centred panel shown and hidden by its fade."""
+def window(name, frame, size, children, components=(), y=0):
+    """A panel shown and hidden by its fade, centred (`y` above the centre)."""
     return g.obj(name, fader() + [{"type": "SimplePanel"}] + list(components),
                  [g.obj("Frame", [g.image("Images/Overlay/" + frame)], rect=g.FULL)] + list(children),
-                 rect=g.rect(size, (0, 0)))
+                 rect=g.rect(size, (0, y)))
 
 
 def heading(key, width, y=-44):
@@ -74,10 +74,11 @@ def spinner(size, pos=(0, 0), anchor=(0.5, 0.5)):
                  rect=g.rect((size, size), pos, anchor))
 
 
-def loading(name, r, label_key=None, backdrop=True):
+def loading(name, r, label_key=None, backdrop=None):
+    """A spinner; `backdrop` is the picture that dims what it covers."""
     kids = []
     if backdrop:
-        kids.append(g.obj("Backdrop", [g.image("Images/UI/Dim", raycast=True)], rect=g.FULL))
+        kids.append(g.obj("Backdrop", [g.image(backdrop, raycast=True)], rect=g.FULL))
     kids.append(spinner(96, (0, 20) if label_key else (0, 0)))
     if label_key:
         kids.append(g.obj("Label", text(label_key, 28, WHITE), rect=g.rect((400, 50), (0, -60))))
@@ -100,13 +101,20 @@ def field(name, y, content, label_key, hint_key):
                 rect=g.rect((460, 64), (0, y)))]
 
 
+# The sign-in form (and, 16 higher, the taller menu and badge pop-up) sit this far above the centre, so that at 4:3 (960 wide) the
+# banner in the bottom-left corner (up to 112 from the bottom) stays below them.
+BANNER_CLEARANCE = 40
+# The sign-in frame's shape, for the dims over it (a square one would show its corners).
+SIGN_IN_SHADE = "Images/Overlay/Shade_SignIn"
+
+
 def sign_in_panel():
     base = f"{ROOT}/SignInPanel"
     error = g.obj("ErrorPanel", [{"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
                                  {"type": "TweenAlpha_VM", "enabled": False, "from": 0, "to": 1, "duration": 0.2,
                                   "ignoreTimeScale": True},
                                  {"type": "ErrorPanel", "errorLabel": f"{base}/ErrorPanel/Box/Message#Text"}], [
-        g.obj("Backdrop", [g.image("Images/UI/Dim", raycast=True)], rect=g.FULL),
+        g.obj("Backdrop", [g.image(SIGN_IN_SHADE, raycast=True)], rect=g.FULL),
         g.obj("Box", [g.image("Images/Overlay/ErrorBox")], [
             g.obj("Title", text("ErrorTitle", 28, "#b03428", sized=(28, 26)), rect=g.rect((400, 40), (30, -42), (0.5, 1))),
             g.obj("Message", text("", 24, NAVY, plain=""), rect=g.rect((470, 80), (0, 6))),
@@ -121,8 +129,8 @@ def sign_in_panel():
                "CreateAccount", size=21),
         button("ForgotPasswordButton", "Half_Orange", g.rect((220, 64), (116, -190)), "ForgotPasswordButton_OnTap",
                "ForgotPassword", size=18),
-        loading("LoadingPanel", g.rect((-20, -24), (0, 3), (0, 0), (1, 1)), "SigningIn"),
-        error])
+        loading("LoadingPanel", g.FULL, "SigningIn", SIGN_IN_SHADE),
+        error], y=BANNER_CLEARANCE)
 
 
 def language_button(name, sprite, x, language, method, key, flag):
@@ -139,7 +147,7 @@ def language_button(name, sprite, x, language, method, key, flag):
 def main_menu():
     rows = [("ProfileButton", "Wide_Teal", "ProfileButton_OnTap", "MenuProfile"),
             ("BadgesButton", "Wide_Teal", "BadgeButton_OnTap", "MenuBadges"),
-            ("ChangePasswordButton", "Wide_Blue", "ForgotPasswordButton_OnTap", "MenuChangePassword"),
+            ("ChangePasswordButton", "Wide_Blue", "ChangePasswordButton_OnTap", "MenuChangePassword"),
             ("CertificateButton", "Wide_Blue", "ShowEmailCertificateChickenbox", "MenuCertificate")]
     kids = [heading("MenuTitle", 520)]
     kids += [button(n, sp, g.rect((420, 64), (0, 170 - i * 76)), m, k) for i, (n, sp, m, k) in enumerate(rows)]
@@ -149,7 +157,7 @@ def main_menu():
              language_button("SpanishButton", "Half_Orange", 107, "SPANISH", "SetGameLanguage_Spanish", "MenuSpanish",
                              "Flag_Spanish"),
              button("SignOutButton", "Wide_Red", g.rect((420, 64), (0, -236)), "SignOutButton_OnTap", "MenuSignOut")]
-    return window("MainMenuPanel", "Frame_Menu", (520, 600), kids)
+    return window("MainMenuPanel", "Frame_Menu", (520, 600), kids, y=BANNER_CLEARANCE + 16)
 
 
 def prompt(name, title, message, buttons):
@@ -174,7 +182,8 @@ def badge_popup():
                target=base)],
         [{"type": "VMBadgePopup", "VMManager": f"{UIM}#VenmarkUIManager", "popupPanel": f"{base}#SimplePanel",
           "badgeImage": f"{base}/Picture#Image", "badgeTitleLabel": f"{base}/BadgeTitle#Text",
-          "badgeDescLabel": f"{base}/BadgeDesc#Text", "fallbackPicture": "Images/Overlay/Badge_Default"}])
+          "badgeDescLabel": f"{base}/BadgeDesc#Text", "fallbackPicture": "Images/Overlay/Badge_Default"}],
+        y=BANNER_CLEARANCE + 16)
 
 
 def certificate_windows():
@@ -278,7 +287,7 @@ def overlay():
         prompt("LocationServicesOffWindow", "LocationOffTitle", "LocationOffText",
                [("OkButton", "Wide_Blue", "HideLocationServicesOffWindow", "Close")]),
         badge_popup(), banner(), main_button(),
-        loading("OverlayLoading", g.rect((104, 104), (72, -72), (0, 1)), backdrop=False),
+        loading("OverlayLoading", g.rect((104, 104), (72, -72), (0, 1))),
         darkener("WindowDarkener", "WindowDarkener_OnTap")] + certificate_windows(), rect=g.FULL)
 
 
@@ -294,10 +303,25 @@ def nodes(node):
         yield from nodes(child)
 
 
+# One language for the game and the overlay: the overlay's language buttons pick the game's too,
+# and the game's language (the player's last pick, else the device's) is shown by the overlay.
+LANGUAGES = {"English": ("UseEnglish", "ShowEnglish"), "Spanish": ("UseSpanish", "ShowSpanish")}
+
+
+def link_languages(scene, menu):
+    for language, (game_method, _) in LANGUAGES.items():
+        button = next(n for n in menu["children"] if n["name"] == language + "Button")
+        next(c for c in button["components"] if c["type"] == "Button")["onClick"].append(g.call(g.GM, game_method))
+    game_language = next(c for root in scene["objects"] for node in nodes(root)
+                         for c in node.get("components", []) if c["type"] == "GameLanguage")
+    for language, (_, overlay_method) in LANGUAGES.items():
+        game_language["on" + language] = [g.call(UIM, overlay_method)]
+
+
 def add_overlay(scene):
-    """Adds the overlay and its only links to the game: scene wiring on the game's buttons, and the
-    end scene's fade-in reporting that a run ended. The same fade is reversed by every restart,
-    return to the menu and new bridge, so only its forward finish counts."""
+    """Adds the overlay and its only links to the game: scene wiring on the game's buttons, the
+    languages, and the end scene's fade-in reporting that a run ended. The same fade is reversed by
+    every restart, return to the menu and new bridge, so only its forward finish counts."""
     for root in list(scene["objects"]):
         for node in nodes(root):
             for c in list(node.get("components", [])):
@@ -312,4 +336,6 @@ def add_overlay(scene):
                 fade.setdefault("onFinished", []).append(g.call("EndScene/EndUI", "TweenFinished"))
                 node["components"].append({"type": "OnTweenFinishedForward",
                                            "events": [g.call(UIM, "MinigameRunCompleted")]})
-    scene["objects"].append(overlay())
+    root = overlay()
+    link_languages(scene, next(n for n in root["children"] if n["name"] == "MainMenuPanel"))
+    scene["objects"].append(root)
