@@ -38,12 +38,19 @@ struct UploadedTexture {
 
 }  // namespace
 
+BlitCache::BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  // A software renderer's streaming texture locks to its own pixels, which the draw list then
+  // copies into the screen itself; elsewhere a streaming texture would keep a second copy.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) uploadAccess_ = SDL_TEXTUREACCESS_STREAMING;
+}
+
 SDL_Texture* BlitCache::Upload(const Texture& texture) {
   auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
   if (!uploaded || !uploaded->MadeBy(life_)) {
     auto fresh = std::make_shared<UploadedTexture>();
     fresh->cache = life_;
-    fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+    fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, uploadAccess_, texture.width(),
                                        texture.height());
     if (!fresh->texture) return nullptr;
     SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);

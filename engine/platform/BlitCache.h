@@ -24,7 +24,7 @@ struct Look {
 
 class BlitCache {
  public:
-  explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit BlitCache(SDL_Renderer* renderer);
   BlitCache(const BlitCache&) = delete;
   BlitCache& operator=(const BlitCache&) = delete;
 
@@ -44,6 +44,7 @@ class BlitCache {
   [[nodiscard]] SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look);
 
   SDL_Renderer* renderer_;
+  int uploadAccess_ = SDL_TEXTUREACCESS_STATIC;
   // Uploads made here hold a weak reference to this: one whose cache is gone frees nothing, and
   // one made by another cache is made again.
   std::shared_ptr<const int> life_ = std::make_shared<const int>(0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PixelBlend.h"
 
 namespace engine {
 
@@ -105,8 +106,8 @@ SDL_Rect Intersection(const SDL_FRect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* renderer, bool software, int width, int height)
-    : renderer(renderer), software(software), width(width), height(height), blits(renderer), clip{0, 0, width, height} {}
+DrawList::DrawList(SDL_Renderer* renderer, bool software, int width, int height, SDL_Surface* screen)
+    : renderer(renderer), software(software), width(width), height(height), screen(screen), blits(renderer), clip{0, 0, width, height} {}
 
 void DrawList::Clear(Color color) { steps.push_back({Step::Kind::Clear, color}); }
 
@@ -285,6 +286,7 @@ void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, cons
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
     const bool tinted = !Untinted(c);
     const bool plain = width == source.w && height == source.h && !tinted && flip == 0;
+    if (plain && CopyIntoScreen(sdlTexture, source, target, opaqueDraw)) return;
     // Scaling, tinting and mirroring are slow in the renderer; a plain copy is fast.
     if (!plain) {
       constexpr int smallestCopied = 64 * 64;
@@ -310,8 +312,33 @@ void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, cons
 }
 
 void DrawList::CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
+  if (CopyIntoScreen(from, area, target, opaque)) return;
   SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer, from, &area, &target);
+}
+
+bool DrawList::CopyIntoScreen(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
+  if (!screen || target.w != static_cast<float>(area.w) || target.h != static_cast<float>(area.h) ||
+      target.x != std::floor(target.x) || target.y != std::floor(target.y))
+    return false;
+  Uint8 r = 0, g = 0, b = 0, alpha = 0;
+  if (SDL_GetTextureColorMod(from, &r, &g, &b) != 0 || r != 255 || g != 255 || b != 255 || SDL_GetTextureAlphaMod(from, &alpha) != 0)
+    return false;
+  const SDL_Rect to = Intersection(target, clip);
+  if (to.w <= 0 || to.h <= 0) return true;
+  const SDL_Rect part{area.x + to.x - static_cast<int>(target.x), area.y + to.y - static_cast<int>(target.y), to.w, to.h};
+  // Only streaming textures lock; on the software renderer that hands out their own pixels.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(from, &part, &pixels, &pitch) != 0) return false;
+  SDL_RenderFlush(renderer);  // what SDL has queued goes under this
+  const PixelSource source{static_cast<const std::uint8_t*>(pixels), pitch};
+  const PixelTarget into{static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(to.y) * screen->pitch + to.x * 4,
+                         screen->pitch, to.w, to.h};
+  if (opaque && alpha == 255) CopyOver(source, into);
+  else BlendOver(source, into, alpha);
+  SDL_UnlockTexture(from);
+  return true;
 }
 
 void DrawList::DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c,

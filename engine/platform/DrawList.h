@@ -23,8 +23,9 @@ struct UprightQuad;
 class DrawList {
  public:
   /// Draws with `renderer`, whose output is `width` x `height`; `software`: it scales and blends
-  /// on the CPU.
-  DrawList(SDL_Renderer* renderer, bool software, int width, int height);
+  /// on the CPU. `screen`, when given, is the RGBA surface the software renderer draws into, which
+  /// unscaled copies then blend into themselves.
+  DrawList(SDL_Renderer* renderer, bool software, int width, int height, SDL_Surface* screen = nullptr);
   DrawList(const DrawList&) = delete;
   DrawList& operator=(const DrawList&) = delete;
 
@@ -75,10 +76,14 @@ class DrawList {
   void CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha = 255);
   /// Copies `area` of a picture made ready for drawing as it is.
   void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
+  /// The same copy made straight into the screen surface, at the texture's alpha; false (nothing
+  /// drawn) when it cannot be: no surface, a scaled or tinted copy, or a texture SDL will not lock.
+  [[nodiscard]] bool CopyIntoScreen(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
 
   SDL_Renderer* renderer;
   bool software;
   int width, height;
+  SDL_Surface* screen;
   BlitCache blits;
   SDL_Rect clip;  // where drawing goes now: the clip rectangle, or the whole screen
   // The frame's steps, and every quad's and triangle's corners in one buffer, reused from frame to frame.
