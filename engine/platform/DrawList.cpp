@@ -134,16 +134,16 @@ void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
     if (i < first) continue;
     switch (step.kind) {
       case Step::Kind::Clip: break;
-      case Step::Kind::Clear: {
-        const SDL_Color c = ToSdl(step.color);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer);
-        break;
-      }
+      case Step::Kind::Clear:
       case Step::Kind::ClearRect: {
         const SDL_Color c = ToSdl(step.color);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        if (fast && FillAroundCover(step, i + 1 < steps.size() ? &steps[i + 1] : nullptr)) break;
+        if (step.kind == Step::Kind::Clear) {
+          SDL_RenderClear(renderer);
+          break;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         const SDL_FRect r{step.area.x, step.area.y, step.area.width, step.area.height};
         SDL_RenderFillRectF(renderer, &r);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -215,16 +215,51 @@ bool DrawList::ShowsAnything(const Step& step) const {
          bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
 }
 
-bool DrawList::CoversScreen(const Step& step) {
+std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
+  if (step.kind != Step::Kind::Triangles) return std::nullopt;
   const auto quad = AsUprightQuad({&frameVertices[step.firstVertex], step.vertexCount}, {frameIndices.data() + step.firstIndex, step.indexCount});
-  if (!quad || ToSdl(quad->color).a != 255) return false;
-  const SDL_Rect screen{0, 0, width, height};
-  const Texture* texture = step.texture;
-  if (!texture || texture->width() == 0 || texture->height() == 0) return Contains(quad->target, screen);
-  // Size first: reading a picture's pixels to learn it is opaque would decode every picture drawn.
-  const SDL_Rect source = SourceOf(*texture, *quad);
-  if (!Contains(TargetOf(*texture, source, *quad, software), screen)) return false;
-  return blits.Upload(*texture) && BlitCache::IsOpaque(*texture, source);
+  if (!quad || ToSdl(quad->color).a != 255) return std::nullopt;
+  SDL_FRect target = quad->target;
+  if (const Texture* texture = step.texture; texture && texture->width() > 0 && texture->height() > 0) {
+    const SDL_Rect source = SourceOf(*texture, *quad);
+    target = TargetOf(*texture, source, *quad, software);
+    // Size first: reading a picture's pixels to learn it is opaque would decode every picture
+    // drawn, and only a large one saves work.
+    if (target.w < static_cast<float>(width) / 2 || target.h < static_cast<float>(height) / 2) return std::nullopt;
+    if (!blits.Upload(*texture) || !BlitCache::IsOpaque(*texture, source)) return std::nullopt;
+  }
+  // The whole pixels inside the quad.
+  const int left = static_cast<int>(std::ceil(target.x)), top = static_cast<int>(std::ceil(target.y));
+  const int right = static_cast<int>(std::floor(target.x + target.w)), bottom = static_cast<int>(std::floor(target.y + target.h));
+  if (right <= left || bottom <= top) return std::nullopt;
+  return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+bool DrawList::CoversScreen(const Step& step) {
+  const auto cover = OpaqueCover(step);
+  return cover && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= width && cover->y + cover->h >= height;
+}
+
+bool DrawList::FillAroundCover(const Step& fill, const Step* next) {
+  const bool wholeScreen = fill.kind == Step::Kind::Clear ||
+                           Contains({fill.area.x, fill.area.y, fill.area.width, fill.area.height}, {0, 0, width, height});
+  if (!wholeScreen || !next || next->kind != Step::Kind::Triangles || !ShowsAnything(*next)) return false;
+  const auto cover = OpaqueCover(*next);
+  if (!cover) return false;
+  // A pixel in from each edge, in case the renderer rounds the picture's edges outwards.
+  const SDL_Rect inner = Intersection({static_cast<float>(cover->x + 1), static_cast<float>(cover->y + 1), static_cast<float>(cover->w - 2),
+                                       static_cast<float>(cover->h - 2)},
+                                      {0, 0, width, height});
+  if (inner.w <= 0 || inner.h <= 0) return false;
+  const SDL_Rect bands[] = {{0, 0, width, inner.y},
+                            {0, inner.y + inner.h, width, height - inner.y - inner.h},
+                            {0, inner.y, inner.x, inner.h},
+                            {inner.x + inner.w, inner.y, width - inner.x - inner.w, inner.h}};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer, &band);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 void DrawList::DrawTriangles(const Step& step, bool fast) {

@@ -61,8 +61,14 @@ class DrawList {
   [[nodiscard]] SDL_Rect DrawableUnder(Rect area) const;
   void ApplyClip(Rect area);
   [[nodiscard]] std::size_t LastCoveringStep();
+  /// The whole screen pixels a step paints opaque, when it is one large upright quad of an opaque
+  /// picture or colour.
+  [[nodiscard]] std::optional<SDL_Rect> OpaqueCover(const Step& step);
   /// Whether the step draws an opaque picture or colour over the whole screen.
   [[nodiscard]] bool CoversScreen(const Step& step);
+  /// Fills only what the next step leaves uncovered of a whole-screen fill, in the colour set;
+  /// false (nothing drawn) when the fill is no whole-screen one or the next step covers too little.
+  [[nodiscard]] bool FillAroundCover(const Step& fill, const Step* next);
   [[nodiscard]] bool ShowsAnything(const Step& step) const;
   void DrawTriangles(const Step& step, bool fast);
   void DrawFill(const UprightQuad& quad, bool fast);
