@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PixelBlend.h"
@@ -127,6 +129,7 @@ void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
   height = outputHeight;
   blits.NewFrame();
   const std::size_t first = fast ? LastCoveringStep() : 0;
+  DecodeAhead(first);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     // Clips hold for what follows, drawn or not.
@@ -150,7 +153,7 @@ void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
         break;
       }
       case Step::Kind::Triangles:
-        if (ShowsAnything(step)) DrawTriangles(step, fast);
+        if (ShowsAnything(step, clip)) DrawTriangles(step, fast);
         break;
     }
   }
@@ -198,9 +201,29 @@ std::size_t DrawList::LastCoveringStep() {
   return last;
 }
 
-/// Whether some corner is not fully transparent and the triangles reach into the clip: a hidden
+void DrawList::DecodeAhead(std::size_t first) {
+  std::vector<std::shared_ptr<DeferredPixels>> pending;
+  const SDL_Rect screen{0, 0, width, height};
+  for (std::size_t i = first; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    if (step.kind != Step::Kind::Triangles || !step.texture || step.texture->decoded() || !ShowsAnything(step, screen)) continue;
+    if (auto pixels = step.texture->pendingPixels()) pending.push_back(std::move(pixels));
+  }
+  if (pending.size() < 2) return;  // one decode gains nothing from another thread
+  const std::size_t workers = std::min<std::size_t>(pending.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < pending.size(); i = next++) pending[i]->Make();
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+/// Whether some corner is not fully transparent and the triangles reach into `area`: a hidden
 /// panel's pictures are then neither decoded nor blended for nothing.
-bool DrawList::ShowsAnything(const Step& step) const {
+bool DrawList::ShowsAnything(const Step& step, const SDL_Rect& area) const {
   const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
   float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
   bool seen = false;
@@ -211,8 +234,8 @@ bool DrawList::ShowsAnything(const Step& step) const {
     top = std::min(top, v.position.y);
     bottom = std::max(bottom, v.position.y);
   }
-  return seen && right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
-         bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
+  return seen && right > static_cast<float>(area.x) && left < static_cast<float>(area.x + area.w) &&
+         bottom > static_cast<float>(area.y) && top < static_cast<float>(area.y + area.h);
 }
 
 std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
@@ -224,8 +247,9 @@ std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
     const SDL_Rect source = SourceOf(*texture, *quad);
     target = TargetOf(*texture, source, *quad, software);
     // Size first: reading a picture's pixels to learn it is opaque would decode every picture
-    // drawn, and only a large one saves work.
-    if (target.w < static_cast<float>(width) / 2 || target.h < static_cast<float>(height) / 2) return std::nullopt;
+    // drawn (or parked off the screen), and only one showing over much of the screen saves work.
+    const SDL_Rect shown = Intersection(target, {0, 0, width, height});
+    if (shown.w < width / 2 || shown.h < height / 2) return std::nullopt;
     if (!blits.Upload(*texture) || !BlitCache::IsOpaque(*texture, source)) return std::nullopt;
   }
   // The whole pixels inside the quad.
@@ -243,7 +267,7 @@ bool DrawList::CoversScreen(const Step& step) {
 bool DrawList::FillAroundCover(const Step& fill, const Step* next) {
   const bool wholeScreen = fill.kind == Step::Kind::Clear ||
                            Contains({fill.area.x, fill.area.y, fill.area.width, fill.area.height}, {0, 0, width, height});
-  if (!wholeScreen || !next || next->kind != Step::Kind::Triangles || !ShowsAnything(*next)) return false;
+  if (!wholeScreen || !next || next->kind != Step::Kind::Triangles || !ShowsAnything(*next, clip)) return false;
   const auto cover = OpaqueCover(*next);
   if (!cover) return false;
   // A pixel in from each edge, in case the renderer rounds the picture's edges outwards.
