@@ -250,7 +250,7 @@ std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
     // drawn (or parked off the screen), and only one showing over much of the screen saves work.
     const SDL_Rect shown = Intersection(target, {0, 0, width, height});
     if (shown.w < width / 2 || shown.h < height / 2) return std::nullopt;
-    if (!blits.Upload(*texture) || !BlitCache::IsOpaque(*texture, source)) return std::nullopt;
+    if (!blits.IsOpaque(*texture, source)) return std::nullopt;
   }
   // The whole pixels inside the quad.
   const int left = static_cast<int>(std::ceil(target.x)), top = static_cast<int>(std::ceil(target.y));
@@ -288,21 +288,16 @@ bool DrawList::FillAroundCover(const Step& fill, const Step* next) {
 
 void DrawList::DrawTriangles(const Step& step, bool fast) {
   const Texture* texture = step.texture;
-  SDL_Texture* sdlTexture = nullptr;
-  if (texture && texture->width() > 0 && texture->height() > 0) {
-    sdlTexture = blits.Upload(*texture);
-    if (!sdlTexture) {
-      Log::Error(std::string("cannot upload texture '") + texture->name + "': " + SDL_GetError());
-      return;
-    }
-  }
+  const bool textured = texture && texture->width() > 0 && texture->height() > 0;
   const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
   const std::span<const int> indices{frameIndices.data() + step.firstIndex, step.indexCount};
   if (const auto quad = AsUprightQuad(vertices, indices)) {
-    if (sdlTexture) DrawPicture(*texture, sdlTexture, *quad, fast);
+    if (textured) DrawPicture(*texture, *quad, fast);
     else DrawFill(*quad, fast);
     return;
   }
+  SDL_Texture* sdlTexture = textured ? Uploaded(*texture) : nullptr;
+  if (textured && !sdlTexture) return;
   auto& out = sdlVertices;
   out.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -333,19 +328,31 @@ void DrawList::DrawFill(const UprightQuad& quad, bool fast) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast) {
+SDL_Texture* DrawList::Uploaded(const Texture& texture) {
+  SDL_Texture* uploaded = blits.Upload(texture);
+  if (!uploaded) Log::Error(std::string("cannot upload texture '") + texture.name + "': " + SDL_GetError());
+  return uploaded;
+}
+
+void DrawList::DrawPicture(const Texture& texture, const UprightQuad& quad, bool fast) {
   const SDL_Color c = ToSdl(quad.color);
   const SDL_Rect source = SourceOf(texture, quad);
   if (quad.target.w <= 0 || quad.target.h <= 0) return;
   const int flip = (quad.u0 > quad.u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad.v0 < quad.v1 ? SDL_FLIP_VERTICAL : 0);
   // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
-  const bool opaqueDraw = c.a == 255 && BlitCache::IsOpaque(texture, source);
+  const bool opaqueDraw = c.a == 255 && blits.IsOpaque(texture, source);
   const SDL_FRect target = TargetOf(texture, source, quad, fast && software);
   if (fast && software) {
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
     const bool tinted = !Untinted(c);
     const bool plain = width == source.w && height == source.h && !tinted && flip == 0;
-    if (plain && CopyIntoScreen(sdlTexture, source, target, opaqueDraw)) return;
+    if (const auto to = plain ? ScreenPart(source, target) : std::nullopt) {
+      // Straight from the texture's own pixels: the renderer never needs a copy of its own.
+      const std::size_t first = (static_cast<std::size_t>(source.y + to->y - static_cast<int>(target.y)) * static_cast<std::size_t>(texture.width()) +
+                                 static_cast<std::size_t>(source.x + to->x - static_cast<int>(target.x))) * 4;
+      if (to->w > 0 && to->h > 0) BlendIntoScreen({texture.pixels().data() + first, texture.width() * 4}, *to, opaqueDraw, 255);
+      return;
+    }
     // Scaling, tinting and mirroring are slow in the renderer; a plain copy is fast.
     if (!plain) {
       constexpr int smallestCopied = 64 * 64;
@@ -361,6 +368,8 @@ void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, cons
       }
     }
   }
+  SDL_Texture* sdlTexture = Uploaded(texture);
+  if (!sdlTexture) return;
   SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(sdlTexture, c.a);
   if (opaqueDraw) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
@@ -371,33 +380,37 @@ void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, cons
 }
 
 void DrawList::CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
-  if (CopyIntoScreen(from, area, target, opaque)) return;
+  Uint8 alpha = 255;
+  const auto to = ScreenPart(area, target);
+  if (to && SDL_GetTextureAlphaMod(from, &alpha) == 0) {
+    if (to->w <= 0 || to->h <= 0) return;
+    const SDL_Rect part{area.x + to->x - static_cast<int>(target.x), area.y + to->y - static_cast<int>(target.y), to->w, to->h};
+    // Only streaming textures lock; on the software renderer that hands out their own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(from, &part, &pixels, &pitch) == 0) {
+      BlendIntoScreen({static_cast<const std::uint8_t*>(pixels), pitch}, *to, opaque, alpha);
+      SDL_UnlockTexture(from);
+      return;
+    }
+  }
   SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer, from, &area, &target);
 }
 
-bool DrawList::CopyIntoScreen(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
+std::optional<SDL_Rect> DrawList::ScreenPart(const SDL_Rect& area, const SDL_FRect& target) const {
   if (!screen || target.w != static_cast<float>(area.w) || target.h != static_cast<float>(area.h) ||
       target.x != std::floor(target.x) || target.y != std::floor(target.y))
-    return false;
-  Uint8 r = 0, g = 0, b = 0, alpha = 0;
-  if (SDL_GetTextureColorMod(from, &r, &g, &b) != 0 || r != 255 || g != 255 || b != 255 || SDL_GetTextureAlphaMod(from, &alpha) != 0)
-    return false;
-  const SDL_Rect to = Intersection(target, clip);
-  if (to.w <= 0 || to.h <= 0) return true;
-  const SDL_Rect part{area.x + to.x - static_cast<int>(target.x), area.y + to.y - static_cast<int>(target.y), to.w, to.h};
-  // Only streaming textures lock; on the software renderer that hands out their own pixels.
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(from, &part, &pixels, &pitch) != 0) return false;
+    return std::nullopt;
+  return Intersection(target, clip);
+}
+
+void DrawList::BlendIntoScreen(const PixelSource& source, const SDL_Rect& to, bool opaque, Uint8 alpha) {
   SDL_RenderFlush(renderer);  // what SDL has queued goes under this
-  const PixelSource source{static_cast<const std::uint8_t*>(pixels), pitch};
   const PixelTarget into{static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(to.y) * screen->pitch + to.x * 4,
                          screen->pitch, to.w, to.h};
   if (opaque && alpha == 255) CopyOver(source, into);
   else BlendOver(source, into, alpha);
-  SDL_UnlockTexture(from);
-  return true;
 }
 
 void DrawList::DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c,

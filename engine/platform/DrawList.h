@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/BlitCache.h"
 #include "engine/platform/PicturePreparation.h"
+#include "engine/platform/PixelBlend.h"
 #include "engine/platform/ScreenVertex.h"
 #include "engine/platform/Texture.h"
 
@@ -75,7 +76,10 @@ class DrawList {
   void DecodeAhead(std::size_t first);
   void DrawTriangles(const Step& step, bool fast);
   void DrawFill(const UprightQuad& quad, bool fast);
-  void DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast);
+  void DrawPicture(const Texture& texture, const UprightQuad& quad, bool fast);
+  /// The texture as SDL has it, for the draws that go through SDL; null (and logged) when SDL
+  /// cannot make it.
+  [[nodiscard]] SDL_Texture* Uploaded(const Texture& texture);
   /// Draws `source` of `texture` scaled to `target`, mirrored and tinted, as a plain copy of a
   /// prepared picture of the part that shows.
   void DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c, bool opaque);
@@ -85,9 +89,11 @@ class DrawList {
   void CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha = 255);
   /// Copies `area` of a picture made ready for drawing as it is.
   void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
-  /// The same copy made straight into the screen surface, at the texture's alpha; false (nothing
-  /// drawn) when it cannot be: no surface, a scaled or tinted copy, or a texture SDL will not lock.
-  [[nodiscard]] bool CopyIntoScreen(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
+  /// Where an unscaled copy of `area` to `target` lands on the screen surface, clipped (maybe
+  /// empty); none when it cannot go there directly: no surface, or a scaled or off-pixel copy.
+  [[nodiscard]] std::optional<SDL_Rect> ScreenPart(const SDL_Rect& area, const SDL_FRect& target) const;
+  /// Blends `source` (its pixels for `to`) into `to` of the screen surface at `alpha`.
+  void BlendIntoScreen(const PixelSource& source, const SDL_Rect& to, bool opaque, Uint8 alpha);
 
   SDL_Renderer* renderer;
   bool software;
