@@ -20,6 +20,13 @@ std::string_view HeaderValue(const HttpHeaders& headers, std::string_view name) 
   return {};
 }
 
+/// A validator to send back in a request header; "" when it holds control characters (a CR or LF
+/// would start another header of the server's choosing).
+std::string Validator(std::string_view value) {
+  const bool clean = std::ranges::none_of(value, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  return clean ? std::string(value) : std::string();
+}
+
 /// What a Cache-Control header allows.
 struct CachePolicy {
   bool store = true;
@@ -70,8 +77,8 @@ std::shared_ptr<const CachedPicture> PictureCache::Find(const std::string& url) 
 void PictureCache::Store(const std::string& url, const HttpHeaders& headers, std::shared_ptr<Texture> picture) {
   const std::string_view cacheControl = HeaderValue(headers, "Cache-Control");
   const CachePolicy policy = ReadCacheControl(cacheControl);
-  CachedPicture entry{std::move(picture), std::string(HeaderValue(headers, "ETag")),
-                      std::string(HeaderValue(headers, "Last-Modified")), FreshUntil(cacheControl)};
+  CachedPicture entry{std::move(picture), Validator(HeaderValue(headers, "ETag")), Validator(HeaderValue(headers, "Last-Modified")),
+                      FreshUntil(cacheControl)};
   // Kept only when it can save a download: fresh for a while, or cheap to revalidate.
   const bool useful = policy.maxAgeSeconds.value_or(0) > 0 || !entry.entityTag.empty() || !entry.lastModified.empty();
   if (policy.store && useful) entries_[url] = std::make_shared<const CachedPicture>(std::move(entry));
@@ -84,7 +91,7 @@ std::shared_ptr<const CachedPicture> PictureCache::Renew(const std::string& url,
   const std::string_view cacheControl = HeaderValue(headers, "Cache-Control");
   auto renewed = std::make_shared<CachedPicture>(*found->second);
   renewed->freshUntil = FreshUntil(cacheControl);
-  if (const std::string_view tag = HeaderValue(headers, "ETag"); !tag.empty()) renewed->entityTag = tag;
+  if (std::string tag = Validator(HeaderValue(headers, "ETag")); !tag.empty()) renewed->entityTag = std::move(tag);
   if (ReadCacheControl(cacheControl).store) found->second = renewed;
   else entries_.erase(found);
   return renewed;
