@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <span>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PixelBlend.h"
@@ -129,7 +127,6 @@ void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
   height = outputHeight;
   blits.NewFrame();
   const std::size_t first = fast ? LastCoveringStep() : 0;
-  DecodeAhead(first);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     // Clips hold for what follows, drawn or not.
@@ -199,26 +196,6 @@ std::size_t DrawList::LastCoveringStep() {
     }
   }
   return last;
-}
-
-void DrawList::DecodeAhead(std::size_t first) {
-  std::vector<std::shared_ptr<DeferredPixels>> pending;
-  const SDL_Rect screen{0, 0, width, height};
-  for (std::size_t i = first; i < steps.size(); ++i) {
-    const Step& step = steps[i];
-    if (step.kind != Step::Kind::Triangles || !step.texture || step.texture->decoded() || !ShowsAnything(step, screen)) continue;
-    if (auto pixels = step.texture->pendingPixels()) pending.push_back(std::move(pixels));
-  }
-  if (pending.size() < 2) return;  // one decode gains nothing from another thread
-  const std::size_t workers = std::min<std::size_t>(pending.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < pending.size(); i = next++) pending[i]->Make();
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
 }
 
 /// Whether some corner is not fully transparent and the triangles reach into `area`: a hidden

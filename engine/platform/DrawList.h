@@ -71,9 +71,6 @@ class DrawList {
   /// false (nothing drawn) when the fill is no whole-screen one or the next step covers too little.
   [[nodiscard]] bool FillAroundCover(const Step& fill, const Step* next);
   [[nodiscard]] bool ShowsAnything(const Step& step, const SDL_Rect& area) const;
-  /// Decodes side by side the pictures still encoded that the steps from `first` on show, so that
-  /// a frame of many new pictures (a scene's first) waits for the longest decode, not their sum.
-  void DecodeAhead(std::size_t first);
   void DrawTriangles(const Step& step, bool fast);
   void DrawFill(const UprightQuad& quad, bool fast);
   void DrawPicture(const Texture& texture, const UprightQuad& quad, bool fast);
