@@ -56,6 +56,11 @@ CachePolicy ReadCacheControl(std::string_view header) {
   return policy;
 }
 
+/// The pixel bytes a kept picture holds.
+std::size_t BytesOf(const CachedPicture& entry) {
+  return entry.picture ? static_cast<std::size_t>(entry.picture->width()) * static_cast<std::size_t>(entry.picture->height()) * 4 : 0;
+}
+
 }  // namespace
 
 PictureCache::Clock::time_point PictureCache::FreshUntil(std::string_view cacheControl) const {
@@ -71,7 +76,14 @@ PictureCache& PictureCache::Instance() {
 
 std::shared_ptr<const CachedPicture> PictureCache::Find(const std::string& url) const {
   const auto found = entries_.find(url);
-  return found == entries_.end() ? nullptr : found->second;
+  return found == entries_.end() ? nullptr : found->second.kept;
+}
+
+void PictureCache::Forget(const std::string& url) {
+  const auto found = entries_.find(url);
+  if (found == entries_.end()) return;
+  keptBytes_ -= BytesOf(*found->second.kept);
+  entries_.erase(found);
 }
 
 void PictureCache::Store(const std::string& url, const HttpHeaders& headers, std::shared_ptr<Texture> picture) {
@@ -81,19 +93,25 @@ void PictureCache::Store(const std::string& url, const HttpHeaders& headers, std
                       FreshUntil(cacheControl)};
   // Kept only when it can save a download: fresh for a while, or cheap to revalidate.
   const bool useful = policy.maxAgeSeconds.value_or(0) > 0 || !entry.entityTag.empty() || !entry.lastModified.empty();
-  if (policy.store && useful) entries_[url] = std::make_shared<const CachedPicture>(std::move(entry));
-  else entries_.erase(url);
+  Forget(url);
+  if (!policy.store || !useful) return;
+  keptBytes_ += BytesOf(entry);
+  entries_[url] = {std::make_shared<const CachedPicture>(std::move(entry)), ++stores_};
+  while (keptBytes_ > budgetBytes_) {
+    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& kept) { return kept.second.order; });
+    Forget(oldest->first);
+  }
 }
 
 std::shared_ptr<const CachedPicture> PictureCache::Renew(const std::string& url, const HttpHeaders& headers) {
   const auto found = entries_.find(url);
   if (found == entries_.end()) return nullptr;
   const std::string_view cacheControl = HeaderValue(headers, "Cache-Control");
-  auto renewed = std::make_shared<CachedPicture>(*found->second);
+  auto renewed = std::make_shared<CachedPicture>(*found->second.kept);
   renewed->freshUntil = FreshUntil(cacheControl);
   if (std::string tag = Validator(HeaderValue(headers, "ETag")); !tag.empty()) renewed->entityTag = std::move(tag);
-  if (ReadCacheControl(cacheControl).store) found->second = renewed;
-  else entries_.erase(found);
+  if (ReadCacheControl(cacheControl).store) found->second.kept = renewed;
+  else Forget(url);
   return renewed;
 }
 

@@ -2,6 +2,8 @@
 // Downloaded pictures kept for the rest of the process, keyed by address, for as long as their
 // answer's cache headers allow; a stale one with a validator is asked for again conditionally.
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +27,11 @@ struct CachedPicture {
 class PictureCache {
  public:
   using Clock = std::chrono::steady_clock;
+  /// Pixel bytes kept at most; the pictures kept longest go first. A picture from outside may be
+  /// 64 MiB on its own, so the answers of a backend must not be able to pile up without end.
+  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{96} << 20;
+
+  explicit PictureCache(std::size_t budgetBytes = kDefaultBudgetBytes) : budgetBytes_(budgetBytes) {}
 
   [[nodiscard]] static PictureCache& Instance();
 
@@ -42,8 +49,16 @@ class PictureCache {
 
  private:
   [[nodiscard]] Clock::time_point FreshUntil(std::string_view cacheControl) const;
+  void Forget(const std::string& url);
 
-  std::map<std::string, std::shared_ptr<const CachedPicture>> entries_;
+  struct Entry {
+    std::shared_ptr<const CachedPicture> kept;
+    std::uint64_t order = 0;  // when it was stored
+  };
+  std::map<std::string, Entry> entries_;
+  std::size_t budgetBytes_;
+  std::size_t keptBytes_ = 0;
+  std::uint64_t stores_ = 0;
   std::function<Clock::time_point()> now_ = Clock::now;
 };
 /// The conditional request headers that revalidate `entry` (none when it has no validator).

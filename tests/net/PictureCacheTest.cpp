@@ -121,5 +121,16 @@ TEST_F(PictureCacheTest, ARenewedPictureIsFreshAgainForItsNewAge) {
   EXPECT_EQ(server.Answers("/tagged.png", 304), 1);
 }
 
+TEST_F(PictureCacheTest, ThePicturesKeptLongestGoFirstOnceTheBudgetIsSpent) {
+  engine::PictureCache::Instance() = engine::PictureCache(30);  // room for one 3x2 picture (24 bytes)
+  engine::PictureCache::Instance().SetClock([this] { return now; });
+  (void)Download("/fresh.png");
+  (void)Download("/untagged.png");  // pushes the first one out
+  (void)Download("/untagged.png");
+  (void)Download("/fresh.png");
+  EXPECT_EQ(server.Answers("/untagged.png", 200), 1);
+  EXPECT_EQ(server.Answers("/fresh.png", 200), 2);
+}
+
 }  // namespace
 }  // namespace bt::testing
