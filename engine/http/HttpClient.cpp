@@ -34,6 +34,9 @@ namespace {
 
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
+/// The key exchanges offered, fastest first; every TLS 1.3 peer has P-256.
+constexpr const char* kTlsGroups = "X25519:P-256";
+
 std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
@@ -90,15 +93,25 @@ HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
   if (!multi_) throw std::runtime_error("HTTP client: curl_multi_init failed");
+  // The multi handle already keeps connections open between transfers; sharing TLS sessions and
+  // name lookups as well lets a new connection to a known peer resume instead of starting over.
+  // Transfers run on one thread only, so the share needs no locks.
+  share_ = curl_share_init();
+  if (!share_) throw std::runtime_error("HTTP client: curl_share_init failed");
+  curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  curl_share_setopt(static_cast<CURLSH*>(share_), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
 }
 
 HttpClient::~HttpClient() {
   for (auto& transfer : running_) curl_multi_remove_handle(Multi(multi_), transfer->easy);
   running_.clear();
   curl_multi_cleanup(Multi(multi_));
+  curl_share_cleanup(static_cast<CURLSH*>(share_));
 }
 
-HttpHandle HttpClient::Get(const std::string& url) { return Start(url, nullptr, {}); }
+HttpHandle HttpClient::Get(const std::string& url, const std::map<std::string, std::string>& headers) {
+  return Start(url, nullptr, headers);
+}
 
 HttpHandle HttpClient::Post(const std::string& url, std::string body, const std::map<std::string, std::string>& headers) {
   return Start(url, &body, headers);
@@ -135,6 +148,10 @@ HttpHandle HttpClient::Start(const std::string& url, const std::string* body, co
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // Left to the machine's OpenSSL settings the key exchange may be P-384, some twenty times the
+  // cost of X25519 on every handshake.
+  curl_easy_setopt(easy, CURLOPT_SSL_EC_CURVES, kTlsGroups);
+  curl_easy_setopt(easy, CURLOPT_SHARE, share_);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxBodyBytes));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
@@ -153,13 +170,13 @@ HttpHandle HttpClient::Start(const std::string& url, const std::string* body, co
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->requestBody.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->requestBody.size()));
-    for (const auto& [name, value] : headers) {
-      transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
-    }
     // Without this curl sends "Expect: 100-continue" with larger bodies and waits for the go-ahead.
     transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
   }
+  for (const auto& [name, value] : headers) {
+    transfer->headerList = curl_slist_append(transfer->headerList, (name + ": " + value).c_str());
+  }
+  if (transfer->headerList) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
   curl_multi_add_handle(Multi(multi_), easy);
   running_.push_back(std::move(transfer));

@@ -29,8 +29,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  /// Starts a GET of `url`; no request header is sent.
-  [[nodiscard]] HttpHandle Get(const std::string& url);
+  /// Starts a GET of `url` with `headers` as request headers.
+  [[nodiscard]] HttpHandle Get(const std::string& url, const std::map<std::string, std::string>& headers = {});
   /// Starts a POST of `body` to `url` with `headers` as request headers.
   [[nodiscard]] HttpHandle Post(const std::string& url, std::string body, const std::map<std::string, std::string>& headers);
 
@@ -57,6 +57,7 @@ class HttpClient {
   const std::string& PinFor(const std::string& certificateFile);
 
   void* multi_ = nullptr;
+  void* share_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> running_;
   std::vector<std::pair<HttpHandle, std::string>> refused_;  // finished by the next Poll
   std::string pinnedFile_;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/http/HttpClient.h"
+#include "engine/http/PictureCache.h"
 #include "engine/platform/JpegFile.h"
 #include "engine/platform/PictureLimit.h"
 #include "engine/platform/PngFile.h"
@@ -30,20 +31,26 @@ std::shared_ptr<Texture> LoadPictureResource(Resources& resources, std::string_v
   return bytes ? DecodePicture(*bytes).ValueOr(nullptr) : nullptr;
 }
 
-PictureDownload::PictureDownload(const std::string& url) : request_(HttpClient::Instance().Get(url)) {}
-
-Result<std::string_view> PictureDownload::bytes() const {
-  if (!request_->error().empty()) return Failure(request_->error());
-  if (request_->statusCode() != 200) return Failure("HTTP status " + std::to_string(request_->statusCode()));
-  return std::string_view(request_->text());
+PictureDownload::PictureDownload(const std::string& url) : url_(url), kept_(PictureCache::Instance().Find(url)) {
+  if (kept_ && PictureCache::Instance().IsFresh(*kept_)) return;
+  request_ = HttpClient::Instance().Get(url, kept_ ? RevalidationHeaders(*kept_) : std::map<std::string, std::string>{});
 }
 
 Result<std::shared_ptr<Texture>> PictureDownload::picture() const {
-  const Result<std::string_view> answer = bytes();
-  if (!answer) return Failure(answer.error());
-  Result<std::shared_ptr<Texture>> picture = DecodePicture(*answer);
-  if (!picture) return Failure(request_->url() + ": " + picture.error());
-  (*picture)->name = request_->url();
+  if (!request_) return kept_->picture;
+  if (!request_->error().empty()) return Failure(request_->error());
+  PictureCache& cache = PictureCache::Instance();
+  if (request_->statusCode() == 304 && kept_) {
+    // Another download of the address may have renewed or replaced the entry meanwhile.
+    const std::shared_ptr<const CachedPicture> renewed = cache.Renew(url_, request_->responseHeaders());
+    return renewed ? renewed->picture : kept_->picture;
+  }
+  if (request_->statusCode() != 200) return Failure("HTTP status " + std::to_string(request_->statusCode()));
+  if (const auto stored = cache.Find(url_); stored && stored != kept_) return stored->picture;  // decoded once already
+  Result<std::shared_ptr<Texture>> picture = DecodePicture(request_->text());
+  if (!picture) return Failure(url_ + ": " + picture.error());
+  (*picture)->name = url_;
+  cache.Store(url_, request_->responseHeaders(), *picture);
   return picture;
 }
 

@@ -28,21 +28,24 @@ inline constexpr int kMaxPictureSide = 4096;
 /// is none or it does not decode.
 [[nodiscard]] std::shared_ptr<Texture> LoadPictureResource(Resources& resources, std::string_view path);
 
-/// A picture downloaded with a GET of its address.
+struct CachedPicture;
+
+/// A picture downloaded with a GET of its address, or taken from the process's PictureCache while
+/// its answer is fresh there. Downloads of one address share one decoded picture.
 class PictureDownload {
  public:
   explicit PictureDownload(const std::string& url);
 
-  [[nodiscard]] bool isDone() const { return request_->isDone(); }
-  /// Once done, the answer's bytes; the transport's error, or "HTTP status N" for any answer but
-  /// 200 (an error page is no picture, whatever its bytes).
-  [[nodiscard]] Result<std::string_view> bytes() const;
-  /// Once done, the decoded picture named by its address; the error of bytes(), or the address and
-  /// why the bytes do not decode.
+  [[nodiscard]] bool isDone() const { return !request_ || request_->isDone(); }
+  /// Once done, the decoded picture named by its address; the transport's error, "HTTP status N"
+  /// for any answer but 200 or 304 (an error page is no picture, whatever its bytes), or the
+  /// address and why the bytes do not decode.
   [[nodiscard]] Result<std::shared_ptr<Texture>> picture() const;
 
  private:
-  HttpHandle request_;
+  std::string url_;
+  std::shared_ptr<const CachedPicture> kept_;  // what the cache held when the download began
+  HttpHandle request_;                         // null when the kept picture was fresh
 };
 
 }  // namespace engine

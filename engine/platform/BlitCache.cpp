@@ -6,7 +6,6 @@
 #include "engine/platform/PicturePreparation.h"
 
 namespace engine {
-namespace {
 
 /// A rectangle of a texture scaled, tinted and mirrored once, so that drawing it again that way is
 /// a plain copy instead of the software renderer's per-pixel scaling and tinting.
@@ -19,7 +18,8 @@ struct PreparedCopy {
 
 struct UploadedTexture {
   std::weak_ptr<const int> cache;  // expired once the cache, and so its renderer, is gone
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;  // made when a draw needs SDL to have the picture
+  bool textureStale = true;        // the picture changed since it was last copied into `texture`
   /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
   std::map<std::array<int, 4>, bool> opaqueRegions;
   std::vector<PreparedCopy> preparedCopies;
@@ -36,33 +36,40 @@ struct UploadedTexture {
   }
 };
 
-}  // namespace
-
-SDL_Texture* BlitCache::Upload(const Texture& texture) {
-  auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
-  if (!uploaded || !uploaded->MadeBy(life_)) {
+UploadedTexture& BlitCache::Record(const Texture& texture) {
+  auto* record = static_cast<UploadedTexture*>(texture.native.get());
+  if (!record || !record->MadeBy(life_)) {
     auto fresh = std::make_shared<UploadedTexture>();
     fresh->cache = life_;
-    fresh->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                       texture.height());
-    if (!fresh->texture) return nullptr;
-    SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
     texture.native = fresh;
     texture.nativeRevision = 0;
-    uploaded = fresh.get();
+    record = fresh.get();
   }
   if (texture.nativeRevision != texture.revision()) {
-    SDL_UpdateTexture(uploaded->texture, nullptr, texture.pixels().data(), texture.width() * 4);
     texture.nativeRevision = texture.revision();
-    uploaded->opaqueRegions.clear();
-    uploaded->DropPreparedCopies();
+    record->textureStale = true;
+    record->opaqueRegions.clear();
+    record->DropPreparedCopies();
   }
-  return uploaded->texture;
+  return *record;
+}
+
+SDL_Texture* BlitCache::Upload(const Texture& texture) {
+  UploadedTexture& record = Record(texture);
+  if (!record.texture) {
+    record.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height());
+    if (!record.texture) return nullptr;
+    SDL_SetTextureBlendMode(record.texture, SDL_BLENDMODE_BLEND);
+  }
+  if (record.textureStale) {
+    SDL_UpdateTexture(record.texture, nullptr, texture.pixels().data(), texture.width() * 4);
+    record.textureStale = false;
+  }
+  return record.texture;
 }
 
 SDL_Texture* BlitCache::PreparedCopyOf(const Texture& texture, const SDL_Rect& area, const Look& look) {
-  auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
-  if (!uploaded) return nullptr;
+  UploadedTexture* uploaded = &Record(texture);
   auto& copies = uploaded->preparedCopies;
   for (std::size_t i = copies.size(); i-- > 0;)
     if (copies[i].lastAsked + 1 < frame_) {
@@ -94,8 +101,7 @@ SDL_Texture* BlitCache::MakePreparedCopy(const Texture& texture, const SDL_Rect&
 }
 
 bool BlitCache::IsOpaque(const Texture& texture, const SDL_Rect& area) {
-  auto* uploaded = static_cast<UploadedTexture*>(texture.native.get());
-  if (!uploaded) return false;
+  UploadedTexture* uploaded = &Record(texture);
   const std::array<int, 4> key{area.x, area.y, area.w, area.h};
   auto [entry, added] = uploaded->opaqueRegions.try_emplace(key, true);
   if (added) {

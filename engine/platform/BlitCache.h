@@ -22,6 +22,8 @@ struct Look {
   bool operator==(const Look&) const = default;
 };
 
+struct UploadedTexture;
+
 class BlitCache {
  public:
   explicit BlitCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,18 +31,21 @@ class BlitCache {
   BlitCache& operator=(const BlitCache&) = delete;
 
   /// The texture as uploaded to this cache's renderer, uploaded again when it changed; null when
-  /// SDL cannot make it.
+  /// SDL cannot make it. Only draws that go through SDL need it: a software renderer's screen
+  /// takes unscaled pictures from the texture's own pixels, so most pictures are never held twice.
   [[nodiscard]] SDL_Texture* Upload(const Texture& texture);
   /// `area` of the uploaded `texture` as `look` has it, made when it is asked for again in this
   /// frame or the next; null until then. A look not asked for since the last frame is dropped,
   /// since a tween asks for a new size or tint every frame.
   [[nodiscard]] SDL_Texture* PreparedCopyOf(const Texture& texture, const SDL_Rect& area, const Look& look);
-  /// Whether the pixels of `area` of an uploaded texture are all opaque, remembered until it changes.
-  [[nodiscard]] static bool IsOpaque(const Texture& texture, const SDL_Rect& area);
+  /// Whether the pixels of `area` of the texture are all opaque, remembered until it changes.
+  [[nodiscard]] bool IsOpaque(const Texture& texture, const SDL_Rect& area);
   /// Counts frames, for dropping the prepared copies no longer asked for.
   void NewFrame() { ++frame_; }
 
  private:
+  /// What this cache keeps of the texture, begun afresh when the texture changed.
+  [[nodiscard]] UploadedTexture& Record(const Texture& texture);
   [[nodiscard]] SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look);
 
   SDL_Renderer* renderer_;

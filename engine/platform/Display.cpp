@@ -98,7 +98,7 @@ void Display::Open(const DisplayOptions& options) {
   const bool software = SDL_GetRendererInfo(native->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   int width = options.width, height = options.height;
   SDL_GetRendererOutputSize(native->renderer, &width, &height);
-  native->drawing = std::make_unique<DrawList>(native->renderer, software, width, height);
+  native->drawing = std::make_unique<DrawList>(native->renderer, software, width, height, native->surface);
   width_ = width;
   height_ = height;
   options_ = options;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PixelBlend.h"
 
 namespace engine {
 
@@ -105,8 +106,8 @@ SDL_Rect Intersection(const SDL_FRect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* renderer, bool software, int width, int height)
-    : renderer(renderer), software(software), width(width), height(height), blits(renderer), clip{0, 0, width, height} {}
+DrawList::DrawList(SDL_Renderer* renderer, bool software, int width, int height, SDL_Surface* screen)
+    : renderer(renderer), software(software), width(width), height(height), screen(screen), blits(renderer), clip{0, 0, width, height} {}
 
 void DrawList::Clear(Color color) { steps.push_back({Step::Kind::Clear, color}); }
 
@@ -133,23 +134,23 @@ void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
     if (i < first) continue;
     switch (step.kind) {
       case Step::Kind::Clip: break;
-      case Step::Kind::Clear: {
-        const SDL_Color c = ToSdl(step.color);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(renderer);
-        break;
-      }
+      case Step::Kind::Clear:
       case Step::Kind::ClearRect: {
         const SDL_Color c = ToSdl(step.color);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        if (fast && FillAroundCover(step, i + 1 < steps.size() ? &steps[i + 1] : nullptr)) break;
+        if (step.kind == Step::Kind::Clear) {
+          SDL_RenderClear(renderer);
+          break;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         const SDL_FRect r{step.area.x, step.area.y, step.area.width, step.area.height};
         SDL_RenderFillRectF(renderer, &r);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         break;
       }
       case Step::Kind::Triangles:
-        if (ShowsAnything(step)) DrawTriangles(step, fast);
+        if (ShowsAnything(step, clip)) DrawTriangles(step, fast);
         break;
     }
   }
@@ -197,9 +198,9 @@ std::size_t DrawList::LastCoveringStep() {
   return last;
 }
 
-/// Whether some corner is not fully transparent and the triangles reach into the clip: a hidden
+/// Whether some corner is not fully transparent and the triangles reach into `area`: a hidden
 /// panel's pictures are then neither decoded nor blended for nothing.
-bool DrawList::ShowsAnything(const Step& step) const {
+bool DrawList::ShowsAnything(const Step& step, const SDL_Rect& area) const {
   const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
   float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
   bool seen = false;
@@ -210,39 +211,70 @@ bool DrawList::ShowsAnything(const Step& step) const {
     top = std::min(top, v.position.y);
     bottom = std::max(bottom, v.position.y);
   }
-  return seen && right > static_cast<float>(clip.x) && left < static_cast<float>(clip.x + clip.w) &&
-         bottom > static_cast<float>(clip.y) && top < static_cast<float>(clip.y + clip.h);
+  return seen && right > static_cast<float>(area.x) && left < static_cast<float>(area.x + area.w) &&
+         bottom > static_cast<float>(area.y) && top < static_cast<float>(area.y + area.h);
+}
+
+std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
+  if (step.kind != Step::Kind::Triangles) return std::nullopt;
+  const auto quad = AsUprightQuad({&frameVertices[step.firstVertex], step.vertexCount}, {frameIndices.data() + step.firstIndex, step.indexCount});
+  if (!quad || ToSdl(quad->color).a != 255) return std::nullopt;
+  SDL_FRect target = quad->target;
+  if (const Texture* texture = step.texture; texture && texture->width() > 0 && texture->height() > 0) {
+    const SDL_Rect source = SourceOf(*texture, *quad);
+    target = TargetOf(*texture, source, *quad, software);
+    // Size first: reading a picture's pixels to learn it is opaque would decode every picture
+    // drawn (or parked off the screen), and only one showing over much of the screen saves work.
+    const SDL_Rect shown = Intersection(target, {0, 0, width, height});
+    if (shown.w < width / 2 || shown.h < height / 2) return std::nullopt;
+    if (!blits.IsOpaque(*texture, source)) return std::nullopt;
+  }
+  // The whole pixels inside the quad.
+  const int left = static_cast<int>(std::ceil(target.x)), top = static_cast<int>(std::ceil(target.y));
+  const int right = static_cast<int>(std::floor(target.x + target.w)), bottom = static_cast<int>(std::floor(target.y + target.h));
+  if (right <= left || bottom <= top) return std::nullopt;
+  return SDL_Rect{left, top, right - left, bottom - top};
 }
 
 bool DrawList::CoversScreen(const Step& step) {
-  const auto quad = AsUprightQuad({&frameVertices[step.firstVertex], step.vertexCount}, {frameIndices.data() + step.firstIndex, step.indexCount});
-  if (!quad || ToSdl(quad->color).a != 255) return false;
-  const SDL_Rect screen{0, 0, width, height};
-  const Texture* texture = step.texture;
-  if (!texture || texture->width() == 0 || texture->height() == 0) return Contains(quad->target, screen);
-  // Size first: reading a picture's pixels to learn it is opaque would decode every picture drawn.
-  const SDL_Rect source = SourceOf(*texture, *quad);
-  if (!Contains(TargetOf(*texture, source, *quad, software), screen)) return false;
-  return blits.Upload(*texture) && BlitCache::IsOpaque(*texture, source);
+  const auto cover = OpaqueCover(step);
+  return cover && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= width && cover->y + cover->h >= height;
+}
+
+bool DrawList::FillAroundCover(const Step& fill, const Step* next) {
+  const bool wholeScreen = fill.kind == Step::Kind::Clear ||
+                           Contains({fill.area.x, fill.area.y, fill.area.width, fill.area.height}, {0, 0, width, height});
+  if (!wholeScreen || !next || next->kind != Step::Kind::Triangles || !ShowsAnything(*next, clip)) return false;
+  const auto cover = OpaqueCover(*next);
+  if (!cover) return false;
+  // A pixel in from each edge, in case the renderer rounds the picture's edges outwards.
+  const SDL_Rect inner = Intersection({static_cast<float>(cover->x + 1), static_cast<float>(cover->y + 1), static_cast<float>(cover->w - 2),
+                                       static_cast<float>(cover->h - 2)},
+                                      {0, 0, width, height});
+  if (inner.w <= 0 || inner.h <= 0) return false;
+  const SDL_Rect bands[] = {{0, 0, width, inner.y},
+                            {0, inner.y + inner.h, width, height - inner.y - inner.h},
+                            {0, inner.y, inner.x, inner.h},
+                            {inner.x + inner.w, inner.y, width - inner.x - inner.w, inner.h}};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_RenderFillRect(renderer, &band);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 void DrawList::DrawTriangles(const Step& step, bool fast) {
   const Texture* texture = step.texture;
-  SDL_Texture* sdlTexture = nullptr;
-  if (texture && texture->width() > 0 && texture->height() > 0) {
-    sdlTexture = blits.Upload(*texture);
-    if (!sdlTexture) {
-      Log::Error(std::string("cannot upload texture '") + texture->name + "': " + SDL_GetError());
-      return;
-    }
-  }
+  const bool textured = texture && texture->width() > 0 && texture->height() > 0;
   const std::span<const ScreenVertex> vertices{&frameVertices[step.firstVertex], step.vertexCount};
   const std::span<const int> indices{frameIndices.data() + step.firstIndex, step.indexCount};
   if (const auto quad = AsUprightQuad(vertices, indices)) {
-    if (sdlTexture) DrawPicture(*texture, sdlTexture, *quad, fast);
+    if (textured) DrawPicture(*texture, *quad, fast);
     else DrawFill(*quad, fast);
     return;
   }
+  SDL_Texture* sdlTexture = textured ? Uploaded(*texture) : nullptr;
+  if (textured && !sdlTexture) return;
   auto& out = sdlVertices;
   out.resize(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -273,18 +305,31 @@ void DrawList::DrawFill(const UprightQuad& quad, bool fast) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast) {
+SDL_Texture* DrawList::Uploaded(const Texture& texture) {
+  SDL_Texture* uploaded = blits.Upload(texture);
+  if (!uploaded) Log::Error(std::string("cannot upload texture '") + texture.name + "': " + SDL_GetError());
+  return uploaded;
+}
+
+void DrawList::DrawPicture(const Texture& texture, const UprightQuad& quad, bool fast) {
   const SDL_Color c = ToSdl(quad.color);
   const SDL_Rect source = SourceOf(texture, quad);
   if (quad.target.w <= 0 || quad.target.h <= 0) return;
   const int flip = (quad.u0 > quad.u1 ? SDL_FLIP_HORIZONTAL : 0) | (quad.v0 < quad.v1 ? SDL_FLIP_VERTICAL : 0);
   // Blending scaled pictures is the software renderer's slowest path; opaque ones skip it.
-  const bool opaqueDraw = c.a == 255 && BlitCache::IsOpaque(texture, source);
+  const bool opaqueDraw = c.a == 255 && blits.IsOpaque(texture, source);
   const SDL_FRect target = TargetOf(texture, source, quad, fast && software);
   if (fast && software) {
     const int width = static_cast<int>(target.w), height = static_cast<int>(target.h);
     const bool tinted = !Untinted(c);
     const bool plain = width == source.w && height == source.h && !tinted && flip == 0;
+    if (const auto to = plain ? ScreenPart(source, target) : std::nullopt) {
+      // Straight from the texture's own pixels: the renderer never needs a copy of its own.
+      const std::size_t first = (static_cast<std::size_t>(source.y + to->y - static_cast<int>(target.y)) * static_cast<std::size_t>(texture.width()) +
+                                 static_cast<std::size_t>(source.x + to->x - static_cast<int>(target.x))) * 4;
+      if (to->w > 0 && to->h > 0) BlendIntoScreen({texture.pixels().data() + first, texture.width() * 4}, *to, opaqueDraw, 255);
+      return;
+    }
     // Scaling, tinting and mirroring are slow in the renderer; a plain copy is fast.
     if (!plain) {
       constexpr int smallestCopied = 64 * 64;
@@ -300,6 +345,8 @@ void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, cons
       }
     }
   }
+  SDL_Texture* sdlTexture = Uploaded(texture);
+  if (!sdlTexture) return;
   SDL_SetTextureColorMod(sdlTexture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(sdlTexture, c.a);
   if (opaqueDraw) SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_NONE);
@@ -310,8 +357,37 @@ void DrawList::DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, cons
 }
 
 void DrawList::CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque) {
+  Uint8 alpha = 255;
+  const auto to = ScreenPart(area, target);
+  if (to && SDL_GetTextureAlphaMod(from, &alpha) == 0) {
+    if (to->w <= 0 || to->h <= 0) return;
+    const SDL_Rect part{area.x + to->x - static_cast<int>(target.x), area.y + to->y - static_cast<int>(target.y), to->w, to->h};
+    // Only streaming textures lock; on the software renderer that hands out their own pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(from, &part, &pixels, &pitch) == 0) {
+      BlendIntoScreen({static_cast<const std::uint8_t*>(pixels), pitch}, *to, opaque, alpha);
+      SDL_UnlockTexture(from);
+      return;
+    }
+  }
   SDL_SetTextureBlendMode(from, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer, from, &area, &target);
+}
+
+std::optional<SDL_Rect> DrawList::ScreenPart(const SDL_Rect& area, const SDL_FRect& target) const {
+  if (!screen || target.w != static_cast<float>(area.w) || target.h != static_cast<float>(area.h) ||
+      target.x != std::floor(target.x) || target.y != std::floor(target.y))
+    return std::nullopt;
+  return Intersection(target, clip);
+}
+
+void DrawList::BlendIntoScreen(const PixelSource& source, const SDL_Rect& to, bool opaque, Uint8 alpha) {
+  SDL_RenderFlush(renderer);  // what SDL has queued goes under this
+  const PixelTarget into{static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(to.y) * screen->pitch + to.x * 4,
+                         screen->pitch, to.w, to.h};
+  if (opaque && alpha == 255) CopyOver(source, into);
+  else BlendOver(source, into, alpha);
 }
 
 void DrawList::DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c,

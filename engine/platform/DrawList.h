@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/platform/BlitCache.h"
 #include "engine/platform/PicturePreparation.h"
+#include "engine/platform/PixelBlend.h"
 #include "engine/platform/ScreenVertex.h"
 #include "engine/platform/Texture.h"
 
@@ -23,8 +24,9 @@ struct UprightQuad;
 class DrawList {
  public:
   /// Draws with `renderer`, whose output is `width` x `height`; `software`: it scales and blends
-  /// on the CPU.
-  DrawList(SDL_Renderer* renderer, bool software, int width, int height);
+  /// on the CPU. `screen`, when given, is the RGBA surface the software renderer draws into, which
+  /// unscaled copies then blend into themselves.
+  DrawList(SDL_Renderer* renderer, bool software, int width, int height, SDL_Surface* screen = nullptr);
   DrawList(const DrawList&) = delete;
   DrawList& operator=(const DrawList&) = delete;
 
@@ -60,12 +62,21 @@ class DrawList {
   [[nodiscard]] SDL_Rect DrawableUnder(Rect area) const;
   void ApplyClip(Rect area);
   [[nodiscard]] std::size_t LastCoveringStep();
+  /// The whole screen pixels a step paints opaque, when it is one large upright quad of an opaque
+  /// picture or colour.
+  [[nodiscard]] std::optional<SDL_Rect> OpaqueCover(const Step& step);
   /// Whether the step draws an opaque picture or colour over the whole screen.
   [[nodiscard]] bool CoversScreen(const Step& step);
-  [[nodiscard]] bool ShowsAnything(const Step& step) const;
+  /// Fills only what the next step leaves uncovered of a whole-screen fill, in the colour set;
+  /// false (nothing drawn) when the fill is no whole-screen one or the next step covers too little.
+  [[nodiscard]] bool FillAroundCover(const Step& fill, const Step* next);
+  [[nodiscard]] bool ShowsAnything(const Step& step, const SDL_Rect& area) const;
   void DrawTriangles(const Step& step, bool fast);
   void DrawFill(const UprightQuad& quad, bool fast);
-  void DrawPicture(const Texture& texture, SDL_Texture* sdlTexture, const UprightQuad& quad, bool fast);
+  void DrawPicture(const Texture& texture, const UprightQuad& quad, bool fast);
+  /// The texture as SDL has it, for the draws that go through SDL; null (and logged) when SDL
+  /// cannot make it.
+  [[nodiscard]] SDL_Texture* Uploaded(const Texture& texture);
   /// Draws `source` of `texture` scaled to `target`, mirrored and tinted, as a plain copy of a
   /// prepared picture of the part that shows.
   void DrawPrepared(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip, SDL_Color c, bool opaque);
@@ -75,10 +86,16 @@ class DrawList {
   void CopyScratch(ScratchPicture& scratch, const SDL_Rect& to, bool opaque, Uint8 alpha = 255);
   /// Copies `area` of a picture made ready for drawing as it is.
   void CopyPlain(SDL_Texture* from, const SDL_Rect& area, const SDL_FRect& target, bool opaque);
+  /// Where an unscaled copy of `area` to `target` lands on the screen surface, clipped (maybe
+  /// empty); none when it cannot go there directly: no surface, or a scaled or off-pixel copy.
+  [[nodiscard]] std::optional<SDL_Rect> ScreenPart(const SDL_Rect& area, const SDL_FRect& target) const;
+  /// Blends `source` (its pixels for `to`) into `to` of the screen surface at `alpha`.
+  void BlendIntoScreen(const PixelSource& source, const SDL_Rect& to, bool opaque, Uint8 alpha);
 
   SDL_Renderer* renderer;
   bool software;
   int width, height;
+  SDL_Surface* screen;
   BlitCache blits;
   SDL_Rect clip;  // where drawing goes now: the clip rectangle, or the whole screen
   // The frame's steps, and every quad's and triangle's corners in one buffer, reused from frame to frame.

@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <functional>
 #include <stdexcept>
 
 #include "server/backend/Calls.h"
@@ -33,6 +35,21 @@ bool IsSignIn(const std::string& path) {
 /// Connections waiting to be accepted; the HTTP library's 5 drops those of a burst of callers,
 /// which then wait a second for their retry.
 constexpr int kListenBacklog = 256;
+
+/// A picture's answer: the game may keep it a day, then asks again with its tag and gets a bodiless
+/// 304 when the picture is the same.
+void ReplyWithPicture(const httplib::Request& request, httplib::Response& response, std::string png) {
+  char tag[24];
+  std::snprintf(tag, sizeof tag, "\"%016zx\"", std::hash<std::string>{}(png));
+  response.set_header("Cache-Control", "max-age=86400");
+  response.set_header("ETag", tag);
+  const std::string asked = request.get_header_value("If-None-Match");
+  if (asked == tag || asked == "*") {
+    response.status = 304;
+    return;
+  }
+  response.set_content(std::move(png), "image/png");
+}
 
 void Reply(httplib::Response& response, int status, const json& body) {
   response.status = status;
@@ -190,11 +207,11 @@ void BackendServer::Route() {
   }
 
   http.Get(R"(/pictures/badges/(bronze|silver|gold)\.png)", faultable([](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(*MedalPicture(request.matches[1]), "image/png");
+    ReplyWithPicture(request, response, *MedalPicture(request.matches[1]));
   }));
   http.Get(R"(/pictures/ads/([A-Za-z0-9_-]+)/(main|zoom)\.png)", faultable([this](const httplib::Request& request, httplib::Response& response) {
     if (!store_->FindAd(request.matches[1])) return Reply(response, 404, {{"message", "no such ad"}});
-    response.set_content(AdPicture(request.matches[1], request.matches[2] == "zoom"), "image/png");
+    ReplyWithPicture(request, response, AdPicture(request.matches[1], request.matches[2] == "zoom"));
   }));
   http.Get("/maps/api/geocode/json", faultable([this](const httplib::Request& request, httplib::Response& response) {
     Reply(response, 200, service_->Geocode(request.get_param_value("latlng"), request.get_param_value("key"), options_.geocodeKey));

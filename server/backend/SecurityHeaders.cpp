@@ -15,6 +15,10 @@ constexpr const char* kTls12Suites =
     "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
+/// Chosen here rather than by the machine's OpenSSL settings, which may put P-384 first: X25519
+/// costs a twentieth of it on every handshake.
+constexpr const char* kKeyExchanges = "X25519:P-256";
+
 /// "'sha256-…'", the policy's source expression for an inline element with this text.
 std::string HashSource(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -38,7 +42,8 @@ std::vector<std::pair<std::string, std::string>> SecurityHeaders() {
 }
 
 void RestrictTls(SSL_CTX& context) {
-  if (SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION) != 1 || SSL_CTX_set_cipher_list(&context, kTls12Suites) != 1)
+  if (SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION) != 1 || SSL_CTX_set_cipher_list(&context, kTls12Suites) != 1 ||
+      SSL_CTX_set1_groups_list(&context, kKeyExchanges) != 1)
     throw std::runtime_error("backend: OpenSSL refuses the TLS settings");
   SSL_CTX_set_options(&context, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION);
 }

@@ -11,6 +11,8 @@ namespace {
 
 /// How long a closing connection waits for the peer to take its answer and hang up.
 constexpr std::chrono::milliseconds kLinger{1'000};
+/// Requests answered on one connection before it closes.
+constexpr std::size_t kRequestsPerConnection = 1'000;
 
 }  // namespace
 
@@ -22,6 +24,9 @@ TlsServer::TlsServer(const std::string& certificateFile, const std::string& keyF
   RestrictTls(*ssl_context());
   // Only for the "Keep-Alive" header the library writes; the wait itself is AwaitRequest's.
   set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(limits_.keepAlive).count());
+  // The library's default closes a connection after five requests, so a game run opened a new TLS
+  // connection every few calls; the idle limit above is what ends a connection.
+  set_keep_alive_max_count(kRequestsPerConnection);
 }
 
 bool TlsServer::process_and_close_socket(socket_t socket) {

@@ -129,27 +129,15 @@ void DynamicAdManager::DownloadTexture(const std::string& URL, std::function<voi
 }
 
 engine::Routine DynamicAdManager::DownloadTextureRoutine(std::string URL, std::function<void(TextureHandle)> callback) {
+  // The engine keeps downloaded pictures by address, so a restart shows the banners decoded before.
   const engine::PictureDownload download(URL);
   co_await engine::WaitUntil([&] { return download.isDone(); });
-  const engine::Result<std::string_view> bytes = download.bytes();
-  if (!bytes) {
-    engine::Log::Warning("Problem downloading image: " + bytes.error());
-    callback(nullptr);
-    co_return;
-  }
-  KeptPicture& kept = pictures_[URL];
-  if (TextureHandle same = kept.texture.lock(); same && kept.bytes == *bytes) {
-    callback(std::move(same));  // the very bytes decoded before: the same picture
-    co_return;
-  }
   engine::Result<std::shared_ptr<engine::Texture>> picture = download.picture();
   if (!picture) {
     engine::Log::Warning("Problem downloading image: " + picture.error());
-    pictures_.erase(URL);
     callback(nullptr);
     co_return;
   }
-  kept = {std::string(*bytes), *picture};
   callback(std::move(*picture));
 }
 

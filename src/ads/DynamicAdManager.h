@@ -82,13 +82,6 @@ class DynamicAdManager : public engine::Component, public Net::AdDataListener {
   std::vector<std::string> adIds;
   std::map<std::string, nlohmann::json> adData;
   bool findingAds = false;
-  /// The last picture decoded from each address, with the bytes it came from, while a slot still
-  /// shows it: every restart downloads the same banners again, and decoding them is the cost.
-  struct KeptPicture {
-    std::string bytes;
-    std::weak_ptr<const engine::Texture> texture;
-  };
-  std::map<std::string, KeptPicture, std::less<>> pictures_;
 };
 ENGINE_REFLECTED(DynamicAdManager);
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/device/NavigationPolicy.h"
 #include "engine/http/HttpClient.h"
+#include "engine/http/PictureCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Services.h"
 #include "src/account/CurrentVenner.h"
@@ -165,12 +166,15 @@ TEST_F(AdManagerTest, AFailedPictureDownloadKeepsTheDefaultPicture) {
 }
 
 TEST_F(AdManagerTest, APictureDownloadedAgainIsTheOneShownUnlessItsBytesChanged) {
+  auto now = engine::PictureCache::Clock::now();
+  engine::PictureCache::Instance().SetClock([&] { return now; });
   auto& slot = Slot("MainMenuAd1");
   SearchAndFill();
   const auto shown = slot.loadedMainImage;
   ASSERT_TRUE(shown);
   const auto refresh = [&] {
-    manager->UpdateAdData();  // serves the cached answer: its pictures are downloaded again
+    now += std::chrono::hours(25);  // past the day the backend lets a picture be kept
+    manager->UpdateAdData();  // serves the cached answer: its pictures are asked for again
     ASSERT_TRUE(RunUntil([] { return !engine::HttpClient::Instance().Pending(); }));
     Frames(5);
   };

@@ -163,6 +163,16 @@ const Layering layerings[] = {
        DrawQuad(d, &cover, 0, 0, kWidth, kHeight, engine::Color::White());
        d.SetClip({});
      }},
+    {"AScreenFillAroundAPictureShortOfTheScreen",
+     [](engine::Display& d) {
+       d.ClearRect({0, 0, kWidth, kHeight}, red);
+       DrawQuad(d, &cover, 4, 2, kWidth - 8, kHeight - 4, engine::Color::White());
+     }},
+    {"AClearUnderAPictureWithAClearPixel",
+     [](engine::Display& d) {
+       d.Clear(red);
+       DrawQuad(d, &coverWithAHole, 3, 3, kWidth - 6, kHeight - 6, engine::Color::White());
+     }},
     {"LayersDrawnAfterTheCover",
      [](engine::Display& d) {
        Under(d);

@@ -1,6 +1,7 @@
 #pragma once
 // One call that puts every static of the account layer back as a fresh start finds it, each
 // class by its own reset, so that no test reads a value an earlier test left behind.
+#include "engine/http/PictureCache.h"
 #include "src/account/BadgeController.h"
 #include "src/account/CurrentVenner.h"
 #include "src/account/EventManagerBase.h"
@@ -21,6 +22,8 @@ inline void ResetAccountLayer() {
   Quorvell::Venmark::EventManagerBase::Reset();
   Quorvell::Venmark::GameIdentifiers::Reset();
   Quorvell::Venmark::BadgeController::Reset();
+  // The ads' and badges' pictures, kept by address: a port used again must not find an earlier test's.
+  engine::PictureCache::Instance() = engine::PictureCache();
 }
 
 }  // namespace bt::testing

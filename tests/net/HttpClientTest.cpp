@@ -2,7 +2,13 @@
 // and the JSON reader's depth limit.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+#include <openssl/ssl.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,6 +20,7 @@
 #include "server/backend/Certificate.h"
 #include "server/backend/Pictures.h"
 #include "tests/net/EchoServer.h"
+#include "tests/net/LoopbackHttpServer.h"
 #include "tests/server/TestBackend.h"
 
 namespace bt::testing {
@@ -104,6 +111,35 @@ TEST_F(HttpClientTest, ACancelledTransferIsDoneAndNoLongerPending) {
   EXPECT_TRUE(request->isDone());
   EXPECT_EQ(request->error(), "cancelled");
   EXPECT_FALSE(engine::HttpClient::Instance().Pending());
+}
+
+/// An https server on a free loopback port that keeps the machine's OpenSSL settings and answers
+/// each request with the NID of the key exchange group its connection agreed on.
+class KeyExchangeServer {
+ public:
+  KeyExchangeServer(const std::filesystem::path& certificate, const std::filesystem::path& key)
+      : server_(certificate.c_str(), key.c_str()) {
+    server_.Get(".*", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(std::to_string(SSL_get_negotiated_group(const_cast<SSL*>(request.ssl))), "text/plain");
+    });
+    listener_.emplace(server_);
+  }
+  [[nodiscard]] std::string address() const { return "https://127.0.0.1:" + std::to_string(listener_->port()); }
+
+ private:
+  httplib::SSLServer server_;
+  std::optional<LoopbackListener> listener_;
+};
+
+TEST_F(HttpClientTest, TheClientOffersX25519FirstWhateverTheMachinePutsFirst) {
+  const auto certificate = backend.folder() / "exchange-cert.pem", key = backend.folder() / "exchange-key.pem";
+  bt::server::EnsureSelfSignedCertificate(certificate, key);
+  engine::HttpConfig().pinnedCertificateFile = certificate.string();
+  const KeyExchangeServer server(certificate, key);
+  const engine::HttpHandle request = engine::HttpClient::Instance().Get(server.address() + "/");
+  AwaitTransfer(request);
+  ASSERT_TRUE(request->error().empty()) << request->error();
+  EXPECT_EQ(request->text(), std::to_string(NID_X25519)) << "agreed on " << OBJ_nid2sn(std::atoi(request->text().c_str()));
 }
 
 TEST(HttpClient, PostSendsTheGivenHeadersAndBodyOnly) {

@@ -77,6 +77,29 @@ TEST_P(ResponseHeadersTest, EveryKindOfAnswerCarriesTheProtections) {
   }
 }
 
+TEST_P(ResponseHeadersTest, PicturesMayBeKeptADayAndAnUnchangedOneIsAnsweredByItsTagAlone) {
+  for (const char* path : {"/pictures/badges/gold.png", "/pictures/ads/MainMenuAd1/main.png"}) {
+    const engine::HttpHandle first = Fetch(path);
+    ASSERT_EQ(first->statusCode(), 200) << path << ": " << first->error();
+    const engine::HttpHeaders& headers = first->responseHeaders();
+    ASSERT_TRUE(headers.contains("ETag") && headers.contains("Cache-Control")) << path;
+    EXPECT_EQ(headers.at("Cache-Control"), "max-age=86400") << path;
+    const std::string tag = headers.at("ETag");
+
+    struct Ask {
+      std::string ifNoneMatch;
+      long status;
+    };
+    for (const Ask& ask : {Ask{tag, 304}, Ask{"\"someone else's\"", 200}}) {
+      const engine::HttpHandle again = engine::HttpClient::Instance().Get(backend.address() + path, {{"If-None-Match", ask.ifNoneMatch}});
+      AwaitTransfer(again);
+      EXPECT_EQ(again->statusCode(), ask.status) << path << " with " << ask.ifNoneMatch;
+      EXPECT_EQ(again->text().empty(), ask.status == 304) << path << " with " << ask.ifNoneMatch;
+      EXPECT_EQ(again->responseHeaders().contains("ETag") ? again->responseHeaders().at("ETag") : "", tag) << path;
+    }
+  }
+}
+
 TEST_P(ResponseHeadersTest, ThePolicyAllowsEachPagesInlineStyleAndScriptByHashAndNothingElseInline) {
   for (const char* path : {"/", "/games", "/signup/", "/changepassword", "/sponsors/nobody", "/profile/0123abcd"}) {
     const engine::HttpHandle page = Fetch(path);

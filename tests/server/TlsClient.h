@@ -21,6 +21,8 @@ struct TlsOffer {
   int maxVersion = 0;
   /// TLS 1.2 suites ("" for OpenSSL's list).
   std::string tls12Suites;
+  /// Key exchange groups, the first one's key share sent ("" for the machine's list).
+  std::string groups;
 };
 
 class TlsClient {
@@ -34,6 +36,7 @@ class TlsClient {
     SSL_CTX_set_verify(context_, SSL_VERIFY_NONE, nullptr);
     if (offer.maxVersion != 0) SSL_CTX_set_max_proto_version(context_, offer.maxVersion);
     if (!offer.tls12Suites.empty()) SSL_CTX_set_cipher_list(context_, offer.tls12Suites.c_str());
+    if (!offer.groups.empty()) SSL_CTX_set1_groups_list(context_, offer.groups.c_str());
     socket_ = ConnectToLoopback(port);
     if (socket_ < 0) return;
     fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
@@ -51,6 +54,8 @@ class TlsClient {
 
   [[nodiscard]] bool connected() const { return connected_; }
   [[nodiscard]] std::string cipher() const { return ssl_ ? SSL_get_cipher_name(ssl_) : ""; }
+  /// The NID of the key exchange group agreed on, 0 before a handshake.
+  [[nodiscard]] int group() const { return connected_ ? SSL_get_negotiated_group(ssl_) : 0; }
 
   /// Sends `bytes` in one TLS record; false when the connection is gone.
   bool Write(std::string_view bytes) {

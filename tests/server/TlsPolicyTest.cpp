@@ -38,6 +38,24 @@ TEST_P(TlsPolicyTest, OnlyAeadSuitesOfTls12AndTls13AreAccepted) {
   }
 }
 
+TEST_P(TlsPolicyTest, TheKeyExchangeIsX25519ThenP256WhateverTheClientPutsFirst) {
+  struct Case {
+    TlsOffer offer;
+    int group;  // 0: refused
+  };
+  const Case cases[] = {
+      {{0, "", "P-384:X25519:P-256"}, NID_X25519},
+      {{TLS1_2_VERSION, "", "P-384:X25519:P-256"}, NID_X25519},
+      {{0, "", "P-384:P-256"}, NID_X9_62_prime256v1},
+      {{0, "", "P-384:P-521"}, 0},
+  };
+  for (const Case& c : cases) {
+    const TlsClient client(backend.server().port(), c.offer);
+    EXPECT_EQ(client.connected(), c.group != 0) << c.offer.groups;
+    EXPECT_EQ(client.group(), c.group) << c.offer.groups << " (agreed on " << OBJ_nid2sn(client.group()) << ")";
+  }
+}
+
 TEST_P(TlsPolicyTest, TheSelfSignedCertificateIsAServerCertificateAndNoAuthority) {
   std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(backend.server().certificateFile().c_str(), "rb"), std::fclose);
   ASSERT_TRUE(file);
