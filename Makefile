@@ -11,12 +11,16 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
   xvfb xauth curl chromium clang-14 libclang-rt-14-dev \
   help2man dpkg-dev lintian desktop-file-utils appstream
 
+# The browser build: Debian's emscripten (tools/web/toolchain.sh makes it usable); its libraries are
+# built from Debian's source packages (tools/web/build-libraries.sh). Its test drives Chromium.
+PACKAGES += emscripten
+
 # The PostgreSQL store builds on libpqxx; its tests and benchmark start a scratch cluster of their own.
 PACKAGES += postgresql libpqxx-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test install package bench fuzz sanitize art clean
+.PHONY: deps configure build run test install package bench fuzz sanitize art web clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -86,6 +90,12 @@ fuzz: deps
 SANITIZE_BUILD ?= build-sanitize
 sanitize:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DBT_SANITIZE=ON $(CMAKE_FLAGS)"
+
+# The game for the browser: WEB_BUILD/index.html beside its script, wasm and data (see the README's
+# "Play in a browser"); the libraries it links are built once and kept in WEB_BUILD/sysroot.
+WEB_BUILD ?= build-web
+web: deps
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/web/build-game.sh $(WEB_BUILD)
 
 # The pictures and minigame templates are drawn by scripts; their output is committed.
 art: deps

@@ -1,0 +1,81 @@
+// The browser build played as a phone would: headless Chromium at 844x390, device scale 3, touch
+// only. Opens the game, taps Start, plays one minigame to its result by touch, and checks that the
+// console shows no error. Screenshots go to SHOTS_FOLDER (look at them).
+//
+//   node tests/browser/play.mjs GAME_FOLDER SHOTS_FOLDER
+//
+// Each step is one function of the list at the end, run in order on one page; a step that needs
+// the account backend (sign-in, reload, sign-up page) is added to that list.
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import { OpenPhonePage, ServeGame, Tap, WaitInPage } from "./session.mjs";
+
+const [gameFolder, shotsFolder] = process.argv.slice(2);
+if (!gameFolder || !shotsFolder) {
+  console.error("usage: node play.mjs GAME_FOLDER SHOTS_FOLDER");
+  process.exit(2);
+}
+mkdirSync(shotsFolder, { recursive: true });
+
+// The start menu's Start button, in the game's 1280x720 picture.
+const startButton = { x: 640, y: 560 };
+
+async function Screenshot(session, name) {
+  await session.page.screenshot({ path: join(shotsFolder, name + ".png") });
+}
+
+async function OpenGame(session) {
+  await WaitInPage(session.page, () => window.gameFrames && window.gameFrames.count > 120, "the game's first 120 frames");
+  await Screenshot(session, "1-start-menu");
+}
+
+async function TapStart(session) {
+  await Tap(session.page, startButton.x, startButton.y);
+  // The start menu slides away and the first minigame comes in over the next second and a half.
+  const tapped = await session.page.evaluate(() => window.gameFrames.count);
+  await WaitInPage(session.page, (from) => window.gameFrames.count > from + 90, "90 frames after the tap on Start", 60, tapped);
+  await Screenshot(session, "2-first-minigame");
+}
+
+// Taps over the play area until the minigame ends, won or failed; either is its result.
+async function PlayOneMinigame(session) {
+  const deadline = Date.now() + 60000;
+  const result = /(Won|Failed) game with: /;
+  while (!session.console.some((m) => result.test(m.text))) {
+    if (Date.now() > deadline) throw new Error("the minigame showed no result within 60 s of touch play");
+    await Tap(session.page, 640, 400);
+    await new Promise((done) => setTimeout(done, 250));
+  }
+  await Screenshot(session, "3-minigame-result");
+}
+
+function CheckConsole(session) {
+  const errors = session.console.filter((m) => m.type === "error");
+  if (errors.length) throw new Error("the console shows errors:\n  " + errors.map((m) => m.text).join("\n  "));
+}
+
+const steps = [OpenGame, TapStart, PlayOneMinigame];
+
+const served = await ServeGame(gameFolder);
+let session;
+let failed = false;
+try {
+  session = await OpenPhonePage(served.url);
+  for (const step of steps) {
+    console.log("== " + step.name);
+    await step(session);
+  }
+  CheckConsole(session);
+  console.log("Played the browser build by touch; screenshots in " + shotsFolder);
+} catch (error) {
+  failed = true;
+  console.error("FAILED: " + error.message);
+  if (session) {
+    await Screenshot(session, "failure").catch(() => {});
+    console.error("Console:\n  " + session.console.map((m) => m.type + ": " + m.text).join("\n  "));
+  }
+} finally {
+  if (session) await session.browser.close();
+  served.stop();
+}
+process.exit(failed ? 1 : 0);
