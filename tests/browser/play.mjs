@@ -1,6 +1,7 @@
 // The browser build played as a phone would: headless Chromium at 844x390, device scale 3, touch
-// only. Opens the game, taps Start, plays one minigame to its result by touch, and checks that the
-// console shows no error. Screenshots go to SHOTS_FOLDER (look at them).
+// only. Opens the game, taps Start, plays one minigame to its result by touch, reloads the page and
+// finds its saved data again, and checks that the console shows no error. Screenshots go to
+// SHOTS_FOLDER (look at them).
 //
 //   node tests/browser/play.mjs GAME_FOLDER SHOTS_FOLDER
 //
@@ -49,12 +50,26 @@ async function PlayOneMinigame(session) {
   await Screenshot(session, "3-minigame-result");
 }
 
+// The first start makes an install identifier and notes it in the settings store; a reloaded
+// page that finds the note makes none, which shows that the data folder outlives the page.
+async function ReloadKeepsData(session) {
+  const identifier = /^\[info\] [0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/;
+  if (!session.console.some((m) => identifier.test(m.text))) throw new Error("the first start made no install identifier");
+  const seen = session.console.length;
+  await session.page.reload();
+  await WaitInPage(session.page, () => window.gameFrames && window.gameFrames.count > 60, "the reloaded game's first frames");
+  const again = session.console.slice(seen);
+  if (again.some((m) => identifier.test(m.text)) || !again.some((m) => m.text.includes("No UUID generated as not firstInstall")))
+    throw new Error("the reloaded page did not find the settings saved before the reload");
+  await Screenshot(session, "4-after-reload");
+}
+
 function CheckConsole(session) {
   const errors = session.console.filter((m) => m.type === "error");
   if (errors.length) throw new Error("the console shows errors:\n  " + errors.map((m) => m.text).join("\n  "));
 }
 
-const steps = [OpenGame, TapStart, PlayOneMinigame];
+const steps = [OpenGame, TapStart, PlayOneMinigame, ReloadKeepsData];
 
 const served = await ServeGame(gameFolder);
 let session;
