@@ -14,6 +14,8 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
 # The browser build: Debian's emscripten (tools/web/toolchain.sh makes it usable); its libraries are
 # built from Debian's source packages (tools/web/build-libraries.sh). Its test drives Chromium.
 PACKAGES += emscripten
+# clang's libc++ (the browser's standard library, and Android's) checks that the sources compile with it.
+PACKAGES += libc++-14-dev libc++abi-14-dev
 
 # The PostgreSQL store builds on libpqxx; its tests and benchmark start a scratch cluster of their own.
 PACKAGES += postgresql libpqxx-dev
