@@ -36,6 +36,8 @@ set(desktop_only
 foreach(file ${desktop_only})
   list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
 endforeach()
+# The command line's automation (the bot, its report, scripts) has no use in a page.
+list(FILTER sources EXCLUDE REGEX "/(src|app)/autoplay/|/app/(ScriptDriver|Expectation)\\.cpp$")
 
 add_executable(bridgetrades ${sources})
 # The engine's fonts (Debian's fonts-dejavu-core) go into the data file at the path it opens them by.
