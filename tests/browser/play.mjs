@@ -1,6 +1,7 @@
 // The browser build played as a phone would: headless Chromium at 844x390, device scale 3, touch
 // only. Opens the game, taps Start, plays one minigame to its result by touch, reloads the page and
-// finds its saved data again, and checks that the console shows no error. Screenshots go to
+// finds its saved data again, asks to rotate when held upright, and checks that the console shows
+// no error. Screenshots go to
 // SHOTS_FOLDER (look at them).
 //
 //   node tests/browser/play.mjs GAME_FOLDER SHOTS_FOLDER
@@ -64,12 +65,24 @@ async function ReloadKeepsData(session) {
   await Screenshot(session, "4-after-reload");
 }
 
+// Held upright, the phone is asked to turn; turned back, the game shows again.
+async function PortraitAsksToRotate(session) {
+  const rotateShown = () => session.page.evaluate(() => getComputedStyle(document.getElementById("rotate")).display !== "none");
+  const landscape = session.page.viewportSize();
+  await session.page.setViewportSize({ width: landscape.height, height: landscape.width });
+  const inPortrait = await rotateShown();
+  await Screenshot(session, "5-portrait");
+  await session.page.setViewportSize(landscape);
+  if (!inPortrait) throw new Error("held upright, the page does not ask to rotate the phone");
+  if (await rotateShown()) throw new Error("in landscape, the page still asks to rotate the phone");
+}
+
 function CheckConsole(session) {
   const errors = session.console.filter((m) => m.type === "error");
   if (errors.length) throw new Error("the console shows errors:\n  " + errors.map((m) => m.text).join("\n  "));
 }
 
-const steps = [OpenGame, TapStart, PlayOneMinigame, ReloadKeepsData];
+const steps = [OpenGame, TapStart, PlayOneMinigame, ReloadKeepsData, PortraitAsksToRotate];
 
 const served = await ServeGame(gameFolder);
 let session;
