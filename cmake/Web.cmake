@@ -66,8 +66,8 @@ target_link_libraries(bridgetrades PRIVATE ${web_libraries})
 target_link_options(bridgetrades PRIVATE -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMINIFY_HTML=0
   "SHELL:--preload-file ${BT_ASSETS_DIR}@/assets" ${web_fonts} --use-preload-cache
-  --shell-file ${CMAKE_SOURCE_DIR}/tools/web/page.html --pre-js ${CMAKE_SOURCE_DIR}/tools/web/data-folder.js)
+  --shell-file ${CMAKE_SOURCE_DIR}/tools/web/page.html "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/page.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/data-folder.js")
 # The page is the folder's index.html, beside index.js, index.wasm and index.data.
 set(BT_WEB_OUTPUT_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Folder that receives the page, its script, wasm and data")
 set_target_properties(bridgetrades PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${BT_WEB_OUTPUT_DIR}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/page.html;${CMAKE_SOURCE_DIR}/tools/web/data-folder.js")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/page.html;${CMAKE_SOURCE_DIR}/tools/web/page.js;${CMAKE_SOURCE_DIR}/tools/web/data-folder.js")
