@@ -1,7 +1,7 @@
 // The browser build played as a phone would: headless Chromium at 844x390, device scale 3, touch
 // only. Opens the game, taps Start, plays one minigame to its result by touch, reloads the page and
-// finds its saved data again, asks to rotate when held upright, and checks that the console shows
-// no error. Screenshots go to
+// finds its saved data again, asks to rotate when held upright, speaks Spanish to a Spanish
+// browser, and checks that the console shows no error. Screenshots go to
 // SHOTS_FOLDER (look at them).
 //
 //   node tests/browser/play.mjs GAME_FOLDER SHOTS_FOLDER
@@ -10,7 +10,7 @@
 // the account backend (sign-in, reload, sign-up page) is added to that list.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { OpenPhonePage, ServeGame, Tap, WaitInPage } from "./session.mjs";
+import { OpenPage, OpenPhonePage, PagePoint, ServeGame, Tap, WaitInPage } from "./session.mjs";
 
 const [gameFolder, shotsFolder] = process.argv.slice(2);
 if (!gameFolder || !shotsFolder) {
@@ -26,8 +26,16 @@ async function Screenshot(session, name) {
   await session.page.screenshot({ path: join(shotsFolder, name + ".png") });
 }
 
+// The Start button's label as the page shows it.
+async function StartLabel(page) {
+  const from = await PagePoint(page, startButton.x - 140, startButton.y - 40);
+  const to = await PagePoint(page, startButton.x + 140, startButton.y + 40);
+  return page.screenshot({ clip: { x: from.x, y: from.y, width: to.x - from.x, height: to.y - from.y } });
+}
+
 async function OpenGame(session) {
   await WaitInPage(session.page, () => window.gameFrames && window.gameFrames.count > 120, "the game's first 120 frames");
+  session.englishStart = await StartLabel(session.page);
   await Screenshot(session, "1-start-menu");
 }
 
@@ -77,12 +85,23 @@ async function PortraitAsksToRotate(session) {
   if (await rotateShown()) throw new Error("in landscape, the page still asks to rotate the phone");
 }
 
+// A browser whose first language is Spanish gets the game in Spanish: its Start button reads
+// differently from the English one.
+async function SpanishBrowserPlaysInSpanish(session) {
+  const page = await OpenPage(session, { locale: "es-MX" });
+  await WaitInPage(page, () => window.gameFrames && window.gameFrames.count > 120, "the Spanish page's first 120 frames");
+  const spanishStart = await StartLabel(page);
+  await page.screenshot({ path: join(shotsFolder, "6-start-menu-es.png") });
+  await page.context().close();
+  if (spanishStart.equals(session.englishStart)) throw new Error("with es-MX first, the Start button reads as in English");
+}
+
 function CheckConsole(session) {
   const errors = session.console.filter((m) => m.type === "error");
   if (errors.length) throw new Error("the console shows errors:\n  " + errors.map((m) => m.text).join("\n  "));
 }
 
-const steps = [OpenGame, TapStart, PlayOneMinigame, ReloadKeepsData, PortraitAsksToRotate];
+const steps = [OpenGame, TapStart, PlayOneMinigame, ReloadKeepsData, PortraitAsksToRotate, SpanishBrowserPlaysInSpanish];
 
 const served = await ServeGame(gameFolder);
 let session;

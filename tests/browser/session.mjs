@@ -10,7 +10,7 @@ import { chromium } from "playwright-core";
 export const gameWidth = 1280;
 export const gameHeight = 720;
 // A mid-size phone held in landscape.
-export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US" };
 
 // Serves `gameFolder` on loopback at /play/ and resolves to { url, stop }. The one place that says
 // how the game is served: a static server for now; the backend's --serve-game serves it at the same
@@ -63,13 +63,20 @@ export async function OpenPhonePage(url, { query = "" } = {}) {
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
            "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
   });
-  const context = await browser.newContext(phone);
+  const session = { browser, url, console: [] };
+  session.page = await OpenPage(session, { query });
+  return session;
+}
+
+// Another phone page of the session's browser, in a context of its own (no storage shared), with
+// `options` added to the phone's (for example a locale); its console joins the session's.
+export async function OpenPage(session, { query = "", ...options } = {}) {
+  const context = await session.browser.newContext({ ...phone, ...options });
   const page = await context.newPage();
-  const messages = [];
-  page.on("console", (message) => messages.push({ type: message.type(), text: message.text() }));
-  page.on("pageerror", (error) => messages.push({ type: "error", text: "uncaught: " + error.message }));
-  await page.goto(url + (query ? "?" + query : ""));
-  return { browser, page, console: messages };
+  page.on("console", (message) => session.console.push({ type: message.type(), text: message.text() }));
+  page.on("pageerror", (error) => session.console.push({ type: "error", text: "uncaught: " + error.message }));
+  await page.goto(session.url + (query ? "?" + query : ""));
+  return page;
 }
 
 // Waits until `condition(argument)` (run in the page) is true, at most `seconds` of wall time.

@@ -2,10 +2,12 @@
 // strict Content-Security-Policy can refuse inline scripts): the canvas, its fit to the screen,
 // the loading status, the frame timing and the log's console levels.
 (function () {
-  // The canvas keeps the game's shape and fills as much of the safe area as that allows.
+  // The canvas keeps the game's shape and fills as much of the safe area as that allows. Only once
+  // the game has made its window: SDL takes a canvas that CSS sizes before then as the game's size.
+  let gameStarted = false;
   function FitCanvas() {
     const canvas = document.getElementById("canvas"), stage = document.getElementById("stage");
-    if (!canvas.width || !canvas.height) return;
+    if (!gameStarted) return;
     const style = getComputedStyle(stage);
     const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
@@ -25,7 +27,11 @@
   Module.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   Module.setStatus = (text) => { document.getElementById("status").textContent = text; };
   Module.preRun = (Module.preRun || []).concat([() => { if (renderer) ENV.SDL_RENDER_DRIVER = renderer; }]);
-  Module.postRun = (Module.postRun || []).concat([() => { Module.setStatus(""); FitCanvas(); }]);
+  Module.postRun = (Module.postRun || []).concat([() => {
+    Module.setStatus("");
+    gameStarted = true;
+    FitCanvas();
+  }]);
   Module.preMainLoop = () => { frameStart = performance.now(); };
   Module.postMainLoop = () => {
     const frames = window.gameFrames;
