@@ -7,6 +7,8 @@ if(NOT EXISTS "${BT_WEB_SYSROOT}/lib/libSDL2.a")
   message(FATAL_ERROR "BT_WEB_SYSROOT must name the libraries tools/web/build-libraries.sh built (make web does)")
 endif()
 
+# CLI11 is header-only; build-game.sh links its headers, and no other of the machine's, into a folder.
+set(BT_WEB_CLI11_INCLUDE "" CACHE PATH "Folder holding CLI/ (CLI11's headers) and nothing else")
 set(BT_ASSETS_DIR ${CMAKE_SOURCE_DIR}/assets)
 set(web_folders engine src app)
 set(sources)
@@ -63,6 +65,8 @@ set(web_libraries SDL2_ttf SDL2_image SDL2 freetype png16 jpeg z pugixml)
 list(TRANSFORM web_libraries PREPEND ${BT_WEB_SYSROOT}/lib/lib)
 list(TRANSFORM web_libraries APPEND .a)
 target_link_libraries(bridgetrades PRIVATE ${web_libraries})
+# Debian's emscripten 3.1.6 fails in its HTML minifier (MINIFY_HTML); the page is small anyway.
+# The data file is kept in IndexedDB between visits (--use-preload-cache).
 target_link_options(bridgetrades PRIVATE -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMINIFY_HTML=0
   "SHELL:--preload-file ${BT_ASSETS_DIR}@/assets" ${web_fonts} --use-preload-cache
