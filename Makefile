@@ -13,13 +13,18 @@ PACKAGES := cmake ninja-build g++ pkg-config python3 python3-pil \
 
 # The sound effects and the music loop are synthesised with numpy by `make art`.
 PACKAGES += python3-numpy
+# The browser build: Debian's emscripten (tools/web/toolchain.sh makes it usable); its libraries are
+# built from Debian's source packages (tools/web/build-libraries.sh). Its test drives Chromium.
+PACKAGES += emscripten
+# clang's libc++ (the browser's standard library, and Android's) checks that the sources compile with it.
+PACKAGES += libc++-14-dev libc++abi-14-dev
 
 # The PostgreSQL store builds on libpqxx; its tests and benchmark start a scratch cluster of their own.
 PACKAGES += postgresql libpqxx-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test install package bench fuzz sanitize art clean
+.PHONY: deps configure build run test install package bench fuzz sanitize art web clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -89,6 +94,12 @@ fuzz: deps
 SANITIZE_BUILD ?= build-sanitize
 sanitize:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DBT_SANITIZE=ON $(CMAKE_FLAGS)"
+
+# The game for the browser: WEB_BUILD/index.html beside its script, wasm and data (see the README's
+# "Play in a browser"); the libraries it links are built once and kept in WEB_BUILD/sysroot.
+WEB_BUILD ?= build-web
+web: deps
+	JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" tools/web/build-game.sh $(WEB_BUILD)
 
 # The pictures, minigame templates and sounds are made by scripts; their output is committed.
 art: deps

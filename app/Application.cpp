@@ -86,10 +86,7 @@ bool Application::Frame() {
   lastFrame_ = frameStart;
   world_->Step(step);
   if (!options_.headless) {
-    // Without vsync (a software renderer) frames would spin; hold them to about 60 a second.
-    const double due = frameStart + headlessFrameSeconds;
-    const double now = WallSeconds();
-    if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    HoldWindowFrame(frameStart + headlessFrameSeconds - WallSeconds());
   } else {
     // Outstanding downloads get up to one frame of wall time, so they land in game time.
     if (world_->HasPendingAsyncWork())
@@ -102,12 +99,6 @@ bool Application::Frame() {
   }
   if (display().quitRequested() || stopSignalled) quit_ = true;
   return !quit_;
-}
-
-int Application::Play() {
-  while (Frame()) {
-  }
-  return exitCode_;
 }
 
 void Application::RequestQuit(int exitCode) {

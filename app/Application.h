@@ -26,7 +26,8 @@ class Application {
   void Start();
   /// Runs one frame; false once the app should stop (window closed, quit requested).
   bool Frame();
-  /// Plays until the window closes or a quit is requested; returns the exit code.
+  /// Plays until the window closes or a quit is requested; returns the exit code. In the browser
+  /// the page's animation frames run the frames instead and this returns at once.
   int Play();
   /// Asks the loop to stop after this frame with `exitCode`.
   void RequestQuit(int exitCode = 0);
@@ -43,6 +44,9 @@ class Application {
   static constexpr float headlessFrameSeconds = 1.0f / 60.0f;
 
  private:
+  /// Window mode: waits out what is left of a 60th of a second after a frame (see ApplicationLoop).
+  static void HoldWindowFrame(double secondsLeft);
+
   AppOptions options_;
   AppModeTable modes_;
   std::unique_ptr<engine::World> world_;

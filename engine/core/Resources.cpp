@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/JsonReader.h"
+#include "engine/core/TemplateParse.h"
 
 namespace engine {
 namespace {
@@ -123,7 +124,7 @@ std::shared_ptr<TemplateRequest> Resources::LoadTemplateAsync(std::string_view p
     inFlight_.push_back({request, failed.get_future()});
     return request;
   }
-  inFlight_.push_back({request, std::async(std::launch::async, ParseTemplateFile, file, request->path)});
+  inFlight_.push_back({request, StartTemplateParse(file, request->path)});
   return request;
 }
 

@@ -75,20 +75,6 @@ struct HttpCallbacks {
   }
 };
 
-HttpSettings& HttpConfig() {
-  static HttpSettings settings;
-  return settings;
-}
-
-void HttpRequest::Cancel() {
-  if (!done_) HttpClient::Instance().Cancel(*this);
-}
-
-HttpClient& HttpClient::Instance() {
-  static HttpClient client;
-  return client;
-}
-
 HttpClient::HttpClient() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
@@ -107,14 +93,6 @@ HttpClient::~HttpClient() {
   running_.clear();
   curl_multi_cleanup(Multi(multi_));
   curl_share_cleanup(static_cast<CURLSH*>(share_));
-}
-
-HttpHandle HttpClient::Get(const std::string& url, const std::map<std::string, std::string>& headers) {
-  return Start(url, nullptr, headers);
-}
-
-HttpHandle HttpClient::Post(const std::string& url, std::string body, const std::map<std::string, std::string>& headers) {
-  return Start(url, &body, headers);
 }
 
 HttpHandle HttpClient::Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers) {
@@ -263,9 +241,5 @@ void HttpClient::WaitForProgress(std::chrono::milliseconds limit) {
   if (Collect()) return;
   curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
-
-HttpFramePump::HttpFramePump(World& world) : world_(world) { world_.AddAsyncSource(*this); }
-
-HttpFramePump::~HttpFramePump() { world_.RemoveAsyncSource(*this); }
 
 }  // namespace engine

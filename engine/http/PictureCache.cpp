@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 bool SameLetters(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
 }
 
 /// The value of header `name` (in any letter case), "" when absent.
@@ -23,7 +23,7 @@ std::string_view HeaderValue(const HttpHeaders& headers, std::string_view name) 
 /// A validator to send back in a request header; "" when it holds control characters (a CR or LF
 /// would start another header of the server's choosing).
 std::string Validator(std::string_view value) {
-  const bool clean = std::ranges::none_of(value, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  const bool clean = std::none_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
   return clean ? std::string(value) : std::string();
 }
 
@@ -98,7 +98,8 @@ void PictureCache::Store(const std::string& url, const HttpHeaders& headers, std
   keptBytes_ += BytesOf(entry);
   entries_[url] = {std::make_shared<const CachedPicture>(std::move(entry)), ++stores_};
   while (keptBytes_ > budgetBytes_) {
-    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& kept) { return kept.second.order; });
+    const auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                         [](const auto& a, const auto& b) { return a.second.order < b.second.order; });
     Forget(oldest->first);
   }
 }

@@ -1,7 +1,7 @@
 // Reading a position given as text (--location, the "location" setting).
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/DecimalText.h"
 #include "engine/location/Location.h"
 
 namespace engine {
@@ -9,10 +9,8 @@ namespace {
 
 /// One coordinate in the C locale's form, whatever the process's locale is.
 std::optional<float> ReadDegrees(std::string_view text, float limit) {
-  float value = 0;
-  const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (problem != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || std::fabs(value) > limit)
-    return std::nullopt;
+  const std::optional<float> value = ReadDecimal<float>(text);
+  if (!value || !std::isfinite(*value) || std::fabs(*value) > limit) return std::nullopt;
   return value;
 }
 

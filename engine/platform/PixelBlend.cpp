@@ -35,8 +35,14 @@ template <class Pixels>
   d = redBlue | (greenAlpha << 8);
 }
 
-// One copy per instruction set, picked when the program starts.
-[[gnu::target_clones("avx2", "sse4.2", "default")]] void BlendRow(const std::uint8_t* source, std::uint8_t* target, int width,
+// One copy per instruction set, picked when the program starts (on x86-64; elsewhere, such as
+// WebAssembly, the one copy the target gives).
+#if defined(__x86_64__)
+#define ENGINE_BLEND_CLONES [[gnu::target_clones("avx2", "sse4.2", "default")]]
+#else
+#define ENGINE_BLEND_CLONES
+#endif
+ENGINE_BLEND_CLONES void BlendRow(const std::uint8_t* source, std::uint8_t* target, int width,
                                                                   std::uint32_t alpha) {
   int x = 0;
   for (; x + kLanes <= width; x += kLanes) {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/services/FolderFlush.h"
 
 namespace engine {
 namespace {
@@ -103,12 +104,7 @@ bool WriteAllText(const std::filesystem::path& file, std::string_view text) {
     return false;
   }
   // The rename itself is durable only once the folder is flushed.
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  FlushFolder(file.has_parent_path() ? file.parent_path() : ".");
   return true;
 }
 
@@ -153,6 +149,7 @@ bool AppendAllText(const std::filesystem::path& file, std::string_view text) {
   const bool ok = WriteFully(fd, text);
   if (!ok) Fail(file, "append to");
   ::close(fd);
+  if (ok) FlushFolder(file.has_parent_path() ? file.parent_path() : ".");
   return ok;
 }
 

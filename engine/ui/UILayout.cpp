@@ -1,6 +1,5 @@
 #include "engine/ui/UILayout.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -49,7 +48,7 @@ namespace {
 /// trigonometry for an unrotated child (most of any UI, and every hit test walks all of it):
 /// with x, y and z +0 the Euler z angle is exactly +0, whose cosine is 1 and sine +0.
 Affine2D ZRotation(const Quaternion& rotation) {
-  const auto positiveZero = [](float v) { return std::bit_cast<std::uint32_t>(v) == 0; };
+  const auto positiveZero = [](float v) { return v == 0.0f && !std::signbit(v); };
   if (positiveZero(rotation.x) && positiveZero(rotation.y) && positiveZero(rotation.z) && std::isfinite(rotation.w))
     return {1, 0, -0.0f, 1, 0, 0};
   return Affine2D::Rotate(rotation.EulerAngles().z);

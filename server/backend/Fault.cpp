@@ -1,6 +1,9 @@
 #include "server/backend/Fault.h"
 
-#include <charconv>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/DecimalText.h"
 
 namespace bt::server {
 
@@ -14,10 +17,9 @@ std::optional<Fault> ParseFault(const std::string& text, std::string& error) {
   fault.path = text.substr(0, colon);
   const std::string kind = text.substr(colon + 1);
   auto number = [&](const std::string& prefix, auto& out) {
-    const char* first = kind.data() + prefix.size();
-    const char* last = kind.data() + kind.size();
-    const auto [end, problem] = std::from_chars(first, last, out);
-    return problem == std::errc() && end == last;
+    const auto read = engine::ReadDecimal<std::remove_reference_t<decltype(out)>>(std::string_view(kind).substr(prefix.size()));
+    if (read) out = *read;
+    return read.has_value();
   };
   if (kind == "drop") {
     fault.kind = Fault::Kind::Drop;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -55,15 +56,10 @@ void GetZipCode::OnDestroy() {
 }
 
 std::string GetZipCode::DecimalText(float value) {
-  char text[32];
-  // to_chars ignores the locale: a point, never a comma.
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
-  std::string out(text, written.ptr);
-  if (out.find('e') != std::string::npos) {
-    const auto fixed = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 7);
-    out.assign(text, fixed.ptr);
-  }
-  return out;
+  // The C locale's form: a point, never a comma.
+  const std::string general = engine::WriteDecimal(value, std::chars_format::general, 7);
+  if (general.find('e') == std::string::npos) return general;
+  return engine::WriteDecimal(value, std::chars_format::fixed, 7);
 }
 
 void GetZipCode::GetAddress(float _lat, float _lon) {
