@@ -31,7 +31,7 @@ std::string HashSource(std::string_view text) {
 std::vector<std::pair<std::string, std::string>> SecurityHeaders() {
   const std::string policy = "default-src 'none'; script-src " + HashSource(kPageScript) + "; style-src " +
                              HashSource(kPageStyle) +
-                             "; img-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+                             "; img-src 'self'; form-action 'self'; frame-ancestors 'self'; base-uri 'none'";
   return {{"Content-Security-Policy", policy},
           {"X-Content-Type-Options", "nosniff"},
           {"Strict-Transport-Security", "max-age=31536000"}};

@@ -9,7 +9,8 @@
 namespace bt::server {
 
 /// Content-Security-Policy (the pages' inline style and script allowed by hash, nothing else
-/// inline), X-Content-Type-Options and Strict-Transport-Security.
+/// inline; framed by this site's own pages only, such as the browser game's web view),
+/// X-Content-Type-Options and Strict-Transport-Security.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> SecurityHeaders();
 
 /// TLS 1.2 with forward-secret AEAD suites only, or TLS 1.3; throws when OpenSSL refuses.
