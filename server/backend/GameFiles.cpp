@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+
+#include "server/backend/SecurityHeaders.h"
 
 namespace bt::server {
 namespace {
@@ -33,19 +37,32 @@ std::string EntityTag(const fs::path& file, std::uintmax_t size) {
   return tag.str();
 }
 
+/// Larger pages get no hashes: the build's page is a few kilobytes.
+constexpr std::size_t kMaxHashedPage = 256 * 1024;
+
+/// The hash sources of the texts the first group of `pattern` finds in `page`.
+std::string HashesOf(std::string_view page, const std::regex& pattern) {
+  std::string sources;
+  for (auto match = std::cregex_iterator(page.data(), page.data() + page.size(), pattern); match != std::cregex_iterator(); ++match)
+    sources += " " + HashSource((*match)[1].str());
+  return sources;
+}
+
 /// In place of the pages' headers of the same names.
-void SetGameHeaders(httplib::Response& response) {
-  // 'wasm-unsafe-eval' lets the page compile its wasm and nothing else: no eval, no inline script.
-  const std::pair<const char*, const char*> headers[] = {
-      {"Content-Security-Policy",
-       "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; "
-       "frame-src 'self'; object-src 'none'; base-uri 'none'; form-action 'self'; frame-ancestors 'self'"},
+void SetGameHeaders(httplib::Response& response, std::string_view page) {
+  const std::pair<std::string, std::string> headers[] = {
+      {"Content-Security-Policy", GamePolicy(page)},
       // The file names carry no version: a browser asks each time whether its copy is current.
       {"Cache-Control", "no-cache"}};
   for (const auto& [name, value] : headers) {
     response.headers.erase(name);
     response.set_header(name, value);
   }
+}
+
+std::string ReadWhole(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -73,6 +90,19 @@ std::optional<fs::path> GameFileOf(const fs::path& root, std::string_view relati
   return real;
 }
 
+std::string GamePolicy(std::string_view page) {
+  static const std::regex inlineScript(R"(<script(?![^>]*\ssrc\s*=)[^>]*>([\s\S]*?)</script>)", std::regex::icase);
+  static const std::regex inlineStyle(R"(<style[^>]*>([\s\S]*?)</style>)", std::regex::icase);
+  static const std::regex handler(R"re(\son[a-z]+\s*=\s*"([^"]*)")re", std::regex::icase);
+  const bool hashed = page.size() <= kMaxHashedPage;
+  const std::string handlers = hashed ? HashesOf(page, handler) : "";
+  // 'wasm-unsafe-eval' lets the page compile its wasm and nothing else: no eval.
+  return "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'" + (hashed ? HashesOf(page, inlineScript) : "") +
+         (handlers.empty() ? "" : " 'unsafe-hashes'" + handlers) + "; style-src 'self'" + (hashed ? HashesOf(page, inlineStyle) : "") +
+         "; img-src 'self' data: blob:; connect-src 'self'; frame-src 'self'; object-src 'none'; base-uri 'none'; "
+         "form-action 'self'; frame-ancestors 'self'";
+}
+
 std::string ContentTypeOf(const fs::path& file) {
   static const std::map<std::string, std::string> kTypes = {
       {".html", "text/html; charset=utf-8"}, {".js", "text/javascript; charset=utf-8"},
@@ -93,14 +123,15 @@ void ServeGame(httplib::Server& http, const fs::path& folder, std::string deploy
   http.Get(std::string(kGamePath.substr(0, kGamePath.size() - 1)),
            [](const httplib::Request&, httplib::Response& response) { response.set_redirect(std::string(kGamePath), 301); });
   http.Get(std::string(kGamePath) + "deployment.json", [settings = std::move(deploymentSettings)](const httplib::Request&, httplib::Response& response) {
-    SetGameHeaders(response);
+    SetGameHeaders(response, "");
     response.set_content(settings, "application/json");
   });
   http.Get(std::string(kGamePath) + "(.*)", [root](const httplib::Request& request, httplib::Response& response) {
-    SetGameHeaders(response);
     const std::optional<fs::path> file = GameFileOf(root, request.matches[1].str());
     std::error_code sizeError;
     const std::uintmax_t size = file ? fs::file_size(*file, sizeError) : 0;
+    // A page's inline parts are allowed by their hashes, read afresh as the build changes.
+    SetGameHeaders(response, file && file->extension() == ".html" && size <= kMaxHashedPage ? ReadWhole(*file) : "");
     if (!file || sizeError) {
       response.status = 404;
       response.set_content("No such file of the game: " + request.path + "\n", "text/plain; charset=utf-8");

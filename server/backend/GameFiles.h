@@ -24,10 +24,14 @@ inline constexpr std::string_view kGamePath = "/play/";
 /// The Content-Type of a file of the build, by its extension; application/octet-stream when unknown.
 [[nodiscard]] std::string ContentTypeOf(const std::filesystem::path& file);
 
+/// The content security policy of a "/play/" answer whose body is `page` ("" for any but a page):
+/// the page's own script, its wasm ('wasm-unsafe-eval') and its inline scripts, styles and event
+/// handlers by their hashes; nothing from elsewhere, no eval, and framed by this origin only.
+[[nodiscard]] std::string GamePolicy(std::string_view page);
+
 /// Serves the files of `folder` at "/play/" (and redirects "/play" there), and `deploymentSettings`
 /// (JSON) as "/play/deployment.json" in place of any such file; throws when `folder` is no folder.
-/// Every answer's content security policy lets the page run its own script and compile its wasm,
-/// and load nothing from elsewhere.
+/// Every answer carries GamePolicy.
 void ServeGame(httplib::Server& http, const std::filesystem::path& folder, std::string deploymentSettings);
 
 }  // namespace bt::server

@@ -15,18 +15,17 @@ constexpr const char* kTls12Suites =
     "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
     "ECDHE-RSA-AES256-GCM-SHA384:ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 
-/// "'sha256-…'", the policy's source expression for an inline element with this text.
+}  // namespace
+
 std::string HashSource(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-    throw std::runtime_error("backend: SHA-256 of the page head failed");
+    throw std::runtime_error("backend: SHA-256 of an inline element failed");
   std::string base64(4 * ((length + 2) / 3), '\0');
   EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), digest, static_cast<int>(length));
   return "'sha256-" + base64 + "'";
 }
-
-}  // namespace
 
 std::vector<std::pair<std::string, std::string>> SecurityHeaders() {
   const std::string policy = "default-src 'none'; script-src " + HashSource(kPageScript) + "; style-src " +

@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace bt::server {
 /// inline; framed by this site's own pages only, such as the browser game's web view),
 /// X-Content-Type-Options and Strict-Transport-Security.
 [[nodiscard]] std::vector<std::pair<std::string, std::string>> SecurityHeaders();
+
+/// "'sha256-…'", a policy's source expression for an inline element (or handler) with this text.
+[[nodiscard]] std::string HashSource(std::string_view text);
 
 /// TLS 1.2 with forward-secret AEAD suites only, or TLS 1.3; throws when OpenSSL refuses.
 void RestrictTls(SSL_CTX& context);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "server/backend/SecurityHeaders.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/TlsClient.h"
 
@@ -23,10 +24,14 @@ void Write(const fs::path& file, const std::string& bytes) {
 struct GameFolder {
   fs::path outside = fs::temp_directory_path() / ("bt-game-" + std::to_string(std::random_device{}()));
   fs::path root = outside / "build-web";
+  const std::string page =
+      "<!doctype html><title>Bridge Trades</title><style>body{margin:0}</style>"
+      "<canvas oncontextmenu=\"event.preventDefault()\"></canvas><script>var Module={};</script>"
+      "<script async src=\"index.js\"></script>";
   const std::string wasm = std::string("\0asm\1\0\0\0", 8) + std::string(200'000, '\x7f');
 
   GameFolder() {
-    Write(root / "index.html", "<!doctype html><title>Bridge Trades</title>");
+    Write(root / "index.html", page);
     Write(root / "bridgetrades.js", "var Module;");
     Write(root / "bridgetrades.wasm", wasm);
     Write(root / "bridgetrades.data", "packed assets");
@@ -77,8 +82,8 @@ TEST_F(GameServingTest, EachFileComesWithItsTypeAndThePolicyThatLetsTheWasmRun) 
     const char* type;
   };
   const Case cases[] = {
-      {"/play/", "<!doctype html><title>Bridge Trades</title>", "text/html; charset=utf-8"},
-      {"/play/index.html", "<!doctype html><title>Bridge Trades</title>", "text/html; charset=utf-8"},
+      {"/play/", Game().page, "text/html; charset=utf-8"},
+      {"/play/index.html", Game().page, "text/html; charset=utf-8"},
       {"/play/bridgetrades.js", "var Module;", "text/javascript; charset=utf-8"},
       {"/play/bridgetrades.wasm", Game().wasm, "application/wasm"},
       {"/play/bridgetrades.data", "packed assets", "application/octet-stream"},
@@ -92,11 +97,22 @@ TEST_F(GameServingTest, EachFileComesWithItsTypeAndThePolicyThatLetsTheWasmRun) 
     EXPECT_EQ(answer->text(), c.body) << c.path;
     EXPECT_EQ(Header(answer, "Content-Type"), c.type) << c.path;
     const std::string policy = Header(answer, "Content-Security-Policy");
-    EXPECT_NE(policy.find("script-src 'self' 'wasm-unsafe-eval';"), std::string::npos) << c.path << ": " << policy;
+    EXPECT_NE(policy.find("script-src 'self' 'wasm-unsafe-eval'"), std::string::npos) << c.path << ": " << policy;
     EXPECT_NE(policy.find("frame-ancestors 'self'"), std::string::npos) << c.path << ": " << policy;
     EXPECT_EQ(Header(answer, "Cache-Control"), "no-cache") << c.path;
     EXPECT_EQ(Header(answer, "X-Content-Type-Options"), "nosniff") << c.path;
   }
+}
+
+TEST_F(GameServingTest, ThePagesInlineScriptStyleAndHandlerAreAllowedByTheirHashesAlone) {
+  const std::string policy = Header(Fetch("/play/"), "Content-Security-Policy");
+  const std::string script = bt::server::HashSource("var Module={};"), handler = bt::server::HashSource("event.preventDefault()");
+  EXPECT_NE(policy.find("script-src 'self' 'wasm-unsafe-eval' " + script + " 'unsafe-hashes' " + handler + ";"), std::string::npos)
+      << policy;
+  EXPECT_NE(policy.find("style-src 'self' " + bt::server::HashSource("body{margin:0}") + ";"), std::string::npos) << policy;
+  // The script file's own answer allows nothing inline.
+  EXPECT_NE(Header(Fetch("/play/bridgetrades.js"), "Content-Security-Policy").find("script-src 'self' 'wasm-unsafe-eval';"),
+            std::string::npos);
 }
 
 TEST_F(GameServingTest, TheGamesPolicyTakesThePlaceOfThePagesOne) {
