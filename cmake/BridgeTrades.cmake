@@ -74,11 +74,20 @@ function(bt_add_library name)
   add_dependencies(${name}_objects include_check)
 endfunction()
 
+# bt_drop_web_variants(LIST): removes from the list the browser build's own files (in web/ folders),
+# which stand in there for desktop ones.
+function(bt_drop_web_variants list)
+  set(files ${${list}})
+  list(FILTER files EXCLUDE REGEX "/web/")
+  set(${list} ${files} PARENT_SCOPE)
+endfunction()
+
 # bt_library(NAME DIR dir [HEADERS ...] [DEPS ...]): bt_add_library over every .cpp in DIR, with
 # HEADERS outside DIR that are NAME's own (for the include check).
 function(bt_library name)
   cmake_parse_arguments(ARG "" "DIR" "HEADERS;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  bt_drop_web_variants(sources)
   bt_add_library(${name} SOURCES ${sources} ${ARG_HEADERS} DEPS ${ARG_DEPS})
 endfunction()
 

@@ -1,7 +1,6 @@
 #include "engine/location/Location.h"
 
-#include "engine/core/Log.h"
-#include "engine/location/GeoClueLocation.h"
+#include "engine/location/DeviceLocation.h"
 
 namespace engine {
 namespace {
@@ -20,11 +19,8 @@ bool& NoSource() {
 
 LocationProvider& Location::Provider() {
   if (!Current()) {
-    if (GeoClueLocation::ServiceRuns()) {
-      Current() = std::make_unique<GeoClueLocation>();
-    } else {
-      Log::Warning("No device location: GeoClue 2 does not run on the system bus; give a position with "
-                   "--location LAT,LNG or the \"location\" setting");
+    Current() = DeviceLocationProvider();
+    if (!Current()) {
       Current() = std::make_unique<SwitchedOffLocation>();
       NoSource() = true;
     }
