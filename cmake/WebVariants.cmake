@@ -9,6 +9,8 @@ set(BT_WEB_REPLACED_FILES
   engine/services/SealedCredentialFile.cpp
   engine/webview/WebView.cpp
   engine/webview/WindowedWebView.cpp)
+# Each goes as "SHELL:--pre-js FILE" (CMake would fold repeated --pre-js flags into one) and into
+# the target's LINK_DEPENDS, so that a changed script links again.
 set(BT_WEB_PRE_JS
   ${CMAKE_SOURCE_DIR}/engine/services/web/credential-vault.js
   ${CMAKE_SOURCE_DIR}/src/net/web/page-deployment.js)

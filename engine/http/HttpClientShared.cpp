@@ -1,9 +1,10 @@
-// The client's calls that are the same whatever carries the transfers: libcurl on the desktop
-// (HttpClient.cpp), the browser's fetch in the browser build (web/HttpClient.cpp).
+// The HTTP client's parts that do not depend on how transfers run (libcurl on the desktop, the
+// page in the browser).
 #include "engine/http/HttpClient.h"
-#include "engine/http/HttpSettings.h"
 
 #include <utility>
+
+#include "engine/http/HttpSettings.h"
 
 namespace engine {
 
