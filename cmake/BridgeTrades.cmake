@@ -62,6 +62,14 @@ function(bt_drop_web_variants list)
   set(${list} ${files} PARENT_SCOPE)
 endfunction()
 
+# bt_drop_web_variants(LIST): removes from the list the browser build's own files (in web/ folders),
+# which stand in there for desktop ones.
+function(bt_drop_web_variants list)
+  set(files ${${list}})
+  list(FILTER files EXCLUDE REGEX "/web/")
+  set(${list} ${files} PARENT_SCOPE)
+endfunction()
+
 # bt_library(NAME DIR dir [HEADERS ...] [DEPS ...]): bt_add_library over every .cpp in DIR, with
 # HEADERS outside DIR that are NAME's own (for the include check).
 function(bt_library name)

@@ -36,6 +36,11 @@ set(desktop_only
   engine/services/SealedCredentialFile.cpp
   engine/webview/GtkWebView.cpp
   src/net/EmbeddedBackend.cpp)
+# The account layer's own browser pieces say which desktop files they stand in for, and what the
+# page needs for them.
+include(${CMAKE_SOURCE_DIR}/cmake/WebVariants.cmake)
+list(APPEND desktop_only ${BT_WEB_REPLACED_FILES})
+list(REMOVE_DUPLICATES desktop_only)
 foreach(file ${desktop_only})
   list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
 endforeach()
@@ -74,8 +79,12 @@ target_link_options(bridgetrades PRIVATE -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${C
 target_link_options(bridgetrades PRIVATE -fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -lidbfs.js -sMIN_WEBGL_VERSION=1 -sMINIFY_HTML=0
   "SHELL:--preload-file ${BT_ASSETS_DIR}@/assets" ${web_fonts} --use-preload-cache
-  --shell-file ${CMAKE_SOURCE_DIR}/tools/web/page.html "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/page.js" "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/data-folder.js")
+  --shell-file ${CMAKE_SOURCE_DIR}/tools/web/page.html ${BT_WEB_LINK_OPTIONS})
+set(page_scripts ${CMAKE_SOURCE_DIR}/tools/web/page.js ${CMAKE_SOURCE_DIR}/tools/web/data-folder.js ${BT_WEB_PRE_JS})
+foreach(script ${page_scripts})
+  target_link_options(bridgetrades PRIVATE "SHELL:--pre-js ${script}")
+endforeach()
 # The page is the folder's index.html, beside index.js, index.wasm and index.data.
 set(BT_WEB_OUTPUT_DIR ${CMAKE_BINARY_DIR} CACHE PATH "Folder that receives the page, its script, wasm and data")
 set_target_properties(bridgetrades PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${BT_WEB_OUTPUT_DIR}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/page.html;${CMAKE_SOURCE_DIR}/tools/web/page.js;${CMAKE_SOURCE_DIR}/tools/web/data-folder.js")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/page.html;${page_scripts}")

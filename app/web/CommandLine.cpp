@@ -8,12 +8,14 @@
 #include "app/CommandLine.h"
 #include "engine/core/Resources.h"
 #include "engine/services/Services.h"
+#include "src/net/web/PageStart.h"
 
 namespace app {
 
 int RunCommandLine(int, const char* const*, const AppModeTable& modes) {
   engine::Resources::SetDefaultRoot("/assets");
   engine::ConfigureServices({});
+  Quorvell::Net::ApplyPageDeployment();
   // The page runs the frames after this returns, so the application lives on the heap for as long
   // as the page does.
   static std::unique_ptr<Application> application;

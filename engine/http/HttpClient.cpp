@@ -98,13 +98,7 @@ HttpClient::~HttpClient() {
 HttpHandle HttpClient::Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers) {
   auto request = std::make_shared<HttpRequest>();
   request->url_ = url;
-  // A refused transfer finishes on the next Poll like any other, never inside the call that
-  // started it, so the caller can note the request before its answer can arrive.
-  auto refuse = [&](std::string error) {
-    refused_.emplace_back(request, std::move(error));
-    if (World::HasCurrent()) (void)World::Current().Service<HttpFramePump>();
-    return request;
-  };
+  auto refuse = [&](std::string error) { return Refuse(request, std::move(error)); };
   if (std::string refusal = CheckPeerAddress(url); !refusal.empty()) return refuse(std::move(refusal));
 
   const HttpSettings& settings = HttpConfig();
@@ -158,19 +152,11 @@ HttpHandle HttpClient::Start(const std::string& url, const std::string* body, co
 
   curl_multi_add_handle(Multi(multi_), easy);
   running_.push_back(std::move(transfer));
-  if (World::HasCurrent()) (void)World::Current().Service<HttpFramePump>();
+  JoinFrameLoop();
   // Start sending at once; what has finished is collected by the next Poll.
   int stillRunning = 0;
   curl_multi_perform(Multi(multi_), &stillRunning);
   return request;
-}
-
-void HttpClient::Poll() {
-  for (auto& [request, error] : std::exchange(refused_, {})) {
-    request->error_ = std::move(error);
-    request->done_ = true;
-  }
-  Collect();
 }
 
 bool HttpClient::Collect() {
@@ -210,11 +196,7 @@ void HttpClient::Complete(Transfer& transfer, std::string error) {
 }
 
 void HttpClient::Cancel(HttpRequest& request) {
-  if (std::erase_if(refused_, [&](const auto& r) { return r.first.get() == &request; }) > 0) {
-    request.error_ = "cancelled";
-    request.done_ = true;
-    return;
-  }
+  if (CancelRefused(request)) return;
   const auto found = std::find_if(running_.begin(), running_.end(),
                                   [&](const auto& t) { return t->request.get() == &request; });
   if (found != running_.end()) Complete(**found, "cancelled");
@@ -231,8 +213,6 @@ const std::string& HttpClient::PinFor(const std::string& certificateFile) {
   }
   return pin_;
 }
-
-bool HttpClient::Pending() const { return !running_.empty() || !refused_.empty(); }
 
 void HttpClient::WaitForProgress(std::chrono::milliseconds limit) {
   if (running_.empty()) return;

@@ -49,6 +49,13 @@ class HttpClient {
   HttpClient();
   struct Transfer;
   HttpHandle Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers);
+  /// Finishes `request` with `error` on the next Poll, never inside the call that started it, so
+  /// the caller can note the request before its answer can arrive.
+  HttpHandle Refuse(HttpHandle request, std::string error);
+  /// Makes the current world's frame loop poll the client.
+  static void JoinFrameLoop();
+  /// Cancels `request` if it waits among the refused; false when it is not one of them.
+  bool CancelRefused(HttpRequest& request);
   void Complete(Transfer& transfer, std::string error);
   /// Moves the transfers forward and completes the finished ones; true when one finished.
   bool Collect();

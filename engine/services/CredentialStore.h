@@ -10,7 +10,8 @@ namespace engine {
 
 /// Secrets by name, kept encrypted (XSalsa20-Poly1305) in "credentials.bin" under a key held in
 /// "credentials.key" (readable only by the user) in the same folder. A file that fails to decrypt
-/// reads as empty, with a log line.
+/// reads as empty, with a log line. The browser build seals them instead with AES-GCM under a
+/// WebCrypto key that cannot be exported, kept in IndexedDB (web/SealedCredentialFile.cpp, web/credential-vault.js).
 class CredentialStore {
  public:
   explicit CredentialStore(std::filesystem::path folder);
@@ -30,6 +31,8 @@ class CredentialStore {
   void Load();
   /// Fills the values from the decrypted JSON text; the reason it cannot, or empty.
   std::string ReadValues(std::string_view plain);
+  /// The values as the JSON text that is sealed.
+  [[nodiscard]] std::string PlainText() const;
   void Store() const;
 
   std::filesystem::path folder_;

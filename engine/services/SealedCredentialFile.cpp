@@ -7,7 +7,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/services/DataFiles.h"
 
@@ -45,17 +44,6 @@ std::string ReadKey(const std::filesystem::path& keyFile, KeyHolder& key) {
 }
 
 }  // namespace
-
-std::string CredentialStore::ReadValues(std::string_view plain) {
-  const Result<nlohmann::json> read = ReadJson(plain);
-  if (!read.ok()) return read.error();
-  if (!read->is_object()) return "the top level is not an object";
-  for (const auto& [name, value] : read->items()) {
-    if (!value.is_string()) return "\"" + name + "\" is not a string";
-    values_.emplace(name, value.get<std::string>());
-  }
-  return {};
-}
 
 void CredentialStore::Load() {
   if (sodium_init() < 0) throw std::runtime_error("libsodium cannot be initialised");
@@ -95,9 +83,7 @@ void CredentialStore::Store() const {
     key.valid = WriteAllText(keyFile(), std::string_view(reinterpret_cast<const char*>(key.bytes.data()), key.bytes.size()));
     if (!key.valid) return;
   }
-  nlohmann::json document = nlohmann::json::object();
-  for (const auto& [name, value] : values_) document[name] = value;
-  std::string plain = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string plain = PlainText();
   std::string sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
   auto* out = reinterpret_cast<unsigned char*>(sealed.data());
   randombytes_buf(out, crypto_secretbox_NONCEBYTES);

@@ -34,6 +34,7 @@ int Serve(bt::server::BackendOptions options, const std::vector<std::string>& fa
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  const bool servesGame = !options.gameFolder.empty();
   bt::server::BackendServer server(std::move(options));
   std::thread stopper([&] {
     int signal = 0;
@@ -44,6 +45,7 @@ int Serve(bt::server::BackendOptions options, const std::vector<std::string>& fa
     server.Run([&] {
       std::cerr << "bridgetrades-backend: serving on " << server.address() << " (certificate "
                 << server.certificateFile().string() << ")" << std::endl;
+      if (servesGame) std::cerr << "bridgetrades-backend: the game is at " << server.address() << "/play/" << std::endl;
     });
   } catch (...) {
     kill(getpid(), SIGTERM);  // wakes the stopper
@@ -116,6 +118,10 @@ int main(int argc, char** argv) {
       ->envname("BT_GEOCODE_KEY");
   app.add_option("--cert", certificate, "TLS certificate PEM file (self-signed one made when missing)");
   app.add_option("--key", key, "TLS private key PEM file (made with the certificate)");
+  app.add_option("--serve-game", options.gameFolder,
+                 "Serve the browser build of the game in DIR (make web's build-web) at /play/, from this backend's own origin")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--fault", faults, "Inject a failure: PATH:KIND, KIND = delay=SECONDS | drop | status=CODE | garbage");
 
   std::string email, password, first, last, zip;

@@ -12,6 +12,7 @@
 #include "server/backend/Certificate.h"
 #include "server/backend/ConnectionDrop.h"
 #include "server/backend/GrowingThreadPool.h"
+#include "server/backend/GameFiles.h"
 #include "server/backend/Health.h"
 #include "server/backend/Pictures.h"
 #include "server/backend/PostgresStore.h"
@@ -217,6 +218,9 @@ void BackendServer::Route() {
     Reply(response, 200, service_->Geocode(request.get_param_value("latlng"), request.get_param_value("key"), options_.geocodeKey));
   }));
   ServeProfileSite(http, *store_, *service_, options_.clock);
+  // The page's addresses are its own origin; its keys are the ones every client of this backend holds.
+  if (!options_.gameFolder.empty())
+    ServeGame(http, options_.gameFolder, json{{"apiKey", options_.apiKey}, {"geocodeKey", options_.geocodeKey}}.dump());
   // For a load balancer: no key, and nothing but whether the database answers.
   http.Get("/healthz", [this](const httplib::Request&, httplib::Response& response) {
     const Health health = CheckHealth(*store_);

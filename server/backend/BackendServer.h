@@ -51,6 +51,8 @@ struct BackendOptions {
   /// A copy of the old file elsewhere would stop matching, so a standalone backend keeps it.
   bool renewAuthorityCertificate = false;
   std::vector<Fault> faults;
+  /// The browser build of the game, served at "/play/" with its deployment settings; "" serves none.
+  std::filesystem::path gameFolder;
   TokenLifetimes lifetimes;
   /// Larger request bodies are refused with status 413 and the call's "missing arguments" code.
   std::size_t maxBodyBytes = 64 * 1024;

@@ -20,7 +20,6 @@ void Html(httplib::Response& response, int status, const std::string& page) {
   // The token pages carry the token in their address: keep it out of caches and referrers.
   response.set_header("Cache-Control", "no-store");
   response.set_header("Referrer-Policy", "no-referrer");
-  response.set_header("X-Frame-Options", "DENY");
   response.set_content(page, "text/html; charset=utf-8");
 }
 

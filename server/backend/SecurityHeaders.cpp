@@ -19,23 +19,23 @@ constexpr const char* kTls12Suites =
 /// costs a twentieth of it on every handshake.
 constexpr const char* kKeyExchanges = "X25519:P-256";
 
+}  // namespace
+
 /// "'sha256-…'", the policy's source expression for an inline element with this text.
 std::string HashSource(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-    throw std::runtime_error("backend: SHA-256 of the page head failed");
+    throw std::runtime_error("backend: SHA-256 of an inline element failed");
   std::string base64(4 * ((length + 2) / 3), '\0');
   EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()), digest, static_cast<int>(length));
   return "'sha256-" + base64 + "'";
 }
 
-}  // namespace
-
 std::vector<std::pair<std::string, std::string>> SecurityHeaders() {
   const std::string policy = "default-src 'none'; script-src " + HashSource(kPageScript) + "; style-src " +
                              HashSource(kPageStyle) +
-                             "; img-src 'self'; form-action 'self'; frame-ancestors 'none'; base-uri 'none'";
+                             "; img-src 'self'; form-action 'self'; frame-ancestors 'self'; base-uri 'none'";
   return {{"Content-Security-Policy", policy},
           {"X-Content-Type-Options", "nosniff"},
           {"Strict-Transport-Security", "max-age=31536000"}};

@@ -4,17 +4,19 @@
 // browser, and checks that the console shows no error. Screenshots go to
 // SHOTS_FOLDER (look at them).
 //
-//   node tests/browser/play.mjs GAME_FOLDER SHOTS_FOLDER
+//   node tests/browser/play.mjs GAME_FOLDER SHOTS_FOLDER BACKEND
 //
-// Each step is one function of the list at the end, run in order on one page; a step that needs
-// the account backend (sign-in, reload, sign-up page) is added to that list.
+// The game is served by the account backend itself (--serve-game), so the account steps
+// (account.mjs: location, the sign-up page, sign-in, a reload signed in) run on the same page.
+// Each step is one function of the list at the end, run in order on one page.
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import { OpenPage, OpenPhonePage, PagePoint, ServeGame, Tap, WaitInPage } from "./session.mjs";
+import { accountSteps, ServeGameWithBackend } from "./account.mjs";
+import { OpenPage, OpenPhonePage, PagePoint, Tap, WaitInPage } from "./session.mjs";
 
-const [gameFolder, shotsFolder] = process.argv.slice(2);
-if (!gameFolder || !shotsFolder) {
-  console.error("usage: node play.mjs GAME_FOLDER SHOTS_FOLDER");
+const [gameFolder, shotsFolder, backend] = process.argv.slice(2);
+if (!gameFolder || !shotsFolder || !backend) {
+  console.error("usage: node play.mjs GAME_FOLDER SHOTS_FOLDER BACKEND");
   process.exit(2);
 }
 mkdirSync(shotsFolder, { recursive: true });
@@ -101,16 +103,17 @@ function CheckConsole(session) {
   if (errors.length) throw new Error("the console shows errors:\n  " + errors.map((m) => m.text).join("\n  "));
 }
 
-const steps = [OpenGame, TapStart, PlayOneMinigame, ReloadKeepsData, PortraitAsksToRotate, SpanishBrowserPlaysInSpanish];
+const steps = [OpenGame, ...accountSteps, TapStart, PlayOneMinigame, ReloadKeepsData, PortraitAsksToRotate,
+               SpanishBrowserPlaysInSpanish];
 
-const served = await ServeGame(gameFolder);
+const served = await ServeGameWithBackend(gameFolder, backend);
 let session;
 let failed = false;
 try {
-  session = await OpenPhonePage(served.url);
+  session = await OpenPhonePage(served.url, { args: served.chromiumArgs });
   for (const step of steps) {
     console.log("== " + step.name);
-    await step(session);
+    await step(session, Screenshot);
   }
   CheckConsole(session);
   console.log("Played the browser build by touch; screenshots in " + shotsFolder);

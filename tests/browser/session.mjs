@@ -12,9 +12,9 @@ export const gameHeight = 720;
 // A mid-size phone held in landscape.
 export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US" };
 
-// Serves `gameFolder` on loopback at /play/ and resolves to { url, stop }. The one place that says
-// how the game is served: a static server for now; the backend's --serve-game serves it at the same
-// path on the same origin as its API.
+// Serves `gameFolder` on loopback at /play/ from a plain static server and resolves to { url, stop }:
+// enough for measuring frames as a guest. The play test serves it from the account backend
+// (account.mjs, ServeGameWithBackend).
 export async function ServeGame(gameFolder) {
   const root = mkdtempSync(join(tmpdir(), "bridgetrades-play-"));
   symlinkSync(resolve(gameFolder), join(root, "play"));
@@ -54,14 +54,14 @@ function ChromiumPath() {
 }
 
 // A headless Chromium (the machine's own; nothing is downloaded) and one phone-sized page in it. `query` is
-// added to the game's address (for example "renderer=software").
-export async function OpenPhonePage(url, { query = "" } = {}) {
+// added to the game's address (for example "renderer=software"); `args` go to Chromium.
+export async function OpenPhonePage(url, { query = "", args = [] } = {}) {
   const browser = await chromium.launch({
     executablePath: ChromiumPath(),
     headless: true,
     // Nothing but the served page goes over the network; SwiftShader gives WebGL without a GPU.
     args: ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
-           "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
+           "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", ...args],
   });
   const session = { browser, url, console: [] };
   session.page = await OpenPage(session, { query });

@@ -117,6 +117,7 @@ TEST(CommandLine, ExitsWithZeroOneOrTwoAsItsHelpSays) {
       {"--api-key k", 2, "a database is required (--database or --db)"},
       {"--db x.db --bogus", 2, "--bogus"},
       {"--db x.db --port 70000", 2, "--port"},
+      {"--db x.db --api-key k --serve-game /proc/no/such/folder", 2, "--serve-game: Directory does not exist: /proc/no/such/folder"},
       {"--db x.db add-user ann@example.com", 2, "Run with --help"},
       {"--db /proc/no/such/folder/x.db add-user ann@example.com pw --first A --last B --zip 78701", 1, "bridgetrades-backend: "},
   };

@@ -73,7 +73,7 @@ TEST_P(ResponseHeadersTest, EveryKindOfAnswerCarriesTheProtections) {
     EXPECT_TRUE(header("Strict-Transport-Security").starts_with("max-age=")) << path;
     auto policy = Directives(header("Content-Security-Policy"));
     EXPECT_EQ(policy["default-src"], std::set<std::string>{"'none'"}) << path;
-    EXPECT_EQ(policy["frame-ancestors"], std::set<std::string>{"'none'"}) << path;
+    EXPECT_EQ(policy["frame-ancestors"], std::set<std::string>{"'self'"}) << path;
   }
 }
 
@@ -117,10 +117,12 @@ TEST_P(ResponseHeadersTest, ThePolicyAllowsEachPagesInlineStyleAndScriptByHashAn
   }
 }
 
-TEST_P(ResponseHeadersTest, XFrameOptionsStaysOnThePages) {
+TEST_P(ResponseHeadersTest, ThePagesMayShowInAFrameOfThisSiteOnly) {
+  // X-Frame-Options would forbid the browser game's same-origin frame; the policy's
+  // frame-ancestors 'self' (checked above) keeps every other site from framing them.
   const engine::HttpHandle page = Fetch("/signup/");
-  ASSERT_TRUE(page->responseHeaders().contains("X-Frame-Options"));
-  EXPECT_EQ(page->responseHeaders().at("X-Frame-Options"), "DENY");
+  ASSERT_TRUE(page->error().empty()) << page->error();
+  EXPECT_FALSE(page->responseHeaders().contains("X-Frame-Options"));
 }
 
 // The transport is the same whatever the store; its files are what the certificate tests read.
