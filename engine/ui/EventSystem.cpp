@@ -41,7 +41,8 @@ UIHit EventSystem::RaycastUI(Vector2 screenPoint) const {
   UISystem* ui = world_.FindService<UISystem>();
   if (!ui) return hit;
   // Later graphics draw on top, so the last one under the point wins.
-  for (Canvas* canvas : ui->RootCanvases()) {
+  ui->CollectRootCanvases(raycastCanvases_);
+  for (Canvas* canvas : raycastCanvases_) {
     const Vector2 point = canvas->ScreenToCanvas(screenPoint);
     ui->Walk(*canvas, [&](const VisitedGraphic& v) {
       if (!v.graphic->raycastTarget || !v.blocksRaycasts) return;
@@ -81,8 +82,8 @@ void EventSystem::SetSelected(GameObject* object) {
 
 void EventSystem::ProcessTouches() {
   const Input& input = world_.Service<Input>();
-  const std::vector<Touch> touches = input.touches();  // handlers may inject more
-  for (const Touch& touch : touches) {
+  touches_.assign(input.touches().begin(), input.touches().end());  // handlers may inject more
+  for (const Touch& touch : touches_) {
     switch (touch.phase) {
       case TouchPhase::Began: Began(touch.fingerId, touch); break;
       case TouchPhase::Moved: Moved(touch.fingerId, touch); break;

@@ -76,6 +76,9 @@ class EventSystem {
   World& world_;
   int system_ = 0;
   std::map<int, Pointer> pointers_;
+  // Scratch of every frame and every raycast, kept so that they reuse their storage.
+  std::vector<Touch> touches_;
+  mutable std::vector<Canvas*> raycastCanvases_;
   Ref<GameObject> selected_;
   Ref<GameObject> hovered_;
 };
