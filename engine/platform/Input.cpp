@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "engine/core/World.h"
 
@@ -158,16 +157,24 @@ void Input::BeginFrame() {
     return nullptr;
   };
   // A finger or key changes state at most once per frame; what follows waits for the next frame.
-  std::set<int> changedFingers;
-  std::set<int> deferredFingers;
-  std::set<Key> changedKeys;
+  // A handful of fingers and keys a frame: plain lists kept from frame to frame, so nothing allocates.
+  std::vector<int>& changedFingers = changedFingers_;
+  std::vector<int>& deferredFingers = deferredFingers_;
+  std::vector<Key>& changedKeys = changedKeys_;
+  changedFingers.clear();
+  deferredFingers.clear();
+  changedKeys.clear();
+  const auto holds = [](const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); };
+  const auto add = [&holds](auto& list, auto value) {
+    if (!holds(list, value)) list.push_back(value);
+  };
   std::vector<Event>& later = later_;
   later.clear();
   for (Event& e : queue_) {
     if (e.kind == Event::TouchEvent) {
       const bool transition = e.phase != TouchPhase::Moved && e.phase != TouchPhase::Stationary;
-      if (deferredFingers.count(e.finger) || (transition && changedFingers.count(e.finger))) {
-        deferredFingers.insert(e.finger);
+      if (holds(deferredFingers, e.finger) || (transition && holds(changedFingers, e.finger))) {
+        add(deferredFingers, e.finger);
         later.push_back(std::move(e));
         continue;
       }
@@ -184,7 +191,7 @@ void Input::BeginFrame() {
         taps.tapCount = again ? taps.tapCount + 1 : 1;
         f->touch = {e.finger, e.position, {}, 0, taps.tapCount, TouchPhase::Began};
         f->lastChange = now;
-        changedFingers.insert(e.finger);
+        add(changedFingers, e.finger);
       } else if (!f) {
         continue;  // a move or lift of a finger that never went down
       } else if (e.phase == TouchPhase::Moved || e.phase == TouchPhase::Stationary) {
@@ -195,7 +202,7 @@ void Input::BeginFrame() {
         if (f->touch.phase == TouchPhase::Stationary) f->touch.phase = TouchPhase::Moved;
       } else {
         if (f->touch.phase == TouchPhase::Began) {  // lifted in the frame it went down: next frame
-          deferredFingers.insert(e.finger);
+          add(deferredFingers, e.finger);
           later.push_back(std::move(e));
           continue;
         }
@@ -204,10 +211,10 @@ void Input::BeginFrame() {
         f->touch.phase = e.phase;
         taps_[e.finger].lastLiftTime = now;
         taps_[e.finger].lastLiftPosition = e.position;
-        changedFingers.insert(e.finger);
+        add(changedFingers, e.finger);
       }
     } else if (e.kind == Event::KeyEvent) {
-      if (changedKeys.count(e.key)) {
+      if (holds(changedKeys, e.key)) {
         later.push_back(std::move(e));
         continue;
       }
@@ -215,7 +222,7 @@ void Input::BeginFrame() {
       if (held_[i] == e.down) continue;
       held_[i] = e.down;
       (e.down ? pressed_ : released_)[i] = true;
-      changedKeys.insert(e.key);
+      add(changedKeys, e.key);
     } else if (e.kind == Event::Text) {
       text_ += e.text;
     } else if (e.kind == Event::Scroll) {

@@ -100,6 +100,7 @@ void EventSystem::Began(int finger, const Touch& touch) {
   GameObject* target = hit.interactable ? hit.object : nullptr;
   Pointer& p = pointers_[finger];
   p = {};
+  p.down = true;
   p.pressed.Reset(target);
   p.pressPosition = p.lastPosition = touch.position;
   SetSelected(target);
@@ -111,7 +112,7 @@ void EventSystem::Began(int finger, const Touch& touch) {
 
 void EventSystem::Moved(int finger, const Touch& touch) {
   auto it = pointers_.find(finger);
-  if (it == pointers_.end()) return;
+  if (it == pointers_.end() || !it->second.down) return;
   Pointer& p = it->second;
   GameObject* pressed = p.pressed.Get();
   const Vector2 delta = touch.position - p.lastPosition;
@@ -136,9 +137,9 @@ void EventSystem::Moved(int finger, const Touch& touch) {
 
 void EventSystem::Ended(int finger, const Touch& touch, bool canceled) {
   auto it = pointers_.find(finger);
-  if (it == pointers_.end()) return;
+  if (it == pointers_.end() || !it->second.down) return;
   const Pointer p = it->second;
-  pointers_.erase(it);
+  it->second = {};  // kept for the finger's next touch rather than erased and made again
   GameObject* pressed = p.pressed.Get();
   if (!pressed) return;
   const PointerEvent event{finger, touch.position, touch.position - p.lastPosition, pressed, touch.tapCount};

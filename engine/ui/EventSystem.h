@@ -62,6 +62,7 @@ class EventSystem {
 
  private:
   struct Pointer {
+    bool down = false;  // between the finger's touch and its lift
     Ref<GameObject> pressed;
     Ref<GameObject> over;
     bool dragging = false;
