@@ -56,7 +56,8 @@ install: build
 package: build
 	cd $(BUILD) && cpack
 
-# BENCH_CPUS=2,3 pins the benchmarks to those cores (taskset), for steadier figures on a busy machine.
+# BENCH_CPUS=2,3 pins the benchmarks to those cores (taskset), for steadier figures on a busy machine;
+# the goal table pins its whole-process autoplay runs the same way and leaves the cold start unpinned.
 BENCH_CPUS ?=
 BENCH_PIN := $(if $(BENCH_CPUS),taskset -c $(BENCH_CPUS))
 
@@ -65,7 +66,7 @@ bench: build
 	@for b in $$(find $(BUILD)/bench -type f -executable -name 'bench_*' | sort); do echo "== $$b"; \
 	  $(BENCH_PIN) "$$b" --benchmark_min_time=0.2 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
 	    --benchmark_out=$(BUILD)/bench/results/$$(basename $$b).json --benchmark_out_format=json || exit 1; done
-	@$(BENCH_PIN) /usr/bin/python3 bench/goal_table.py $(BUILD)
+	@BENCH_CPUS=$(BENCH_CPUS) /usr/bin/python3 bench/goal_table.py $(BUILD)
 
 # Fuzzing: clang 14 builds only the fuzz targets and the libraries they load (-O0 with line tables:
 # about 40 % less compile time than -O1, and the same stack traces); each target then runs

@@ -2,11 +2,17 @@
 """Prints the goal table of `make bench`: the figures players feel, each against its goal.
 
 Reads the JSON results the benchmark programs wrote into BUILD/bench/results (medians of their
-repetitions) and times the game's cold start itself: `bridgetrades --headless --speed 1000` to
-its first drawn frame, five times, taking the median wall time and the largest peak memory.
+repetitions) and times the real command itself:
+- the cold start: `bridgetrades` in a window (SDL's dummy video driver unless SDL_VIDEODRIVER says
+  otherwise) on a new data folder each time, from the launch to its log line saying the first
+  frame is on screen, with the peak memory at that moment; never pinned, as a player starts it;
+- whole autoplay runs: `bridgetrades --headless --autoplay` with 1 and with 51 runs, whose
+  difference over 50 is the cost of one run of the whole process, backend included; pinned to
+  BENCH_CPUS when that is set, like the benchmark programs.
 """
 import json
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -35,25 +41,67 @@ def ms(row):
     return row["real_time"] * scale
 
 
-def cold_start(build):
-    """Median wall seconds and largest peak resident megabytes to the first drawn frame."""
+FIRST_FRAME_LINE = "Display: first frame on screen"
+
+
+def cold_start(build, launches=7):
+    """Median wall milliseconds and largest peak resident MiB from launch to the first frame shown."""
     binary = Path(build) / "app" / "bridgetrades"
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    env.setdefault("SDL_VIDEODRIVER", "dummy")
     walls, peaks = [], []
-    with tempfile.TemporaryDirectory() as folder:
-        script = Path(folder) / "first_frame.txt"
-        script.write_text("frames 1\nquit\n")
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        for _ in range(5):
+    for _ in range(launches):
+        with tempfile.TemporaryDirectory() as folder:
             begin = time.perf_counter()
-            child = subprocess.Popen([str(binary), "--headless", "--speed", "1000", "--data-dir", folder + "/data",
-                                      "--script", str(script)], env=env, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
-            _, status, usage = os.wait4(child.pid, 0)
-            walls.append(time.perf_counter() - begin)
-            peaks.append(usage.ru_maxrss / 1024)
-            if status != 0:
-                raise SystemExit(f"{binary} exited with status {status} on its first frame")
+            child = subprocess.Popen([str(binary), "--data-dir", folder + "/data", "--log-level", "info"], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            shown = False
+            for line in child.stderr:
+                if FIRST_FRAME_LINE in line:
+                    walls.append(time.perf_counter() - begin)
+                    shown = True
+                    break
+            if shown:
+                os.kill(child.pid, signal.SIGSTOP)
+                peaks.append(peak_mib(child.pid))
+            child.kill()
+            child.wait()
+            child.stderr.close()
+            if not shown:
+                raise SystemExit(f"{binary} exited with status {child.returncode} before its first frame was shown")
     return statistics.median(walls) * 1000, max(peaks)
+
+
+def peak_mib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    raise SystemExit(f"no peak memory in /proc/{pid}/status")
+
+
+def autoplay_process(build, tries=3, few=1, many=51):
+    """Wall and CPU milliseconds one more autoplay run costs the whole process (the slope from
+    `few` to `many` runs, medians of `tries` launches each)."""
+    binary = Path(build) / "app" / "bridgetrades"
+    pin = ["taskset", "-c", os.environ["BENCH_CPUS"]] if os.environ.get("BENCH_CPUS") else []
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+
+    def launch(runs):
+        begin = time.perf_counter()
+        child = subprocess.Popen(pin + [str(binary), "--headless", "--autoplay", "--runs", str(runs), "--skill", "0.9",
+                                        "--seed", "7"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        if status != 0:
+            raise SystemExit(f"{binary} --autoplay --runs {runs} exited with status {status}")
+        return time.perf_counter() - begin, usage.ru_utime + usage.ru_stime
+
+    timings = {few: [], many: []}
+    for _ in range(tries):
+        for runs in (few, many):
+            timings[runs].append(launch(runs))
+    wall = {runs: statistics.median(t[0] for t in timings[runs]) for runs in timings}
+    cpu = {runs: statistics.median(t[1] for t in timings[runs]) for runs in timings}
+    return (wall[many] - wall[few]) / (many - few) * 1000, (cpu[many] - cpu[few]) / (many - few) * 1000, wall[few] * 1000
 
 
 def main():
@@ -71,56 +119,62 @@ def main():
             raise SystemExit(f"no result for {name}: run every benchmark first")
         return rows[name]
 
-    for size, goal in (("1280/720", 3.0), ("1920/1080", 6.0)):
-        frame = row(f"BM_GameFrame/{size}")
-        figure = ms(frame)
-        add(f"Scenes/Game frame {size.replace('/', 'x')}, update + draw", f"{figure:.2f} ms", f"<= {goal:g} ms", figure <= goal, figure / goal)
-    menu = ms(row("BM_StartMenuFrame"))
-    add("start-menu frame 1280x720", f"{menu:.2f} ms", "<= 3 ms", menu <= 3.0, menu / 3.0)
-    run = ms(row("BM_AutoplayRun"))
-    add("one autoplay run, skill 0.9", f"{run:.1f} ms", "<= 25 ms", run <= 25.0, run / 25.0)
+    played = {"1280x720": row("BM_PlaythroughFrames/1280/720/iterations:1/repeats:3"),
+              "1920x1080": row("BM_PlaythroughFrames/1920/1080/iterations:1/repeats:3"),
+              "not drawn": row("BM_PlaythroughFramesUndrawn/1280/720/iterations:1/repeats:3")}
+    for size, goal in (("1280x720", 2.0), ("1920x1080", 4.0)):
+        p90 = played[size]["p90_ms"]
+        add(f"p90 over every frame of playthroughs, {size}", f"{p90:.2f} ms", f"<= {goal:g} ms", p90 <= goal, p90 / goal)
+    for what, frames in played.items():
+        worst = frames["worst_outside_load_ms"]
+        add(f"worst frame outside a load, {what}", f"{worst:.1f} ms", "<= 8 ms", worst <= 8.0, worst / 8.0)
+    for what in ("1280x720", "not drawn"):
+        frames = played[what]
+        allocs = frames["allocs_per_frame"]
+        outside = frames["frames"] - frames["load_frames"]
+        add(f"allocations per frame outside a load, {'drawn' if what != 'not drawn' else what}",
+            f"{allocs:.2f} ({frames['allocating_frames']:.0f} of {outside:.0f} frames allocate)", "0", allocs == 0)
+
+    run_wall, run_cpu, one_run_launch = autoplay_process(build)
+    add("one autoplay run, whole process (wall)", f"{run_wall:.1f} ms", "<= 25 ms", run_wall <= 25.0, run_wall / 25.0)
+
+    wall, peak = cold_start(build)
+    add("cold start to the first frame on screen", f"{wall:.0f} ms", "<= 60 ms", wall <= 60, wall / 60)
+    add("cold start peak memory", f"{peak:.1f} MiB", "<= 48 MiB", peak <= 48, peak / 48)
 
     whole = ns(row("StepWithTweens/10000")["ns_per_tween"])
-    plain = ns(row("PlainArray/10000")["ns_per_tween"])
-    add("tween frame per tween, 10k mixed", f"{whole:.1f} ns", "<= 10 ns", whole <= 10.0, whole / 10.0)
-    add("plain array, same easing (the limit)", f"{plain:.1f} ns", "-", None)
-    add("tween frame / plain array", f"{whole / plain:.2f}x", "-", None)
+    plain = ns(row("PlainLoopWritingProperties/10000")["ns_per_tween"])
+    add("tween frame / plain loop writing the same properties, 10k", f"{whole:.1f} / {plain:.1f} ns ({whole / plain:.2f}x)",
+        "<= 1.15x", whole / plain <= 1.15, whole / plain / 1.15)
     allocs = row("StepWithTweens/10000")["allocs_per_frame"]
     add("tween frame allocations", f"{allocs:g}", "0", allocs == 0)
 
-    for what, name, counter in (("tweens", "StepWithTweens", "ns_per_tween"),
-                                ("components", "BM_Frame_UpdateComponents", "ns_per_item")):
+    for what, name, counter, goal in (("tweens", "StepWithTweens", "ns_per_tween", 1.1),
+                                      ("components", "BM_Frame_UpdateComponents", "ns_per_item", 1.3)):
         small, large = ns(row(f"{name}/10000")[counter]), ns(row(f"{name}/100000")[counter])
-        add(f"per-item cost 10k -> 100k, {what}", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
-            large / small <= 1.3, large / small / 1.3)
+        add(f"per-item cost 10k -> 100k, {what}", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", f"<= {goal:g}x",
+            large / small <= goal, large / small / goal)
     # Waiting routines are not walked by a frame, so a share per routine means nothing: the figure
     # is the whole frame's time, which should not grow with the number waiting.
     small, large = (ms(row(f"BM_Frame_WaitingRoutines/{n}")) * 1e6 for n in (10000, 100000))
     add("frame time 10k -> 100k, waiting routines", f"{small:.3g} -> {large:.3g} ns ({large / small:.2f}x)", "<= 1.3x",
         large / small <= 1.3, large / small / 1.3)
 
-    for what, name in (("drawn", "BM_GameFrame/1280/720"), ("not drawn", "BM_GameFrameUndrawn/1280/720")):
-        allocs = row(name)["allocs_per_frame"]
-        ending = row(name).get("allocs_per_ending_frame", 0)
-        # The frame a minigame ends in is a frame of the game too: the goal holds only if it allocates nothing either.
-        # A short run may not reach one, and then says so.
-        ended = row(name).get("ending_frames", 0) > 0
-        note = f"{ending:.0f} in the frame a minigame ends" if ended else "no minigame ended while measured"
-        add(f"allocations per game frame, {what}", f"{allocs:.2f} ({note})", "0", allocs == 0 and ending == 0)
-
-    wall, peak = cold_start(build)
-    add("cold start to first drawn frame", f"{wall:.0f} ms", "<= 60 ms", wall <= 60, wall / 60)
-    add("cold start peak memory", f"{peak:.0f} MB", "<= 48 MB", peak <= 48, peak / 48)
-
     print_table(("goal", "figure", "target", ""), table)
     if any(r[3].startswith("missed") for r in table):
         print("\nWhy the missed goals are missed: README.md, section Benchmarks.")
+
+    print_playthrough_table(played)
 
     others = []
 
     def other(what, name, figure):
         if name in rows:
             others.append((what, figure(rows[name])))
+
+    others.append(("one autoplay run, whole process (CPU, every thread)", f"{run_cpu:.1f} ms"))
+    others.append(("`bridgetrades --headless --autoplay --runs 1`, launch to exit", f"{one_run_launch:.0f} ms"))
+    other("one autoplay run in the benchmark's process, without the backend", "BM_AutoplayRun", lambda r: f"{ms(r):.1f} ms")
 
     other("frame, 1,000 routines waiting seconds, about 69 resuming", "BM_Frame_1000CyclingRoutines",
           lambda r: f"{r['real_time']:.1f} us, {r['allocs/frame']:.2f} allocations")
@@ -137,6 +191,19 @@ def main():
         other(f"balancing report of {runs:,} runs", f"MakeReport/{runs}", lambda r: f"{ms(r):.1f} ms")
     print_table(("other benchmark", "figure"), others)
     print_scaling_table(rows)
+
+
+def print_playthrough_table(played):
+    """Every frame of the seeded playthroughs, by how they were drawn."""
+    table = []
+    for what, r in played.items():
+        outside = r["frames"] - r["load_frames"]
+        table.append((what, f"{r['frames']:.0f}", f"{r['p50_ms']:.3f}", f"{r['p90_ms']:.3f}", f"{r['p99_ms']:.3f}",
+                      f"{r['worst_ms']:.1f}", f"{r['worst_outside_load_ms']:.1f}",
+                      f"{r['allocs_per_frame']:.2f} ({r['allocating_frames']:.0f} of {outside:.0f})",
+                      f"{r['load_frames']:.0f}, {r['allocs_per_load_frame']:.0f} each"))
+    print_table(("playthrough frames", "frames", "p50 ms", "p90 ms", "p99 ms", "worst ms", "worst outside a load ms",
+                 "allocations per frame outside a load (frames allocating)", "load frames, allocations"), table)
 
 
 def print_scaling_table(rows):

@@ -1,45 +1,75 @@
+// Replaces glibc's allocation entry points for the whole process (libraries included, and libc's
+// own callers such as strdup) with counting ones that hand the work to glibc's allocator, so that
+// glibc's free releases what they return. The count is per thread: a frame is measured on its
+// own thread, and the backend's or the picture decoder's threads do not leak into it.
 #include "bench/engine/AllocationCounter.h"
 
-#include <atomic>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
-#include <new>
+
+extern "C" {
+void* __libc_malloc(std::size_t size) noexcept;
+void* __libc_calloc(std::size_t count, std::size_t size) noexcept;
+void* __libc_realloc(void* pointer, std::size_t size) noexcept;
+void* __libc_memalign(std::size_t alignment, std::size_t size) noexcept;
+}
 
 namespace {
 
-std::atomic<std::uint64_t> allocations{0};
+// Initial-exec storage in the program itself: reading it never allocates.
+thread_local std::uint64_t allocations = 0;
 
-void* Allocate(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (size == 0) size = 1;
-  return alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
-                                                : std::malloc(size);
+void* Counted(void* pointer) {
+  ++allocations;
+  return pointer;
 }
+
+[[nodiscard]] bool ValidAlignment(std::size_t alignment) {
+  return alignment >= sizeof(void*) && (alignment & (alignment - 1)) == 0;
+}
+
+[[nodiscard]] std::size_t PageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
 
 }  // namespace
 
 namespace bench {
-std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t AllocationCount() { return allocations; }
 }  // namespace bench
 
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size, 0)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* p = Allocate(size, static_cast<std::size_t>(alignment))) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+extern "C" {
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void* malloc(std::size_t size) noexcept { return Counted(__libc_malloc(size)); }
+void* calloc(std::size_t count, std::size_t size) noexcept { return Counted(__libc_calloc(count, size)); }
+// A realloc to zero bytes frees; every other one may move the block, so it counts.
+void* realloc(void* pointer, std::size_t size) noexcept {
+  return size == 0 ? __libc_realloc(pointer, size) : Counted(__libc_realloc(pointer, size));
+}
+void* reallocarray(void* pointer, std::size_t count, std::size_t size) noexcept {
+  std::size_t bytes = 0;
+  if (__builtin_mul_overflow(count, size, &bytes)) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return realloc(pointer, bytes);
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept { return Counted(__libc_memalign(alignment, size)); }
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept { return Counted(__libc_memalign(alignment, size)); }
+int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexcept {
+  if (!ValidAlignment(alignment)) return EINVAL;
+  void* pointer = Counted(__libc_memalign(alignment, size));
+  if (!pointer && size != 0) return ENOMEM;
+  *result = pointer;
+  return 0;
+}
+void* valloc(std::size_t size) noexcept { return Counted(__libc_memalign(PageSize(), size)); }
+void* pvalloc(std::size_t size) noexcept {
+  const std::size_t page = PageSize();
+  return Counted(__libc_memalign(page, (size + page - 1) / page * page));
+}
+
+}  // extern "C"

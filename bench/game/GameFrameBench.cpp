@@ -1,111 +1,169 @@
-// Frames of the game as a player sees them: `Scenes/Game` with a minigame playing, updated and
-// drawn by the software renderer at 1280x720 and 1920x1080, with the heap allocations of each
-// frame counted. Also one start-menu frame, the first screen every player sees.
+// Every frame of whole seeded playthroughs of `Scenes/Game`, as the bot plays them: the start menu,
+// panels and fades, minigames from their load to their end, the end scene and the next run, with
+// the local account backend running as the game starts it. Frames are 1/60 s of game time, timed
+// one by one around the world's step, drawn by the software renderer (at 1280x720 and 1920x1080)
+// or not drawn at all (the display closed, as in an autoplay run). Each frame's heap allocations on
+// the frame's thread are counted. A frame of a scene load (a minigame template requested, arriving,
+// instantiated, and the frame that starts its components) is kept apart from the others.
+//
+// One iteration plays the same two runs: skill 0.9 (usually a completed bridge) and then 0.5
+// (usually a game over). The counters are percentiles over every frame of both.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
 
 #include "app/Application.h"
 #include "bench/engine/AllocationCounter.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/services/Services.h"
+#include "src/autoplay/Autopilot.h"
 #include "src/game/GameManager.h"
 #include "src/minigames/MiniGameBase.h"
-#include "src/scoring/ScorePanelController.h"
+#include "src/net/EmbeddedBackend.h"
 
 namespace {
 
-/// The game as `bridgetrades --headless` runs it, drawing every frame, on a throwaway data folder.
-struct DrawnGame {
-  engine::ScopedTestServices services{5};
-  app::Application application;
+constexpr float kFrameSeconds = app::Application::headlessFrameSeconds;
+constexpr std::uint64_t kSeed = 7;
+constexpr float kSkills[] = {0.9f, 0.5f};
 
-  DrawnGame(int width, int height, bool draw) : application(Options(width, height)) {
-    engine::Log::SetPrinting(false);
-    application.Start();
-    application.world().Service<engine::RenderPipeline>().drawEveryFrame = draw;
-  }
-  ~DrawnGame() { engine::Log::SetPrinting(true); }
+struct FrameRecord {
+  double milliseconds;
+  std::uint64_t allocations;
+  bool load;
+};
 
-  static app::AppOptions Options(int width, int height) {
+/// The game as `bridgetrades --headless` starts it on a new data folder, backend included.
+class Playthrough {
+ public:
+  Playthrough(int width, int height, bool draw) : backend_(Quorvell::Net::EmbeddedBackend::StartUnlessConfigured()) {
     app::AppOptions options;
     options.headless = true;
     options.speedMax = true;
     options.width = width;
     options.height = height;
     options.scene = "Scenes/Game";
-    return options;
+    application_ = std::make_unique<app::Application>(options);
+    application_->Start();
+    if (draw)
+      application_->world().Service<engine::RenderPipeline>().drawEveryFrame = true;
+    else
+      application_->display().Close();
   }
 
-  [[nodiscard]] static bool MinigamePlaying() {
-    const GameManager* manager = GameManager::instance.Get();
-    const MiniGameBase* minigame = manager ? manager->currentMinigame.Get() : nullptr;
-    return minigame && minigame->gameActive && !minigame->dontAllowInteraction && !minigame->resultReported();
-  }
-
-  /// Steps (untimed by the caller) until a minigame takes input, starting or restarting a run
-  /// when none is under way; nobody plays, so each minigame runs out of time.
-  void UntilMinigamePlaying() {
-    for (int frame = 0; !MinigamePlaying(); ++frame) {
-      if (frame % 300 == 0) {
-        GameManager& manager = *GameManager::instance;
-        const ScorePanelController* score = manager.scorePanelController.Get();
-        const bool over = score && (score->gameIsOver || score->fullBridgeCreated);
-        manager.gameObject().SendMessage(over ? "RestartButton_OnClick" : "StartButton_OnClick");
-      }
-      application.Frame();
-      if (application.world().HasPendingAsyncWork()) application.world().WaitForAsyncWork(std::chrono::milliseconds(1000));
+  /// Plays one run at each skill, appending a record of every frame to `frames`; false when a
+  /// run did not reach its end scene.
+  [[nodiscard]] bool PlayRuns(std::vector<FrameRecord>& frames) {
+    autoplay::AutoplayOptions bot;
+    bot.seed = kSeed;
+    bot.stepWorld = [this, &frames](float seconds) {
+      for (float done = 0; done + kFrameSeconds / 2 < seconds; done += kFrameSeconds) frames.push_back(TimedFrame());
+    };
+    autoplay::Autopilot pilot(application_->world(), bot);
+    int run = 0;
+    for (float skill : kSkills) {
+      const autoplay::RunRecord record = pilot.PlayRun(++run, skill, nullptr);
+      if (record.endReason != "game over" && record.endReason != "bridge complete") return false;
     }
+    return true;
   }
 
-  /// Steps (untimed by the caller) to the next minigame taking input, then until every picture
-  /// of it is up.
-  void UntilMinigameShown() {
-    UntilMinigamePlaying();
-    for (int i = 0; i < 30 && MinigamePlaying(); ++i) application.Frame();
-    UntilMinigamePlaying();
+ private:
+  [[nodiscard]] static const MiniGameBase* CurrentMinigame() {
+    const GameManager* manager = GameManager::instance.Get();
+    return manager ? manager->currentMinigame.Get() : nullptr;
   }
+
+  /// One frame, after any outstanding load or answer has landed (untimed, as the bot waits, so
+  /// that a seed plays the same whatever the machine's speed).
+  FrameRecord TimedFrame() {
+    engine::World& world = application_->world();
+    if (world.HasPendingAsyncWork()) world.WaitForAsyncWork(std::chrono::milliseconds(1000));
+    const auto& resources = world.Service<engine::Resources>();
+    const bool templateArriving = resources.Pending();
+    const MiniGameBase* minigameBefore = CurrentMinigame();
+    const std::uint64_t allocationsBefore = bench::AllocationCount();
+    const auto begin = std::chrono::steady_clock::now();
+    world.Step(kFrameSeconds);
+    const auto end = std::chrono::steady_clock::now();
+    const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+    const bool instantiated = CurrentMinigame() != minigameBefore && CurrentMinigame() != nullptr;
+    const bool load = firstFrame_ || templateArriving || resources.Pending() || instantiated || startingLoaded_;
+    firstFrame_ = false;
+    startingLoaded_ = instantiated;
+    return {std::chrono::duration<double, std::milli>(end - begin).count(), allocations, load};
+  }
+
+  engine::ScopedTestServices services_{kSeed};
+  std::unique_ptr<Quorvell::Net::EmbeddedBackend> backend_;
+  std::unique_ptr<app::Application> application_;
+  bool firstFrame_ = true;
+  bool startingLoaded_ = false;  // the next frame starts the components of a minigame just built
 };
 
-/// Frames while a minigame plays. Allocations are counted apart for the frames in which the
-/// minigame ends: those load the result picture and start the routines of the result, as they must.
-void MinigameFrames(benchmark::State& state, bool draw) {
-  DrawnGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), draw);
-  game.UntilMinigameShown();
-  std::uint64_t playingAllocations = 0, playingFrames = 0, endingAllocations = 0, endingFrames = 0;
-  for (auto _ : state) {
-    if (!DrawnGame::MinigamePlaying()) {
-      state.PauseTiming();
-      game.UntilMinigameShown();
-      state.ResumeTiming();
+[[nodiscard]] double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  const auto rank = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rank), values.end());
+  return values[rank];
+}
+
+void Report(benchmark::State& state, const std::vector<FrameRecord>& frames) {
+  std::vector<double> all, outsideLoads;
+  double allocations = 0, loadAllocations = 0, allocatingFrames = 0, loadFrames = 0;
+  for (const FrameRecord& frame : frames) {
+    all.push_back(frame.milliseconds);
+    if (frame.load) {
+      ++loadFrames;
+      loadAllocations += static_cast<double>(frame.allocations);
+      continue;
     }
-    const std::uint64_t before = bench::AllocationCount();
-    game.application.Frame();
-    const std::uint64_t made = bench::AllocationCount() - before;
-    const bool ended = !DrawnGame::MinigamePlaying();
-    (ended ? endingAllocations : playingAllocations) += made;
-    ++(ended ? endingFrames : playingFrames);
+    outsideLoads.push_back(frame.milliseconds);
+    allocations += static_cast<double>(frame.allocations);
+    allocatingFrames += frame.allocations > 0 ? 1 : 0;
   }
-  const auto perFrame = [](std::uint64_t allocations, std::uint64_t frames) {
-    return benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0);
-  };
-  state.counters["allocs_per_frame"] = perFrame(playingAllocations, playingFrames);
-  state.counters["allocs_per_ending_frame"] = perFrame(endingAllocations, endingFrames);
-  state.counters["ending_frames"] = benchmark::Counter(static_cast<double>(endingFrames));
-  state.counters["allocs_per_frame_all"] = perFrame(playingAllocations + endingAllocations, playingFrames + endingFrames);
+  const double others = static_cast<double>(outsideLoads.size());
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["p50_ms"] = Percentile(all, 0.50);
+  state.counters["p90_ms"] = Percentile(all, 0.90);
+  state.counters["p99_ms"] = Percentile(all, 0.99);
+  state.counters["worst_ms"] = all.empty() ? 0 : *std::max_element(all.begin(), all.end());
+  state.counters["worst_outside_load_ms"] = outsideLoads.empty() ? 0 : *std::max_element(outsideLoads.begin(), outsideLoads.end());
+  state.counters["allocs_per_frame"] = others > 0 ? allocations / others : 0;
+  state.counters["allocating_frames"] = allocatingFrames;
+  state.counters["load_frames"] = loadFrames;
+  state.counters["allocs_per_load_frame"] = loadFrames > 0 ? loadAllocations / loadFrames : 0;
 }
 
-void BM_GameFrame(benchmark::State& state) { MinigameFrames(state, true); }
-void BM_GameFrameUndrawn(benchmark::State& state) { MinigameFrames(state, false); }
-
-void BM_StartMenuFrame(benchmark::State& state) {
-  DrawnGame game(1280, 720, true);
-  for (int i = 0; i < 60; ++i) game.application.Frame();
-  for (auto _ : state) game.application.Frame();
+void PlayedFrames(benchmark::State& state, bool draw) {
+  engine::Log::SetPrinting(false);
+  std::vector<FrameRecord> frames;
+  for (auto _ : state) {
+    state.PauseTiming();
+    frames.clear();
+    frames.reserve(1 << 16);
+    Playthrough game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), draw);
+    state.ResumeTiming();
+    if (!game.PlayRuns(frames)) {
+      state.SkipWithError("a run did not reach its end scene");
+      break;
+    }
+  }
+  Report(state, frames);
+  engine::Log::SetPrinting(true);
 }
 
-BENCHMARK(BM_GameFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameFrameUndrawn)->Args({1280, 720})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartMenuFrame)->Unit(benchmark::kMillisecond);
+void BM_PlaythroughFrames(benchmark::State& state) { PlayedFrames(state, true); }
+void BM_PlaythroughFramesUndrawn(benchmark::State& state) { PlayedFrames(state, false); }
+
+// Each repetition is one playthrough of about 15,000 frames: the same seeded runs, so repetitions
+// differ only by noise, and three are enough (drawn, a playthrough takes 20 to 50 s).
+BENCHMARK(BM_PlaythroughFrames)->Args({1280, 720})->Args({1920, 1080})->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaythroughFramesUndrawn)->Args({1280, 720})->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,24 +19,39 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 }  // namespace
 
 std::vector<Vector3> SplineShapeAnimation::ShapeAt(float atTime) const {
-  if (keys.empty()) return {};
-  if (atTime <= keys.front().time) return keys.front().points;
-  if (atTime >= keys.back().time) return keys.back().points;
+  std::vector<Vector3> out;
+  ShapeInto(atTime, out);
+  return out;
+}
+
+void SplineShapeAnimation::ShapeInto(float atTime, std::vector<Vector3>& out) const {
+  out.clear();
+  if (keys.empty()) return;
+  const auto copy = [&out](const std::vector<Vector3>& points) { out.assign(points.begin(), points.end()); };
+  if (atTime <= keys.front().time) return copy(keys.front().points);
+  if (atTime >= keys.back().time) return copy(keys.back().points);
   const auto next = std::upper_bound(keys.begin(), keys.end(), atTime,
                                      [](float t, const SplineShapeKey& k) { return t < k.time; });
   const SplineShapeKey& a = *(next - 1);
   const SplineShapeKey& b = *next;
-  if (a.points.size() != b.points.size() || b.time <= a.time) return a.points;
+  if (a.points.size() != b.points.size() || b.time <= a.time) return copy(a.points);
   const float w = (atTime - a.time) / (b.time - a.time);
-  std::vector<Vector3> out(a.points.size());
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = Vector3::LerpUnclamped(a.points[i], b.points[i], w);
-  return out;
+  for (std::size_t i = 0; i < a.points.size(); ++i) out.push_back(Vector3::LerpUnclamped(a.points[i], b.points[i], w));
 }
 
 std::vector<Vector3> SplineShapeAnimation::SampleCurve(const std::vector<Vector3>& knots, int samplesPerSpan) {
-  if (knots.size() < 2) return knots;
-  const int samples = std::max(1, samplesPerSpan);
   std::vector<Vector3> out;
+  SampleCurveInto(knots, samplesPerSpan, out);
+  return out;
+}
+
+void SplineShapeAnimation::SampleCurveInto(const std::vector<Vector3>& knots, int samplesPerSpan, std::vector<Vector3>& out) {
+  out.clear();
+  if (knots.size() < 2) {
+    out.assign(knots.begin(), knots.end());
+    return;
+  }
+  const int samples = std::max(1, samplesPerSpan);
   const std::size_t last = knots.size() - 1;
   for (std::size_t i = 0; i < last; ++i) {
     const Vector3 p0 = knots[i == 0 ? 0 : i - 1];
@@ -45,7 +60,6 @@ std::vector<Vector3> SplineShapeAnimation::SampleCurve(const std::vector<Vector3
       out.push_back(CatmullRom(p0, knots[i], knots[i + 1], p3, static_cast<float>(s) / static_cast<float>(samples)));
   }
   out.push_back(knots[last]);
-  return out;
 }
 
 void SplineShapeAnimation::Rebuild() {
@@ -57,7 +71,10 @@ void SplineShapeAnimation::Rebuild() {
   }
   built_ = true;
   builtTime_ = time;
-  const std::vector<Vector3> line = SampleCurve(ShapeAt(time), samplesPerSpan);
+  // Played every frame: the knots and the curve reuse their buffers.
+  ShapeInto(time, knots_);
+  SampleCurveInto(knots_, samplesPerSpan, line_);
+  const std::vector<Vector3>& line = line_;
   Mesh& mesh = filter->mesh;
   mesh.Clear();
   mesh.topology = MeshTopology::Triangles;

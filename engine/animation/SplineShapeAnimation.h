@@ -30,8 +30,12 @@ class SplineShapeAnimation : public Component {
 
   /// The knots at `atTime`.
   [[nodiscard]] std::vector<Vector3> ShapeAt(float atTime) const;
+  /// The same into `out`, whose storage is reused.
+  void ShapeInto(float atTime, std::vector<Vector3>& out) const;
   /// Points along the smooth curve through `knots` (Catmull-Rom, passing through every knot).
   [[nodiscard]] static std::vector<Vector3> SampleCurve(const std::vector<Vector3>& knots, int samplesPerSpan);
+  /// The same into `out`, whose storage is reused.
+  static void SampleCurveInto(const std::vector<Vector3>& knots, int samplesPerSpan, std::vector<Vector3>& out);
   /// Writes the strip for the current time into the MeshFilter.
   void Rebuild();
 
@@ -40,6 +44,8 @@ class SplineShapeAnimation : public Component {
   void Update() override;
 
  private:
+  std::vector<Vector3> knots_;  // scratch of Rebuild
+  std::vector<Vector3> line_;   // scratch of Rebuild
   float builtTime_ = 0;
   bool built_ = false;
   bool warned_ = false;

@@ -43,13 +43,7 @@ class SceneError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A reference by path waiting for the whole file to exist before it can be resolved.
-struct PendingReference {
-  std::string path;        // object path from the file's top, optionally "#ComponentType"
-  std::string where;       // "file: object 'path', field 'name'" for error messages
-  std::function<bool(GameObject&, std::string_view componentType)> assign;  // false: no such target
-  std::string wanted;      // the type the field holds, for messages
-};
+struct PendingReference;
 
 /// Where a value is being read, for error messages, and the references it leaves to resolve.
 struct ReadContext {
@@ -61,6 +55,16 @@ struct ReadContext {
 
   [[nodiscard]] std::string Where() const;
   [[noreturn]] void Fail(std::string_view what) const;
+};
+
+/// A reference by path waiting for the whole file to exist before it can be resolved.
+struct PendingReference {
+  std::string path;        // object path from the file's top, optionally "#ComponentType"
+  // Where it was read, without the file (the resolver knows it): the text is made only for an
+  // error, as templates are instantiated while the game plays.
+  ReadContext place;
+  std::function<bool(GameObject&, std::string_view componentType)> assign;  // false: no such target
+  std::string wanted;      // the type the field holds, for messages
 };
 
 struct FieldInfo {
@@ -301,7 +305,7 @@ struct Codec<Ref<T>> {
     if (!j.is_string()) c.Fail("expected a reference path or null, found " + JsonKind(j));
     if (!c.references) c.Fail("references are not allowed here");
     Ref<T>* target = &ref;
-    c.references->push_back({j.get<std::string>(), c.Where(),
+    c.references->push_back({j.get<std::string>(), {{}, c.objectPath, c.component, c.field, nullptr},
                              [target](GameObject& o, std::string_view type) {
                                T* found = SelectTarget<T>(o, type);
                                target->Reset(found);

@@ -155,16 +155,22 @@ GameObject& ReadObject(World& world, const Json& json, Transform* parent, FileSc
   return *object;
 }
 
+[[noreturn]] void FailReference(const FileScope& scope, PendingReference& ref, const std::string& what) {
+  ref.place.file = scope.file;
+  ref.place.Fail(what);
+}
+
 void ResolveReferences(FileScope& scope) {
   for (auto& ref : scope.references) {
-    const auto hash = ref.path.find('#');
-    const std::string objectPath = ref.path.substr(0, hash);
-    const std::string componentType = hash == std::string::npos ? "" : ref.path.substr(hash + 1);
+    const std::string_view path = ref.path;
+    const auto hash = path.find('#');
+    const std::string_view objectPath = path.substr(0, hash);
+    const std::string_view componentType = hash == std::string_view::npos ? std::string_view{} : path.substr(hash + 1);
     auto found = scope.objects.find(objectPath);
-    if (found == scope.objects.end()) throw SceneError(ref.where + ": no object at '" + objectPath + "' in this file");
+    if (found == scope.objects.end()) FailReference(scope, ref, "no object at '" + std::string(objectPath) + "' in this file");
     if (!ref.assign(*found->second, componentType))
-      throw SceneError(ref.where + ": object '" + objectPath + "' has no " +
-                       (componentType.empty() ? ref.wanted : componentType + " that is a " + ref.wanted));
+      FailReference(scope, ref, "object '" + std::string(objectPath) + "' has no " +
+                                    (componentType.empty() ? ref.wanted : std::string(componentType) + " that is a " + ref.wanted));
   }
 }
 

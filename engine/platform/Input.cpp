@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 
 #include "engine/core/World.h"
 
@@ -158,9 +157,17 @@ void Input::BeginFrame() {
     return nullptr;
   };
   // A finger or key changes state at most once per frame; what follows waits for the next frame.
-  std::set<int> changedFingers;
-  std::set<int> deferredFingers;
-  std::set<Key> changedKeys;
+  // A handful of fingers and keys a frame: plain lists kept from frame to frame, so nothing allocates.
+  std::vector<int>& changedFingers = changedFingers_;
+  std::vector<int>& deferredFingers = deferredFingers_;
+  std::vector<Key>& changedKeys = changedKeys_;
+  changedFingers.clear();
+  deferredFingers.clear();
+  changedKeys.clear();
+  const auto holds = [](const auto& list, auto value) { return std::find(list.begin(), list.end(), value) != list.end(); };
+  const auto add = [&holds](auto& list, auto value) {
+    if (!holds(list, value)) list.push_back(value);
+  };
   // Keys and text keep their order: once one waits, every later one waits behind it. Readers take
   // a frame's key presses before its text, so a press after typed text waits too.
   bool keyboardWaits = false;
@@ -170,8 +177,8 @@ void Input::BeginFrame() {
   for (Event& e : queue_) {
     if (e.kind == Event::TouchEvent) {
       const bool transition = e.phase != TouchPhase::Moved && e.phase != TouchPhase::Stationary;
-      if (deferredFingers.count(e.finger) || (transition && changedFingers.count(e.finger))) {
-        deferredFingers.insert(e.finger);
+      if (holds(deferredFingers, e.finger) || (transition && holds(changedFingers, e.finger))) {
+        add(deferredFingers, e.finger);
         later.push_back(std::move(e));
         continue;
       }
@@ -188,7 +195,7 @@ void Input::BeginFrame() {
         taps.tapCount = again ? taps.tapCount + 1 : 1;
         f->touch = {e.finger, e.position, {}, 0, taps.tapCount, TouchPhase::Began};
         f->lastChange = now;
-        changedFingers.insert(e.finger);
+        add(changedFingers, e.finger);
       } else if (!f) {
         continue;  // a move or lift of a finger that never went down
       } else if (e.phase == TouchPhase::Moved || e.phase == TouchPhase::Stationary) {
@@ -199,7 +206,7 @@ void Input::BeginFrame() {
         if (f->touch.phase == TouchPhase::Stationary) f->touch.phase = TouchPhase::Moved;
       } else {
         if (f->touch.phase == TouchPhase::Began) {  // lifted in the frame it went down: next frame
-          deferredFingers.insert(e.finger);
+          add(deferredFingers, e.finger);
           later.push_back(std::move(e));
           continue;
         }
@@ -208,10 +215,10 @@ void Input::BeginFrame() {
         f->touch.phase = e.phase;
         taps_[e.finger].lastLiftTime = now;
         taps_[e.finger].lastLiftPosition = e.position;
-        changedFingers.insert(e.finger);
+        add(changedFingers, e.finger);
       }
     } else if (e.kind == Event::KeyEvent) {
-      if (keyboardWaits || changedKeys.count(e.key) || (e.down && textTaken)) {
+      if (keyboardWaits || holds(changedKeys, e.key) || (e.down && textTaken)) {
         keyboardWaits = true;
         later.push_back(std::move(e));
         continue;
@@ -220,7 +227,7 @@ void Input::BeginFrame() {
       if (held_[i] == e.down) continue;
       held_[i] = e.down;
       (e.down ? pressed_ : released_)[i] = true;
-      changedKeys.insert(e.key);
+      add(changedKeys, e.key);
     } else if (e.kind == Event::Text) {
       if (keyboardWaits) {
         later.push_back(std::move(e));

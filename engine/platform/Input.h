@@ -119,6 +119,8 @@ class Input {
   int system_ = 0;
   std::vector<Event> queue_;
   std::vector<Event> later_;  // events held over to the next frame, while gathering
+  std::vector<int> changedFingers_, deferredFingers_;  // scratch of BeginFrame
+  std::vector<Key> changedKeys_;                         // scratch of BeginFrame
   std::vector<Touch> touches_;
   std::vector<FingerState> fingers_;
   std::map<int, TapHistory> taps_;

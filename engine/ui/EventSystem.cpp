@@ -41,7 +41,8 @@ UIHit EventSystem::RaycastUI(Vector2 screenPoint) const {
   UISystem* ui = world_.FindService<UISystem>();
   if (!ui) return hit;
   // Later graphics draw on top, so the last one under the point wins.
-  for (Canvas* canvas : ui->RootCanvases()) {
+  ui->CollectRootCanvases(raycastCanvases_);
+  for (Canvas* canvas : raycastCanvases_) {
     const Vector2 point = canvas->ScreenToCanvas(screenPoint);
     ui->Walk(*canvas, [&](const VisitedGraphic& v) {
       if (!v.graphic->raycastTarget || !v.blocksRaycasts) return;
@@ -81,8 +82,8 @@ void EventSystem::SetSelected(GameObject* object) {
 
 void EventSystem::ProcessTouches() {
   const Input& input = world_.Service<Input>();
-  const std::vector<Touch> touches = input.touches();  // handlers may inject more
-  for (const Touch& touch : touches) {
+  touches_.assign(input.touches().begin(), input.touches().end());  // handlers may inject more
+  for (const Touch& touch : touches_) {
     switch (touch.phase) {
       case TouchPhase::Began: Began(touch.fingerId, touch); break;
       case TouchPhase::Moved: Moved(touch.fingerId, touch); break;
@@ -99,6 +100,7 @@ void EventSystem::Began(int finger, const Touch& touch) {
   GameObject* target = hit.interactable ? hit.object : nullptr;
   Pointer& p = pointers_[finger];
   p = {};
+  p.down = true;
   p.pressed.Reset(target);
   p.pressPosition = p.lastPosition = touch.position;
   SetSelected(target);
@@ -110,7 +112,7 @@ void EventSystem::Began(int finger, const Touch& touch) {
 
 void EventSystem::Moved(int finger, const Touch& touch) {
   auto it = pointers_.find(finger);
-  if (it == pointers_.end()) return;
+  if (it == pointers_.end() || !it->second.down) return;
   Pointer& p = it->second;
   GameObject* pressed = p.pressed.Get();
   const Vector2 delta = touch.position - p.lastPosition;
@@ -135,9 +137,9 @@ void EventSystem::Moved(int finger, const Touch& touch) {
 
 void EventSystem::Ended(int finger, const Touch& touch, bool canceled) {
   auto it = pointers_.find(finger);
-  if (it == pointers_.end()) return;
+  if (it == pointers_.end() || !it->second.down) return;
   const Pointer p = it->second;
-  pointers_.erase(it);
+  it->second = {};  // kept for the finger's next touch rather than erased and made again
   GameObject* pressed = p.pressed.Get();
   if (!pressed) return;
   const PointerEvent event{finger, touch.position, touch.position - p.lastPosition, pressed, touch.tapCount};

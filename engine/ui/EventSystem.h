@@ -62,6 +62,7 @@ class EventSystem {
 
  private:
   struct Pointer {
+    bool down = false;  // between the finger's touch and its lift
     Ref<GameObject> pressed;
     Ref<GameObject> over;
     bool dragging = false;
@@ -76,6 +77,9 @@ class EventSystem {
   World& world_;
   int system_ = 0;
   std::map<int, Pointer> pointers_;
+  // Scratch of every frame and every raycast, kept so that they reuse their storage.
+  std::vector<Touch> touches_;
+  mutable std::vector<Canvas*> raycastCanvases_;
   Ref<GameObject> selected_;
   Ref<GameObject> hovered_;
 };

@@ -1,6 +1,9 @@
 #include "engine/ui/UIDrawContext.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/ui/Canvas.h"
 
@@ -49,8 +52,8 @@ void UIDrawContext::Quad(const Texture* texture, Rect area, Rect uv, Color c) {
   batch.indices = {0, 1, 2, 0, 2, 3};
 }
 
-void UIDrawContext::Fan(const Texture* texture, Vector2 center, Vector2 centerUv, const std::vector<Vector2>& rim,
-                        const std::vector<Vector2>& rimUv, Color c) {
+void UIDrawContext::Fan(const Texture* texture, Vector2 center, Vector2 centerUv, std::span<const Vector2> rim,
+                        std::span<const Vector2> rimUv, Color c) {
   if (rim.size() < 2 || c.a <= 0) return;
   DrawBatch& batch = list_.Add(texture, order, 0);
   batch.vertices.push_back({ToScreen(center), c, centerUv});
@@ -123,15 +126,18 @@ void UIDrawContext::Filled(const Sprite* sprite, Rect area, int method, int orig
   }
   const float direction = clockwise ? -1.0f : 1.0f;
   const float total = sweep * amount;
-  const int steps = std::max(2, static_cast<int>(std::ceil(total / 5.0f)) + 1);
-  std::vector<Vector2> rim, rimUv;
+  // A rim point every 5 degrees at most; on the stack, as fills animate every frame.
+  constexpr int kMostSteps = 360 / 5 + 1;
+  const int steps = std::min(kMostSteps, std::max(2, static_cast<int>(std::ceil(total / 5.0f)) + 1));
+  std::array<Vector2, kMostSteps> rim, rimUv;
   for (int i = 0; i < steps; ++i) {
     const float angle = start + direction * total * static_cast<float>(i) / static_cast<float>(steps - 1);
     const Vector2 p = EdgePoint(area, center, angle);
-    rim.push_back(p);
-    rimUv.push_back(UvAt(area, uv, p));
+    rim[static_cast<std::size_t>(i)] = p;
+    rimUv[static_cast<std::size_t>(i)] = UvAt(area, uv, p);
   }
-  Fan(texture, center, UvAt(area, uv, center), rim, rimUv, c);
+  const auto used = static_cast<std::size_t>(steps);
+  Fan(texture, center, UvAt(area, uv, center), std::span(rim).first(used), std::span(rimUv).first(used), c);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // What a graphic needs to draw itself: its placement, the canvas scale and a list to fill.
+#include <span>
+
 #include "engine/core/Math.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Sprite.h"
@@ -25,8 +27,8 @@ class UIDrawContext {
   /// A quad over `area` (the graphic's frame) showing `uv` of `texture` (uv origin bottom-left).
   void Quad(const Texture* texture, Rect area, Rect uv, Color color);
   /// A fan of triangles around `center` through `rim` (a filled radial sector).
-  void Fan(const Texture* texture, Vector2 center, Vector2 centerUv, const std::vector<Vector2>& rim,
-           const std::vector<Vector2>& rimUv, Color color);
+  void Fan(const Texture* texture, Vector2 center, Vector2 centerUv, std::span<const Vector2> rim,
+           std::span<const Vector2> rimUv, Color color);
   /// Nine-slice drawing of a sprite over `area` (border in canvas units).
   void Sliced(const Sprite& sprite, Rect area, Color color);
   /// Draws `sprite` (or plain colour) over `area`, cut to `fillAmount` from one side or around.

@@ -84,19 +84,24 @@ void ArrangeChildren(const GameObject& parent, const UIPlacement& placement) {
   if (group && group->enabled()) group->Arrange({placement.rect.width, placement.rect.height});
 }
 
+namespace {
+
+/// The placement of `t` from the canvas down, its ancestors first (recursing rather than keeping the
+/// chain in a list: touch checks ask for it every frame).
+UIPlacement PlacementWithin(const Canvas& canvas, const Transform* t) {
+  if (!t || t == &canvas.transform()) return RootPlacement(canvas);
+  const Transform* parent = t->parent();
+  const UIPlacement above = PlacementWithin(canvas, parent);
+  ArrangeChildren(parent ? parent->gameObject() : canvas.gameObject(), above);
+  return ChildPlacement(above, *t);
+}
+
+}  // namespace
+
 std::optional<UIPlacement> PlacementOf(const GameObject& object) {
-  Canvas* canvas = CanvasOf(object);
+  const Canvas* canvas = CanvasOf(object);
   if (!canvas) return std::nullopt;
-  std::vector<const Transform*> chain;
-  for (const Transform* t = &object.transform; t && t != &canvas->transform(); t = t->parent()) chain.push_back(t);
-  UIPlacement placement = RootPlacement(*canvas);
-  const GameObject* parent = &canvas->gameObject();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    ArrangeChildren(*parent, placement);
-    placement = ChildPlacement(placement, **it);
-    parent = &(*it)->gameObject();
-  }
-  return placement;
+  return PlacementWithin(*canvas, &object.transform);
 }
 
 std::optional<Rect> ScreenRectOf(const GameObject& object) {

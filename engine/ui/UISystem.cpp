@@ -56,12 +56,6 @@ void UISystem::Register(Canvas& canvas) {
   canvases_.emplace_back(&canvas);
 }
 
-std::vector<Canvas*> UISystem::RootCanvases() {
-  std::vector<Canvas*> roots;
-  CollectRootCanvases(roots);
-  return roots;
-}
-
 void UISystem::CollectRootCanvases(std::vector<Canvas*>& roots) {
   canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(), [](const Ref<Canvas>& c) { return !c; }), canvases_.end());
   roots.clear();

@@ -31,15 +31,14 @@ class UISystem {
   UISystem& operator=(const UISystem&) = delete;
 
   void Register(Canvas& canvas);
-  /// The enabled root canvases (not inside another canvas), from back to front.
-  [[nodiscard]] std::vector<Canvas*> RootCanvases();
+  /// Fills `roots` with the enabled root canvases (not inside another canvas), from back to front.
+  void CollectRootCanvases(std::vector<Canvas*>& roots);
   /// Walks every active graphic of a canvas in drawing order (back to front).
   void Walk(Canvas& canvas, const std::function<void(const VisitedGraphic&)>& visit);
   /// Draws every canvas into `display`.
   void Draw(Display& display);
 
  private:
-  void CollectRootCanvases(std::vector<Canvas*>& roots);
   World& world_;
   int overlay_ = 0;
   std::vector<Ref<Canvas>> canvases_;

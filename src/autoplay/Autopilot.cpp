@@ -71,7 +71,10 @@ void Autopilot::Frame() {
   // the same whatever the machine's speed.
   if (world_.HasPendingAsyncWork()) world_.WaitForAsyncWork(std::chrono::milliseconds(1000));
   if (bot_) bot_->Act(kFrameSeconds);
-  world_.Step(kFrameSeconds);
+  if (options_.stepWorld)
+    options_.stepWorld(kFrameSeconds);
+  else
+    world_.Step(kFrameSeconds);
 }
 
 void Autopilot::TapStartButton() {

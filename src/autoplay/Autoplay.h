@@ -29,6 +29,9 @@ struct AutoplayOptions {
   std::function<bool()> stopRequested;
   /// Hears of every finished run, as `--json` prints it.
   std::function<void(const RunRecord&)> onRun;
+  /// Steps the world by one bot frame of the given seconds in its place (a benchmark timing
+  /// every frame of whole runs); empty: `world.Step(seconds)`.
+  std::function<void(float seconds)> stepWorld;
 };
 
 /// Plays `options.runs` runs at each skill in `world`, which holds the loaded game scene: the first
