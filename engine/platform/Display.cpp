@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/Image.h"
@@ -24,6 +25,7 @@ struct Display::Native {
   bool videoInitialised = false;
   Texture lastFrame;               // window mode, when capturing
   EventPump events;
+  bool shown = false;              // window mode: a frame has been presented
 
   ~Native() {
     drawing.reset();  // before the renderer, which takes the uploads with it
@@ -148,6 +150,9 @@ void Display::Present() {
   if (native_->window) {
     if (captureFrames) native_->ReadInto(native_->lastFrame, width_, height_);
     SDL_RenderPresent(native_->renderer);
+    // Marks the end of a cold start for whoever times one (the benchmarks do).
+    if (!native_->shown) Log::Info("Display: first frame on screen");
+    native_->shown = true;
   } else {
     SDL_RenderFlush(native_->renderer);
   }
