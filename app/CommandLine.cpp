@@ -147,12 +147,15 @@ int RunCommandLine(int argc, const char* const* argv, const AppModeTable& modes)
   for (const AppMode& mode : modes)
     if (mode.prepareServices && mode.selected()) mode.prepareServices(services);
   engine::ConfigureServices(services);
+  // The game plays on without accounts; sign-ins then fail with the overlay's own messages.
+  auto backendFailed = [](const std::string& why) {
+    std::cerr << "bridgetrades: the local account backend did not start: " + why + "\n";
+  };
   std::unique_ptr<Quorvell::Net::EmbeddedBackend> localBackend;
   try {
-    localBackend = Quorvell::Net::EmbeddedBackend::StartUnlessConfigured();
+    localBackend = Quorvell::Net::EmbeddedBackend::StartUnlessConfigured(backendFailed);
   } catch (const std::exception& e) {
-    // The game plays on without accounts; sign-ins then fail with the overlay's own messages.
-    std::cerr << "bridgetrades: the local account backend did not start: " << e.what() << "\n";
+    backendFailed(e.what());
   }
 
   InstallStopSignals();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "engine/platform/SoundFile.h"
 
@@ -10,8 +9,13 @@ namespace engine {
 
 Result<SoundClip> LoadSoundClip(const std::filesystem::path& file, int rate) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Failure(file.string() + ": cannot open the sound file");
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(file, sizeError);
+  if (!in || sizeError) return Failure(file.string() + ": cannot open the sound file");
+  // One read: byte by byte the start's music alone took about 1.5 ms.
+  std::vector<std::uint8_t> bytes(size);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+    return Failure(file.string() + ": cannot read the sound file");
   auto samples = DecodeSoundFile(bytes, file.string(), rate);
   if (!samples) return Failure(samples.error());
   return SoundClip{std::move(*samples)};

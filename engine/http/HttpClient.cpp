@@ -102,6 +102,7 @@ HttpHandle HttpClient::Start(const std::string& url, const std::string* body, co
   if (std::string refusal = CheckPeerAddress(url); !refusal.empty()) return refuse(std::move(refusal));
 
   const HttpSettings& settings = HttpConfig();
+  if (settings.peerReady.valid()) settings.peerReady.wait();
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
   transfer->maxBodyBytes = settings.maxBodyBytes;

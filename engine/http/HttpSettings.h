@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide transport settings of the HTTP client: trust anchors and the answer size limit.
 #include <cstddef>
+#include <future>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,9 @@ struct HttpSettings {
   std::size_t maxBodyBytes = 4u * 1024u * 1024u;
   /// Seconds allowed to establish a connection.
   long connectTimeoutSeconds = 15;
+  /// When valid, transfers start only once it is set: a peer started in this process may still be
+  /// writing the pinned certificate or opening its port.
+  std::shared_future<void> peerReady;
 };
 
 /// The settings every new transfer uses; change them before starting transfers.

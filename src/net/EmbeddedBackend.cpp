@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/http/HttpSettings.h"
 #include "engine/services/Services.h"
 
 namespace Quorvell::Net {
@@ -19,7 +20,7 @@ std::string FreshKey() {
 
 }  // namespace
 
-EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings) {
+EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings, std::function<void(const std::string& why)> onFailure) {
   if (!settings.backendAddress.empty()) return;
   const std::filesystem::path folder = engine::DataFolder() / "backend";
   bt::server::EmbeddedServerOptions options;
@@ -29,7 +30,9 @@ EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings) {
   options.apiKey = settings.apiKey.empty() ? FreshKey() : settings.apiKey;
   // The geocoding key travels in query strings, so it is never the API key.
   options.geocodeKey = settings.geocodeKey.empty() ? FreshKey() : settings.geocodeKey;
-  server_ = std::make_unique<bt::server::EmbeddedServer>(options);
+  // Its database and certificate take about as long as loading the first scene, which they overlap.
+  server_ = bt::server::EmbeddedServer::StartInBackground(options, std::move(onFailure));
+  engine::HttpConfig().peerReady = server_->ready();
   settings.backendAddress = server_->address();
   settings.apiKey = options.apiKey;
   if (settings.geocodeAddress.empty()) settings.geocodeAddress = server_->address();
@@ -42,9 +45,10 @@ EmbeddedBackend::EmbeddedBackend(DeploymentSettings& settings) {
   engine::Log::Info("Account backend running at " + server_->address());
 }
 
-std::unique_ptr<EmbeddedBackend> EmbeddedBackend::StartUnlessConfigured() {
+std::unique_ptr<EmbeddedBackend> EmbeddedBackend::StartUnlessConfigured(
+    std::function<void(const std::string& why)> onFailure) {
   DeploymentSettings settings = DeploymentSettings::Current().value_or(DeploymentSettings{});
-  auto backend = std::make_unique<EmbeddedBackend>(settings);
+  auto backend = std::make_unique<EmbeddedBackend>(settings, std::move(onFailure));
   if (!backend->running()) return nullptr;
   settings.Apply();
   return backend;

@@ -142,6 +142,20 @@ TEST_F(EmbeddedBackendTest, WithoutABackendAddressTheGameServesItselfOverAPinned
   engine::HttpConfig() = {};
 }
 
+// The backend starts on its own thread: a sign-in sent at once, before its certificate exists on a
+// new data folder, waits for it and is answered by the backend rather than refused.
+TEST_F(EmbeddedBackendTest, ASignInSentWhileTheBackendStartsIsAnsweredByIt) {
+  DeploymentSettings{}.Apply();
+  engine::HttpConfig() = {};
+  const auto embedded = Quorvell::Net::EmbeddedBackend::StartUnlessConfigured();
+  ASSERT_NE(embedded, nullptr);
+  SecretsSeen().insert("early-pw");
+  Quorvell::Net::WebComms::BasicLogin("nobody@example.com", "early-pw");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Quorvell::Net::WebComms::loginCode, 10503) << "the backend's answer for an unknown address";
+  engine::HttpConfig() = {};
+}
+
 // The game starts its own backend only when the settings in force name none, and then serves with it.
 TEST_F(EmbeddedBackendTest, TheGameStartsItsOwnBackendOnlyWhenNoneIsConfigured) {
   const auto configured = DeploymentSettings::Parse(Complete().dump(), "game.json");
