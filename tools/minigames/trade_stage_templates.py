@@ -72,7 +72,7 @@ def line_painting():
     # The six stretches take 6 x 9 % of the clip, and the cart crosses the road (inside what a 4:3
     # screen shows) in just that time, so that each mark comes up where the cart has got to.
     painted = marks * 0.09 * clip
-    start, end = 130, 1010
+    start, end = 210, 1010
     line_y = 445
     # The cart rides the road, the painted line grows from its start behind the nozzle.
     painter = group("Painter", 640, 360, [
