@@ -106,7 +106,7 @@ def line_painting():
 
 def welding():
     name, clip = "WeldingGame", 4.3333
-    seam_y, x0, x1 = 380, 200, 1080
+    seam_y, x0, x1 = 380, 240, 1040  # the torch and the last spot inside what 4:3 shows
     stage_ends = [9.3, 20, 75, 94.7, 100]  # where each stretch ends, in percent of the bead
     point_x = [x0 + (x1 - x0) * (k + 1) / 5 for k in range(5)]  # the torch reaches spot k as stretch k ends
     torch_keys = [(0, x_of(x0))] + [(clip * p / 100, x_of(point_x[k])) for k, p in enumerate(stage_ends)]
