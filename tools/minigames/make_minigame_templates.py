@@ -165,19 +165,19 @@ def meter_game(name, fields, background, camera_colour, duration, style, buttons
     return frame(name, kind, background, children, keys, camera_colour)
 
 
-def key_hint(root, pos, key):
+def key_hint(root, pos, key, width=320):
     """A hint that fades in and out (a TweenAlpha on its canvas group): the key to use, as text in
     the player's language."""
     path = root + "/Canvas/Stage/HoldHint"
-    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (320, 70), pos),
+    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (width, 70), pos),
                   "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
                                  image("", "#1a202ad0"), text(STRINGS_EN[key], 30, "#ffd23c"), localized(key),
                                  {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
                                   "ignoreTimeScale": False}]}
 
 
-def hold_hint(root, pos):
-    return key_hint(root, pos, "Minigames/Keys/HoldHint")
+def hold_hint(root, pos, width=320):
+    return key_hint(root, pos, "Minigames/Keys/HoldHint", width)
 
 
 def concrete_pour():

@@ -150,7 +150,8 @@ def excavator():
 
 def wood_framing():
     name, length = "WoodFramingGame", 1.6
-    hint_path, hint = base.hold_hint(name, (300, 135))
+    # Left of the first driver, narrow enough to stay inside a 4:3 screen, clear of the drivers.
+    hint_path, hint = base.hold_hint(name, (-370, 135), width=200)
     work, drivers, screws = [], [], []
     for i, px in enumerate((420, 640, 860)):
         s_top, s_end = y_of(320), y_of(460)
