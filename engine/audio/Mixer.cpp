@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -33,7 +34,14 @@ void Mixer::Render(std::span<float> out) {
     }
   }
   const float gain = muted_ ? 0.0f : volume_;
-  for (float& sample : out) sample = std::clamp(sample * gain, -1.0f, 1.0f);
+  for (float& sample : out) sample = Limited(sample * gain);
+}
+
+float Mixer::Limited(float sample) {
+  limiterGain_ += (1 - limiterGain_) / kReleaseSamples;
+  const float level = std::abs(sample);
+  if (level * limiterGain_ > kCeiling) limiterGain_ = kCeiling / level;
+  return sample * limiterGain_;
 }
 
 }  // namespace engine

@@ -28,12 +28,14 @@ void LinePaintingGame::ButtonHit(OrderedButtonBase& hitButton) {
 engine::Routine LinePaintingGame::WaitForNextStageOfAnim(float seconds, engine::Ref<OrderedButtonBase> button) {
   if (linePaintingAnimator) linePaintingAnimator->SetEnabled(true);
   inAnimation_ = true;
+  LockButtonsForStage(true, button.Get());
   // The painting ran on while the player took their time, so the stretch is that much shorter.
   if (button->buttonNumber != 1) seconds -= static_cast<float>(timeOfLastClick_ - timeOfAnimationStart_);
   co_await engine::WaitForSeconds(std::max(0.0f, seconds));
   inAnimation_ = false;
   if (!button) co_return;
   OrderedTapsMinigame::ButtonHit(*button);
+  LockButtonsForStage(false);
   failEnumerator_ = StartRoutine(WaitForFail());
   GetNextClick(*button);
   timeOfAnimationStart_ = engine::Time().time;

@@ -11,4 +11,5 @@ void MeterFollower::LateUpdate() {
   const float t = range > 0 ? std::clamp((s->value - s->minValue) / range, 0.0f, 1.0f) : 0.0f;
   transform().localPosition = from + (to - from) * t;
   transform().SetLocalEulerAngles({0, 0, fromAngle + (toAngle - fromAngle) * t});
+  transform().localScale = engine::Vector3{1, 1, 1} + (toScale - engine::Vector3{1, 1, 1}) * t;
 }

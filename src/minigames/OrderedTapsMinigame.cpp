@@ -83,10 +83,12 @@ void OrderedTapsMinigame::HitFailButton() {
     if (b) b->Hide();
 }
 
-void OrderedTapsMinigame::LockButtonsForStage(bool locked) {
+void OrderedTapsMinigame::LockButtonsForStage(bool locked, OrderedButtonBase* staged) {
   for (auto& b : buttons)
     if (b)
       if (auto* widget = b->gameObject().GetComponent<engine::Button>()) widget->interactable = !locked && !b->hit;
+  if (locked && staged && orderType == ButtonOrderType::OneByOne)
+    if (OrderedButton* linked = Linked(*staged); linked && linked->nextButton) linked->nextButton->Show();
   if (!locked && !gameOver) engine::PlaySound("Sounds/Ready");
 }
 

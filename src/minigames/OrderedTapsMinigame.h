@@ -34,7 +34,9 @@ class OrderedTapsMinigame : public MiniGameBase {
   [[nodiscard]] virtual bool inStage() const { return false; }
   /// While a stage plays every button is locked: dimmed, and neither a tap nor a key works it, so
   /// a player sees why a press then does not count. After it the buttons not yet hit work again.
-  void LockButtonsForStage(bool locked);
+  /// One by one, the button after `staged` comes up locked as the stage begins, since otherwise
+  /// nothing would be on screen to show the lock or where the next tap goes.
+  void LockButtonsForStage(bool locked, OrderedButtonBase* staged = nullptr);
   /// Whether waiting too long between taps fails the game (a wrong-button failure).
   [[nodiscard]] virtual bool failsWhenSlow() const { return false; }
 

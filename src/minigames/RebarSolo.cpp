@@ -68,10 +68,12 @@ void RebarSolo::ButtonHit(OrderedButtonBase& hitButton) {
 
 engine::Routine RebarSolo::WaitForNextStageOfAnim(float seconds, engine::Ref<OrderedButtonBase> button) {
   inAnimation_ = true;
+  LockButtonsForStage(true, button.Get());
   co_await engine::WaitForSeconds(seconds);
   if (spliceTieAnim) spliceTieAnim->playing = false;
   inAnimation_ = false;
   if (button) OrderedTapsMinigame::ButtonHit(*button);
+  LockButtonsForStage(false);
 }
 
 void RebarSolo::ResetGame() {

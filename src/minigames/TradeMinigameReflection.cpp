@@ -65,7 +65,8 @@ ENGINE_COMPONENT(MeterFollower) {
       .Field("from", &MeterFollower::from)
       .Field("to", &MeterFollower::to)
       .Field("fromAngle", &MeterFollower::fromAngle)
-      .Field("toAngle", &MeterFollower::toAngle);
+      .Field("toAngle", &MeterFollower::toAngle)
+      .Field("toScale", &MeterFollower::toScale);
 }
 
 ENGINE_COMPONENT_DERIVED(LinePaintingGame, OrderedTapsMinigame) {

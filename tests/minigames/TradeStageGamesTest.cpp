@@ -128,13 +128,16 @@ TEST_P(LockedStages, TheButtonsReadAsLockedWhileAStagePlaysAndTheRestUnlockAfter
   ASSERT_NE(first, nullptr);
   Step(kFrame);  // the tint follows in the frame's late update
   ASSERT_TRUE(m.inStage());
+  int shownLocked = 0;
   for (auto& b : m.buttons) {
     const auto* widget = b->gameObject().GetComponent<engine::Button>();
     EXPECT_FALSE(widget->interactable) << b->gameObject().name;
     if (b->gameObject().ActiveInHierarchy()) {
       EXPECT_EQ(TintOf(*b), widget->disabledColor) << b->gameObject().name;
+      ++shownLocked;
     }
   }
+  EXPECT_GT(shownLocked, 0) << "the lock is on screen while the stage plays";
   (void)StageLength(m);
   Step(kFrame);
   int open = 0;
@@ -148,7 +151,8 @@ TEST_P(LockedStages, TheButtonsReadAsLockedWhileAStagePlaysAndTheRestUnlockAfter
   EXPECT_GT(open, 0) << "a button is left to tap";
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, LockedStages, ::testing::Values("WeldingGame", "HarnessHeroGame"),
+INSTANTIATE_TEST_SUITE_P(Variants, LockedStages,
+                         ::testing::Values("WeldingGame", "HarnessHeroGame", "RebarSolo", "LinePaintingGame"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(TradeStageGames, ANegativeButtonNumberCountsAtOnce) {

@@ -152,6 +152,15 @@ def find(nodes, name):
     return next(n for n in nodes if n["name"] == name)
 
 
+def with_tap_sound(root):
+    """Every button under `root` plays the game's UI tap, as the game's own buttons do."""
+    for node in o.nodes(root):
+        for c in node.get("components", []):
+            if c["type"] == "Button" and g.TAP not in c["onClick"]:
+                c["onClick"].append(g.TAP)
+    return root
+
+
 def add_ads(scene):
     overlay = find(scene["objects"], ROOT)
     services = find(overlay["children"], "Services")
@@ -175,13 +184,14 @@ def add_ads(scene):
     overlay["children"] += [full_screen_ad(), ad_popup(), web_header(),
                             g.obj("ZipDebug", o.text("", 14, "#ffffff80", align="LowerRight", bold=False, plain=""),
                                   rect=g.rect((200, 24), (-108, 16), (1, 0)))]
+    with_tap_sound(overlay)
 
     # Scene wiring on the game: the start button finds the slots and hides the trays; the way back
     # to the start menu brings the trays back, and from the end scene the full-screen ad too.
     for root in scene["objects"]:
         for node in o.nodes(root):
             if node["name"] == "StartPanel":
-                node.setdefault("children", []).append(safety_sign())
+                node.setdefault("children", []).append(with_tap_sound(safety_sign()))
             # The end scene's job icons and stars stand on the left edge where the trays slide out.
             if node["name"] == "EndUI":
                 ended = next(c for c in node["components"] if c["type"] == "OnTweenFinishedForward")

@@ -110,6 +110,9 @@ def mixer_truck(d, x, y):
         d.ellipse((wx - 12, y + 128, wx + 12, y + 152), fill=(160, 160, 160, 255))
 
 
+TRUCK_X, CHUTE_TOP_X = 170, 440
+
+
 def background_concrete_pour():
     img, d = gradient(W, H, SKY_TOP, SKY_BOTTOM)
     clouds(d, 3)
@@ -121,8 +124,9 @@ def background_concrete_pour():
     # Empty until the pour: the concrete is its own picture (ConcretePour_Fill).
     for x in range(590, 1100, 36):
         d.line([(x, 470), (x, 400)], fill=(90, 60, 40, 255), width=4)  # rebar standing up
-    mixer_truck(d, 90, 330)
-    d.polygon([(360, 350), (620, 420), (610, 440), (350, 372)], fill=(120, 120, 120, 255))  # chute
+    # The truck stands inside what a 4:3 screen shows (160-1120 px); its chute runs to the form.
+    mixer_truck(d, TRUCK_X, 330)
+    d.polygon([(CHUTE_TOP_X, 369), (620, 420), (610, 440), (CHUTE_TOP_X - 10, 391)], fill=(120, 120, 120, 255))
     return img
 
 
@@ -192,12 +196,14 @@ def background_crane_lift():
 
 
 def crane_beam():
-    """The hoisted beam on its rope up to the jib, apart from the site: the meter lifts it."""
-    rope = BEAM_LOW - JIB
-    img, d = canvas(240, rope + 30)
-    d.line([(120, 0), (120, rope)], fill=(40, 40, 40, 255), width=3)
-    d.rectangle((0, rope, 239, rope + 29), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
+    """The hoisted beam and its rope, apart from the site: the meter lifts the beam and shortens
+    the rope, whose top stays at the jib."""
+    img, d = canvas(240, 30)
+    d.rectangle((0, 0, 239, 29), fill=ORANGE + (255,), outline=(120, 60, 20, 255), width=3)
     save(img, "CraneLift_Beam")
+    rope, rd = canvas(6, BEAM_LOW - JIB)
+    rd.rectangle((1, 0, 4, BEAM_LOW - JIB - 1), fill=(40, 40, 40, 255))
+    save(rope, "CraneLift_Rope")
 
 
 def background_flange_bolts():

@@ -165,19 +165,19 @@ def meter_game(name, fields, background, camera_colour, duration, style, buttons
     return frame(name, kind, background, children, keys, camera_colour)
 
 
-def key_hint(root, pos, key):
+def key_hint(root, pos, key, width=320):
     """A hint that fades in and out (a TweenAlpha on its canvas group): the key to use, as text in
     the player's language."""
     path = root + "/Canvas/Stage/HoldHint"
-    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (320, 70), pos),
+    return path, {"name": "HoldHint", "rect": rect((0.5, 0.5), (width, 70), pos),
                   "components": [{"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
                                  image("", "#1a202ad0"), text(STRINGS_EN[key], 30, "#ffd23c"), localized(key),
                                  {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.25,
                                   "ignoreTimeScale": False}]}
 
 
-def hold_hint(root, pos):
-    return key_hint(root, pos, "Minigames/Keys/HoldHint")
+def hold_hint(root, pos, width=320):
+    return key_hint(root, pos, "Minigames/Keys/HoldHint", width)
 
 
 def concrete_pour():
@@ -188,7 +188,7 @@ def concrete_pour():
                    meterMovementType="PingPong", meterCorrectTarget=0.62, meterCorrectnessRange=0.18,
                    metersToComplete=1, startOnPress=False)
     # The concrete slides down the chute with the needle.
-    slug = follower("Slug", "ConcretePour_Slug", "ConcretePour", 390, 352, order=1)
+    slug = follower("Slug", "ConcretePour_Slug", "ConcretePour", art.CHUTE_TOP_X + 30, 371, order=1)
     slug["components"][1]["to"] = [round((600 - 640) / 100, 3), round((360 - 420) / 100, 3), 0]
     slug["components"][1]["fromAngle"] = slug["components"][1]["toAngle"] = -15
     t["children"].append(slug)
@@ -218,14 +218,16 @@ def grown(name, sprite, start, end, duration, grow=(1, 0)):
                            {"type": "TweenPosition", "from": site_point(*start), "to": site_point(*end), **tween}]}
 
 
-def follower(name, sprite, root, px, py, lift_px=0, turn=0, order=1):
-    """A part of the site that the meter moves: up by `lift_px` pixels and round by `turn` degrees
-    over the meter's run."""
+def follower(name, sprite, root, px, py, lift_px=0, turn=0, order=1, to_scale=(1, 1, 1)):
+    """A part of the site that the meter moves: up by `lift_px` pixels, round by `turn` degrees and
+    scaled to `to_scale` over the meter's run."""
     at = site_point(px, py)
+    moved = {"type": "MeterFollower", "slider": root + "/Canvas/Stage/Meter#Slider", "from": at,
+             "to": [at[0], round(at[1] + lift_px / 100, 3), 0], "fromAngle": 0, "toAngle": turn}
+    if tuple(to_scale) != (1, 1, 1):
+        moved["toScale"] = list(to_scale)
     return {"name": name, "position": at,
-            "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": order},
-                           {"type": "MeterFollower", "slider": root + "/Canvas/Stage/Meter#Slider", "from": at,
-                            "to": [at[0], round(at[1] + lift_px / 100, 3), 0], "fromAngle": 0, "toAngle": turn}]}
+            "components": [{"type": "SpriteRenderer", "sprite": IMG + sprite, "sortingOrder": order}, moved]}
 
 
 def crane_lift():
@@ -238,10 +240,12 @@ def crane_lift():
                    extra=[hint], holdHintTween=hint_path + "#TweenAlpha", interactionDeadZone=0.2,
                    meterMovementType="PingPong", meterCorrectTarget=0.7, meterCorrectnessRange=0.2,
                    metersToComplete=1, startOnPress=True)
-    # The beam rises off the barge while the player hoists; the picture's centre is half its rope
-    # and beam above the beam's middle.
-    centre = art.BEAM_LOW - (art.BEAM_LOW - art.JIB + 30) / 2 + 15
-    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, centre, lift_px=art.BEAM_LIFT))
+    # The beam rises off the barge while the player hoists, and its rope shortens to the jib (its
+    # middle rises half as far), so that neither climbs past the jib into the instruction.
+    rope = art.BEAM_LOW - art.JIB
+    t["children"].append(follower("Rope", "CraneLift_Rope", root, 700, art.JIB + rope / 2, lift_px=art.BEAM_LIFT / 2,
+                                  to_scale=[1, round((rope - art.BEAM_LIFT) / rope, 4), 1]))
+    t["children"].append(follower("Beam", "CraneLift_Beam", root, 700, art.BEAM_LOW + 15, lift_px=art.BEAM_LIFT))
     return t
 
 

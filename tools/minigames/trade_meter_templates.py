@@ -150,7 +150,8 @@ def excavator():
 
 def wood_framing():
     name, length = "WoodFramingGame", 1.6
-    hint_path, hint = base.hold_hint(name, (300, 135))
+    # Left of the first driver, narrow enough to stay inside a 4:3 screen, clear of the drivers.
+    hint_path, hint = base.hold_hint(name, (-370, 135), width=200)
     work, drivers, screws = [], [], []
     for i, px in enumerate((420, 640, 860)):
         s_top, s_end = y_of(320), y_of(460)
@@ -259,7 +260,7 @@ def release_button(root, name, sprite_name, pos, key, size=(150, 150)):
 
 def stepping_game(name, pictures, trade, job, job2, colour, step_button, stop_button, target, zone, presses, work,
                   extra_fields, base_time, min_time):
-    hint_path, hint = base.key_hint(name, (330, 120), "Minigames/Keys/TapSpace")
+    hint_path, hint = base.key_hint(name, (300, 120), "Minigames/Keys/TapSpace")  # inside 4:3
     stop_path, stop = release_button(name, *stop_button)
     t = base.meter_game(name, fields(trade, job, job2, False, pictures, base_time, min_time), pictures + "_Background",
                         colour, 1, "Once", [step_button], extra=[hint, stop], holdHintTween=hint_path + "#TweenAlpha",
@@ -288,7 +289,7 @@ def hammer():
     nail = base.follower("Nail", "Hammer_Nail", name, 642, 350, lift_px=-96)
     return stepping_game(name, "Hammer", "Carpenters", "BridgeRoad", "Road", "#d2c4aa",
                          ("HammerButton", 0, "Button_Hammer", (380, -215), "Minigames/Keys/TapSpace"),
-                         ("DoneButton", "Button_Done", (380, -55), "Minigames/Keys/Return", (212, 90)),
+                         ("DoneButton", "Button_Done", (360, -55), "Minigames/Keys/Return", (212, 90)),
                          0.87, 0.3, presses, [nail, rig], {"hammerAnimator": name + "/Hammer#Animator"}, 8, 4)
 
 

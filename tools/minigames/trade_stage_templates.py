@@ -72,7 +72,7 @@ def line_painting():
     # The six stretches take 6 x 9 % of the clip, and the cart crosses the road (inside what a 4:3
     # screen shows) in just that time, so that each mark comes up where the cart has got to.
     painted = marks * 0.09 * clip
-    start, end = 130, 1010
+    start, end = 210, 1010
     line_y = 445
     # The cart rides the road, the painted line grows from its start behind the nozzle.
     painter = group("Painter", 640, 360, [
@@ -106,7 +106,7 @@ def line_painting():
 
 def welding():
     name, clip = "WeldingGame", 4.3333
-    seam_y, x0, x1 = 380, 200, 1080
+    seam_y, x0, x1 = 380, 240, 1040  # the torch and the last spot inside what 4:3 shows
     stage_ends = [9.3, 20, 75, 94.7, 100]  # where each stretch ends, in percent of the bead
     point_x = [x0 + (x1 - x0) * (k + 1) / 5 for k in range(5)]  # the torch reaches spot k as stretch k ends
     torch_keys = [(0, x_of(x0))] + [(clip * p / 100, x_of(point_x[k])) for k, p in enumerate(stage_ends)]
