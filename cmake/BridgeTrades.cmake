@@ -87,7 +87,8 @@ function(bt_runtime_module library module)
 endfunction()
 
 # bt_test(NAME DIR dir [DEPS ...]): one GoogleTest program of every .cpp in DIR, registered with
-# CTest. Its main (tests/support/TestMain.cpp) registers the game's types before the first test.
+# CTest. Its main (bt_test_main, tests/support/TestMain.cpp) registers the game's types before the
+# first test.
 function(bt_test name)
   if(NOT BT_BUILD_TESTS)
     return()
@@ -95,22 +96,22 @@ function(bt_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   # SourceAssets.cpp first: its initialiser names the assets before any other file's runs.
-  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bt_game_all GTest::gtest)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bt_test_main)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}" BT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   bt_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# bt_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark program, whose main
-# (bench/support/BenchMain.cpp) registers the game's types first.
+# bt_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark program, whose main (bt_bench_main,
+# bench/support/BenchMain.cpp) registers the game's types first.
 function(bt_bench name)
   if(NOT BT_BUILD_BENCH)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${CMAKE_SOURCE_DIR}/bench/support/BenchMain.cpp ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bt_game_all benchmark::benchmark)
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/SourceAssets.cpp ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} bt_bench_main)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}")
   bt_warnings(${name})
 endfunction()

@@ -1,5 +1,6 @@
 // The world's frame, in the order World.h lists, over the lifecycle of the objects in it; the
-// update schedule and the routine scheduler keep their own books.
+// update schedule, the routine scheduler, the phase systems, the asynchronous work and the services
+// keep their own books.
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ World::~World() {
   currentWorld = this;
   while (!roots_.empty()) DestroyNow(*roots_.back());
   routines_.EndAll();
-  while (!services_.empty()) services_.pop_back();
+  services_.Clear();
   auto& live = LiveWorlds();
   live.erase(std::find(live.begin(), live.end(), this));
   currentWorld = live.empty() ? nullptr : live.back();
@@ -170,8 +171,8 @@ void World::Step(float unscaledSeconds) {
   clock.unscaledTime += unscaledSeconds;
   ++clock.frameCount;
 
-  for (std::size_t i = 0; i < asyncSources_.size(); ++i) asyncSources_[i]->Poll();
-  RunSystems(FramePhase::FrameStart);
+  asyncWork_.Poll();
+  systems_.Run(FramePhase::FrameStart);
 
   const std::size_t starting = startQueue_.size();
   for (std::size_t i = 0; i < starting; ++i) {
@@ -185,12 +186,12 @@ void World::Step(float unscaledSeconds) {
   startQueue_.erase(startQueue_.begin(), startQueue_.begin() + static_cast<std::ptrdiff_t>(starting));
 
   RunPhysicsSteps();
-  RunSystems(FramePhase::BeforeUpdate);
+  systems_.Run(FramePhase::BeforeUpdate);
   schedule_.Run(*this, UpdateHook);
   routines_.Resume(clock, false);
   schedule_.Run(*this, LateUpdateHook);
-  RunSystems(FramePhase::LateUpdate);
-  RunSystems(FramePhase::Render);
+  systems_.Run(FramePhase::LateUpdate);
+  systems_.Run(FramePhase::Render);
   EndFrame();
 }
 
@@ -206,24 +207,9 @@ void World::RunPhysicsSteps() {
     clock.fixedTime += step;
     ++clock.physicsStepCount;
     schedule_.Run(*this, FixedUpdateHook);
-    RunSystems(FramePhase::Physics);
+    systems_.Run(FramePhase::Physics);
     routines_.Resume(clock, true);
   }
-}
-
-void World::RunSystems(FramePhase phase) {
-  for (std::size_t i = 0; i < systems_.size(); ++i)
-    if (systems_[i].phase == phase && systems_[i].run) systems_[i].run();
-}
-
-int World::AddSystem(FramePhase phase, std::function<void()> system) {
-  systems_.push_back({nextSystemId_, phase, std::move(system)});
-  return nextSystemId_++;
-}
-
-void World::RemoveSystem(int id) {
-  systems_.erase(std::remove_if(systems_.begin(), systems_.end(), [id](const System& s) { return s.id == id; }),
-                 systems_.end());
 }
 
 void World::EndFrame() {
@@ -306,36 +292,6 @@ void World::SwitchScene(const std::string& resourcePath) {
   activeScene_ = resourcePath;
   for (GameObject* root : arriving) ActivateTree(*root);
   for (auto& callback : sceneLoaded) callback(activeScene_);
-}
-
-// ---- Asynchronous work ----------------------------------------------------------------------
-
-void World::AddAsyncSource(AsyncSource& source) { asyncSources_.push_back(&source); }
-
-void World::RemoveAsyncSource(AsyncSource& source) {
-  asyncSources_.erase(std::remove(asyncSources_.begin(), asyncSources_.end(), &source), asyncSources_.end());
-}
-
-bool World::HasPendingAsyncWork() const {
-  return std::any_of(asyncSources_.begin(), asyncSources_.end(), [](const AsyncSource* s) { return s->Pending(); });
-}
-
-void World::WaitForAsyncWork(std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  const auto inProgress = [this] {
-    return std::any_of(asyncSources_.begin(), asyncSources_.end(), [](const AsyncSource* s) { return s->InProgress(); });
-  };
-  // Until all of it is done, not just until some progress: work that finishes within the limit then
-  // always lands on the same frame, whatever the machine's speed, which keeps seeded runs alike.
-  // Every busy source gets at least one call, even once the limit is spent: a source that finishes
-  // its work regardless of the limit (local files) must not be skipped because a download used it up.
-  do {
-    for (AsyncSource* source : asyncSources_) {
-      if (!source->InProgress()) continue;
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-      source->WaitForProgress(std::max(left, std::chrono::milliseconds(0)));
-    }
-  } while (inProgress() && std::chrono::steady_clock::now() < deadline);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The world: every scene object, the clock, and the frame loop that runs the update schedule, the
-// routine scheduler and the phase systems in the order below.
+// The world: every scene object and its lifecycle, the clock, and the frame loop that runs the
+// update schedule, the routine scheduler, the phase systems and the asynchronous work in the order
+// below. Its services are a ServiceSet.
 //
 // One frame (World::Step), in order:
 //   1. the clock advances (scaled by timeScale, clamped by maximumDeltaTime)
@@ -22,35 +23,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
+#include "engine/core/AsyncWork.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PhaseSystems.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/ServiceSet.h"
 #include "engine/core/UpdateSchedule.h"
 
 namespace engine {
 
 /// The current world's clock.
 [[nodiscard]] Clock& Time();
-
-/// Platform work that finishes outside the frame loop (an HTTP transfer, a background load).
-class AsyncSource {
- public:
-  virtual ~AsyncSource() = default;
-  /// Called once at the start of every frame to collect finished work.
-  virtual void Poll() = 0;
-  /// Whether work is outstanding.
-  [[nodiscard]] virtual bool Pending() const = 0;
-  /// Whether outstanding work is still being done, rather than done and waiting for Poll.
-  [[nodiscard]] virtual bool InProgress() const { return Pending(); }
-  /// Blocks for at most `limit` or until some outstanding work makes progress.
-  virtual void WaitForProgress(std::chrono::milliseconds limit) = 0;
-};
-
-enum class FramePhase { FrameStart, Physics, BeforeUpdate, LateUpdate, Render };
 
 /// Destroys an object or a component at the end of the current frame.
 void Destroy(Object& object);
@@ -115,15 +102,15 @@ class World {
   /// Removes, at once and without hooks, an object a loader built but never brought up.
   void DiscardUnbuilt(GameObject& object);
 
-  void AddAsyncSource(AsyncSource& source);
-  void RemoveAsyncSource(AsyncSource& source);
-  [[nodiscard]] bool HasPendingAsyncWork() const;
+  void AddAsyncSource(AsyncSource& source) { asyncWork_.Add(source); }
+  void RemoveAsyncSource(AsyncSource& source) { asyncWork_.Remove(source); }
+  [[nodiscard]] bool HasPendingAsyncWork() const { return asyncWork_.Pending(); }
   /// Waits until outstanding asynchronous work is done, for at most `limit`.
-  void WaitForAsyncWork(std::chrono::milliseconds limit);
+  void WaitForAsyncWork(std::chrono::milliseconds limit) { asyncWork_.Wait(limit); }
 
   /// Runs `system` once per frame (or per physics step) in `phase`; returns an id for RemoveSystem.
-  int AddSystem(FramePhase phase, std::function<void()> system);
-  void RemoveSystem(int id);
+  int AddSystem(FramePhase phase, std::function<void()> system) { return systems_.Add(phase, std::move(system)); }
+  void RemoveSystem(int id) { systems_.Remove(id); }
 
   /// A per-world service, made on first use (with a World& constructor when it has one).
   template <class T>
@@ -135,40 +122,14 @@ class World {
       return ProvideService(std::make_unique<T>());
   }
   template <class T>
-  [[nodiscard]] T* FindService() const {
-    for (const auto& s : services_)
-      if (s->type == typeid(T)) return static_cast<T*>(s->Get());
-    return nullptr;
-  }
+  [[nodiscard]] T* FindService() const { return services_.Find<T>(); }
   template <class T>
-  T& ProvideService(std::unique_ptr<T> service) {
-    T& result = *service;
-    services_.push_back(std::make_unique<ServiceHolder<T>>(std::move(service)));
-    return result;
-  }
+  T& ProvideService(std::unique_ptr<T> service) { return services_.Provide(std::move(service)); }
 
  private:
   friend class Component;
   friend class GameObject;
   friend class Transform;
-
-  struct ServiceBase {
-    explicit ServiceBase(std::type_index t) : type(t) {}
-    virtual ~ServiceBase() = default;
-    virtual void* Get() = 0;
-    std::type_index type;
-  };
-  template <class T>
-  struct ServiceHolder final : ServiceBase {
-    explicit ServiceHolder(std::unique_ptr<T> s) : ServiceBase(typeid(T)), service(std::move(s)) {}
-    void* Get() override { return service.get(); }
-    std::unique_ptr<T> service;
-  };
-  struct System {
-    int id;
-    FramePhase phase;
-    std::function<void()> run;
-  };
 
   // Lifecycle plumbing used by GameObject and Component.
   void ActivateComponent(Component& component);
@@ -176,7 +137,6 @@ class World {
   void OnHierarchyActiveChanged(GameObject& object, bool nowActive);
   void QueueStart(Component& component);
 
-  void RunSystems(FramePhase phase);
   void RunPhysicsSteps();
   void EndFrame();
   void DestroyNow(GameObject& object);
@@ -189,10 +149,9 @@ class World {
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
   RoutineScheduler routines_;
-  std::vector<AsyncSource*> asyncSources_;
-  std::vector<System> systems_;
-  std::vector<std::unique_ptr<ServiceBase>> services_;
-  int nextSystemId_ = 1;
+  AsyncWork asyncWork_;
+  PhaseSystems systems_;
+  ServiceSet services_;
   int constructing_ = 0;
   std::string activeScene_;
   std::string pendingScene_;
