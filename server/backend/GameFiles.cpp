@@ -31,7 +31,8 @@ bool Inside(const fs::path& root, const fs::path& file) {
 /// Changes with every rebuild of the file, so a browser revalidates cheaply and never keeps a stale one.
 std::string EntityTag(const fs::path& file, std::uintmax_t size) {
   std::error_code error;
-  const auto written = fs::last_write_time(file, error).time_since_epoch().count();
+  // The clock's count is 128 bits wide in some standard libraries; nanoseconds fit 64 until 2262.
+  const auto written = static_cast<long long>(fs::last_write_time(file, error).time_since_epoch().count());
   std::ostringstream tag;
   tag << '"' << std::hex << size << '-' << written << '"';
   return tag.str();
