@@ -70,26 +70,17 @@ bench: build
 
 # Fuzzing: clang 14 builds only the fuzz targets and the libraries they load (-O0 with line tables:
 # about 40 % less compile time than -O1, and the same stack traces); each target then runs
-# FUZZ_SECONDS on a scratch copy of its seed corpus, with the libFuzzer flags in fuzz/<name>.options
-# when there is one (lines starting with # are comments). A crash fails the run and leaves its
-# input in $(FUZZ_BUILD)/fuzz-artifacts.
+# FUZZ_SECONDS, JOBS targets at a time (tools/build/fuzz_one.sh), on a scratch copy of its seed
+# corpus, with the libFuzzer flags in fuzz/<name>.options when there is one (lines starting with #
+# are comments). A crash fails the run and leaves its input in $(FUZZ_BUILD)/fuzz-artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -gline-tables-only" -DBT_BUILD_FUZZ=ON -DBT_BUILD_TESTS=OFF -DBT_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	@mkdir -p $(FUZZ_BUILD)/fuzz-artifacts
-	@for t in $$(find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort); do \
-	  name=$${t##*/fuzz_}; work=$(FUZZ_BUILD)/fuzz-corpus/$$name; mkdir -p $$work; \
-	  options=$$(grep -v '^#' fuzz/$$name.options 2>/dev/null); \
-	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/LeakSuppressions.txt \
-	    "$$t" -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 $$options \
-	    -artifact_prefix=$(FUZZ_BUILD)/fuzz-artifacts/$$name- $$work fuzz/corpus/$$name >$(FUZZ_BUILD)/fuzz-$$name.log 2>&1 \
-	    || { tail -n 60 $(FUZZ_BUILD)/fuzz-$$name.log; exit 1; }; \
-	  grep -E '^stat::number_of_executed_units' $(FUZZ_BUILD)/fuzz-$$name.log || true; \
-	done
+	@find $(FUZZ_BUILD)/fuzz -maxdepth 1 -type f -executable -name 'fuzz_*' | sort | \
+	  xargs -P $(JOBS) -n 1 tools/build/fuzz_one.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The test suite built and run under AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize
