@@ -25,6 +25,18 @@ class TweenRotation : public UITweener {
 
  protected:
   void OnUpdate(float factor, bool isFinished) override;
+
+ private:
+  /// An end as a quaternion for `quaternionLerp`, built again only when its angles changed (to
+  /// the bit): building one takes three sines and three cosines.
+  struct EndQuaternion {
+    Vector3 angles{};
+    Quaternion rotation = Quaternion::Identity();
+    bool built = false;
+    [[nodiscard]] const Quaternion& Of(Vector3 eulerAngles);
+  };
+  EndQuaternion fromQuaternion_;
+  EndQuaternion toQuaternion_;
 };
 ENGINE_REFLECTED(TweenRotation);
 

@@ -24,7 +24,7 @@ class Announcement {
 
 /// How many tweens ahead the update loop asks for a tween's memory (and, half as far ahead, for
 /// its object's transform, which it reads from the tween by then in cache): enough to cover a miss.
-constexpr std::size_t kPrefetchAhead = 16;
+constexpr std::size_t kPrefetchAhead = 32;
 constexpr int kTweenLines = 5;      // a tween's settings, running state and a kind's ends
 constexpr int kTransformLines = 2;  // position, rotation, scale and rectangle
 

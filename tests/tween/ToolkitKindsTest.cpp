@@ -238,6 +238,19 @@ TEST_F(ToolkitKinds, PositionRotationAndScaleKinds) {
   EXPECT_FALSE(scale.enabled());
 }
 
+TEST_F(ToolkitKinds, ARotationAlongTheShortestArcFollowsEndsChangedWhilePlaying) {
+  auto& rotation = engine::TweenRotation::Begin(object, 1, {0, 0, 90});
+  rotation.quaternionLerp = true;
+  rotation.Sample(0.5f, false);
+  EXPECT_NEAR(object.transform.localEulerAngles().z, 45, 1e-3f);
+  rotation.to = {0, 0, 30};
+  rotation.Sample(0.5f, false);
+  EXPECT_NEAR(object.transform.localEulerAngles().z, 15, 1e-3f);
+  rotation.from = {0, 0, 10};
+  rotation.Sample(0.5f, false);
+  EXPECT_NEAR(object.transform.localEulerAngles().z, 20, 1e-3f);
+}
+
 TEST_F(ToolkitKinds, AlphaColourAndFillKinds) {
   auto& image = object.AddComponent<engine::Image>();
   auto& alpha = engine::TweenAlpha::Begin(object, 1, 0);
