@@ -83,8 +83,8 @@ def fields(trade, job, job2, random_job, pictures, base_time, min_time, delay=0.
 
 
 def hold_game(name, pictures, trade, job, job2, colour, button, movement, target, zone, work, extra_fields,
-              base_time=7, min_time=3.5):
-    hint_path, hint = base.hold_hint(name, (-290, 90))
+              base_time=7, min_time=3.5, hint_pos=(-290, 90)):
+    hint_path, hint = base.hold_hint(name, hint_pos)
     t = base.meter_game(name, fields(trade, job, job2, False, pictures, base_time, min_time), pictures + "_Background",
                         colour, 1, movement, [button], extra=[hint], holdHintTween=hint_path + "#TweenAlpha",
                         interactionDeadZone=0.2, meterMovementType=movement, meterCorrectTarget=target,
@@ -105,7 +105,8 @@ def cofferdam():
     water = sprite("Water", "Cofferdam_Water", 640, 590, 2)
     return hold_game("CofferdamGame", "Cofferdam", "Laborers", "Foundation", "None", "#5496d6",
                      ("LowerButton", 0, "Button_Lower", (380, -215), "Minigames/Keys/HoldSpace"),
-                     "Once", 0.8, 0.18, [wall, water], {"animator": "CofferdamGame/Wall#Animator"})
+                     "Once", 0.8, 0.18, [wall, water], {"animator": "CofferdamGame/Wall#Animator"},
+                     hint_pos=(300, 120))  # over the sky right of the wall, clear of the crane
 
 
 def crane_place():
@@ -295,8 +296,11 @@ def hammer():
 
 def hand_signaling():
     name, length, presses = "HandSignalingGame", 3.0, 6
-    start, end = x_of(1060), x_of(240)
-    load = sprite("Load", "HandSignaling_Load", 1060, 332, 1, components=[animator([
+    # The 200 px load, from its start to the far end of its run, stays inside the 160-1120 px a 4:3
+    # screen shows.
+    start_px, end_px = 1000, 260
+    start, end = x_of(start_px), x_of(end_px)
+    load = sprite("Load", "HandSignaling_Load", start_px, 332, 1, components=[animator([
         state("Start", length, [track("", "position.x", [(0, start), (length, start)])]),
         state("Move", length, [track("", "position.x", [(0, start), (length, end)])]),
     ])])
@@ -309,7 +313,7 @@ def hand_signaling():
             state("Move", 0.5, [track("Arm", "rotation.z", wave)]),
             state("Stop", 0.25, [track("Arm", "rotation.z", [(0, 20), (0.25, 90)])]),
         ])])
-    target = round((1060 - 390) / (1060 - 240), 3)
+    target = round((start_px - 390) / (start_px - end_px), 3)  # over the mark the picture draws at 390 px
     return stepping_game(name, "HandSignaling", "Operators", "Pipe", "Truss", "#508cce",
                          ("SignalButton", 0, "Button_Signal", (380, -215), "Minigames/Keys/TapSpace"),
                          ("StopButton", "Button_Stop", (200, -100), "Minigames/Keys/Return", (140, 140)),
