@@ -112,7 +112,7 @@ def cofferdam():
 def crane_place():
     length = 2.4
     # The trolley runs 300-1060 px; the green is the girder centred over both piers.
-    left, right = 300, 1060
+    left, right = 310, 1060  # the 300 px girder starts on screen at 4:3
     over_piers = (CRANE_PLACE_PIERS[0] + CRANE_PLACE_PIERS[1] + 70) / 2
     start, end = x_of(left), x_of(right)
     load = sprite("Load", "CranePlace_Load", left, 292, 1, components=[animator([
@@ -218,7 +218,7 @@ def laser_level():
 
 def hardhats():
     clip = 1.5  # played at 0.75: a 2-second meter
-    left, right = 200, 1080  # the hook stays on screen at 4:3
+    left, right = 210, 1070  # the hook and its 100 px hat stay on screen at 4:3
     spots = [360, 640, 920]
     targets = [round((x - left) / (right - left), 3) for x in spots]
     hook_tracks = lambda: track("Hook", "position.x", [(0, x_of(left)), (clip, x_of(right)), (2 * clip, x_of(left))])  # noqa: E731
