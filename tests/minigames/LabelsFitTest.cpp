@@ -68,26 +68,30 @@ class LabelsFit : public MinigameFixture, public ::testing::WithParamInterface<L
         check(*mesh, filter->mesh.vertices);
     return found;
   }
+
+  /// Each minigame template in turn, loaded and two frames on, as the player first sees it.
+  template <typename Look>
+  void ForEachMinigame(Look look) {
+    for (const auto& name : AllTemplateNames()) {
+      auto& m = Load<MiniGameBase>(name);
+      Step(2 * kFrame);
+      look(m.gameObject());
+      engine::Destroy(m.gameObject());
+      Step(kFrame);
+    }
+  }
 };
 
 TEST_P(LabelsFit, EveryMinigameLabelFitsItsBox) {
-  for (const auto& name : AllTemplateNames()) {
-    auto& m = Load<MiniGameBase>(name);
-    Step(2 * kFrame);
-    for (const auto& label : Overflowing(m.gameObject())) ADD_FAILURE() << label;
-    engine::Destroy(m.gameObject());
-    Step(kFrame);
-  }
+  ForEachMinigame([](const engine::GameObject& root) {
+    for (const auto& label : Overflowing(root)) ADD_FAILURE() << label;
+  });
 }
 
 TEST_P(LabelsFit, EveryMinigameSpriteStartsOnTheScreen) {
-  for (const auto& name : AllTemplateNames()) {
-    auto& m = Load<MiniGameBase>(name);
-    Step(2 * kFrame);
-    for (const auto& cut : CutAtTheEdges(m.gameObject())) ADD_FAILURE() << cut;
-    engine::Destroy(m.gameObject());
-    Step(kFrame);
-  }
+  ForEachMinigame([](const engine::GameObject& root) {
+    for (const auto& cut : CutAtTheEdges(root)) ADD_FAILURE() << cut;
+  });
 }
 
 // A label drawn with an English text that the player's language words otherwise is one the string
@@ -99,19 +103,15 @@ TEST_P(LabelsFit, NoMinigameLabelStaysInEnglish) {
   std::map<std::string, std::string> englishTexts;  // text -> key
   for (const auto& key : Localizer::Strings().keys()) englishTexts[*Localizer::Strings().Find(key)] = key;
   Localizer::SelectLanguage(language);
-  for (const auto& name : AllTemplateNames()) {
-    auto& m = Load<MiniGameBase>(name);
-    Step(2 * kFrame);
-    for (const engine::Text* label : m.gameObject().GetComponentsInChildren<engine::Text>()) {  // as shown
+  ForEachMinigame([&](const engine::GameObject& root) {
+    for (const engine::Text* label : root.GetComponentsInChildren<engine::Text>()) {  // as shown
       const auto english = englishTexts.find(label->text);
       if (english == englishTexts.end()) continue;
       const std::string* translated = Localizer::Strings().Find(english->second);
       if (translated != nullptr && *translated != label->text)
         ADD_FAILURE() << label->gameObject().Path() << ": \"" << label->text << "\" (" << english->second << ")";
     }
-    engine::Destroy(m.gameObject());
-    Step(kFrame);
-  }
+  });
 }
 
 TEST_P(LabelsFit, EveryScreenLabelFitsItsBox) {

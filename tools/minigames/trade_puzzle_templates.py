@@ -205,11 +205,13 @@ TRAY = [(150, 85), (350, 85), (150, -125), (350, -125)]
 PIECE_CAPTIONS = {2: "Minigames/PlanPuzzle/Pier", 3: "Minigames/PlanPuzzle/View"}
 
 
-def piece_caption(k, width):
+def piece_caption(k):
+    """On the tray's pieces only: a label under an object that starts hidden keeps its template
+    text until it is first shown."""
     if k not in PIECE_CAPTIONS:
         return []
     key = PIECE_CAPTIONS[k]
-    return [{"name": "Caption", "rect": rect((0.5, 0), (width - 20, 30), (0, 58)),
+    return [{"name": "Caption", "rect": rect((0.5, 0), (170, 30), (0, 58)),
              "components": [text(STRINGS_EN[key], 20, "#c8e0ff"), localized(key)]}]
 
 
@@ -217,8 +219,7 @@ def plan_puzzle():
     root = "PlanPuzzle"
     placed = [{"name": "Placed%d" % k, "active": False, "rect": rect((0.5, 0.5), (210, 210), p),
                # The piece snaps into its place.
-               "components": [image(IMG + "PlanPuzzle_Piece%d" % k), pop_in((1.3, 1.3, 1))],
-               "children": piece_caption(k, 210)} for k, p in enumerate(BOARD)]
+               "components": [image(IMG + "PlanPuzzle_Piece%d" % k), pop_in((1.3, 1.3, 1))]} for k, p in enumerate(BOARD)]
     hints = [{"name": "Hint%d" % k, "active": False, "rect": rect((0.5, 0.5), (210, 210), p),
               "components": [image(IMG + "PlanPuzzle_Hint")]} for k, p in enumerate(BOARD)]
     pieces = []
@@ -228,7 +229,7 @@ def plan_puzzle():
         # One marker per piece: where that piece sits when it takes this one's place.
         piece["children"] = [{"name": "Spot%d" % j, "rect": rect((0.5, 0.5), (10, 10))} for j in range(4)]
         # The key inside the piece: the tray's rows lie too close for a label under it.
-        piece["children"] += piece_caption(k, 190) + [key_label(str(k + 1), (50, 32), (0, 22), 22)]
+        piece["children"] += piece_caption(k) + [key_label(str(k + 1), (50, 32), (0, 22), 22)]
         pieces.append((path, piece))
     kind = {"type": "PlansPuzzleGame",
             **base_fields("Engineers", "BridgeRoad", "Truss", False, "PlanPuzzle_Win", "PlanPuzzle_Fail", 8, 4, 0.7),
