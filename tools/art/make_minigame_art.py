@@ -240,12 +240,13 @@ def background_survey_stakes():
     clouds(d, 5)
     d.polygon([(0, 300), (300, 250), (700, 280), (1000, 240), (1280, 270), (1280, 720), (0, 720)], fill=(120, 170, 80, 255))
     d.polygon([(560, 720), (640, 300), (700, 300), (860, 720)], fill=(196, 164, 110, 255))  # planned road strip
-    # survey tripod
-    d.line([(170, 420), (120, 620)], fill=(220, 180, 40, 255), width=8)
-    d.line([(170, 420), (220, 620)], fill=(220, 180, 40, 255), width=8)
-    d.line([(170, 420), (175, 630)], fill=(220, 180, 40, 255), width=8)
-    d.rounded_rectangle((130, 370, 220, 420), 8, fill=(60, 60, 70, 255))
-    d.ellipse((210, 380, 236, 406), fill=(120, 200, 255, 255))
+    # survey tripod, back on the field: inside the 160-1120 px a 4:3 screen shows and above the
+    # first stake
+    d.line([(235, 300), (190, 450)], fill=(220, 180, 40, 255), width=7)
+    d.line([(235, 300), (280, 450)], fill=(220, 180, 40, 255), width=7)
+    d.line([(235, 300), (238, 460)], fill=(220, 180, 40, 255), width=7)
+    d.rounded_rectangle((196, 258, 272, 300), 8, fill=(60, 60, 70, 255))
+    d.ellipse((264, 266, 286, 288), fill=(120, 200, 255, 255))
     return img
 
 

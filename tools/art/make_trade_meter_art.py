@@ -65,16 +65,17 @@ def round_icon_button(name, colour, draw_icon):
 def cofferdam():
     img, d = gradient(W, H, (84, 150, 214), (190, 224, 246))
     clouds(d, 5)
-    d.rectangle((0, 400, 230, H), fill=rgba(SOIL))  # river bank with the crane
+    d.rectangle((0, 400, 390, H), fill=rgba(SOIL))  # river bank with the crane
     d.rectangle((1080, 410, W, H), fill=rgba(SOIL))
     river(d, 460)
     d.rectangle((0, 660, W, H), fill=rgba(SOIL_DARK))  # river bed
-    # crawler crane on the bank, its boom over the river
-    d.rounded_rectangle((20, 330, 210, 400), 10, fill=rgba(YELLOW), outline=(150, 110, 20, 255), width=3)
-    d.rectangle((120, 280, 200, 340), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=3)
-    d.rounded_rectangle((10, 390, 220, 420), 14, fill=(60, 60, 60, 255))
-    d.line([(110, 340), (650, 40)], fill=rgba(YELLOW), width=18)
-    d.line([(110, 340), (650, 40)], fill=(150, 110, 20, 255), width=3)
+    # crawler crane on the bank, its boom over the river; the whole crane inside the 160-1120 px a
+    # 4:3 screen shows
+    d.rounded_rectangle((180, 330, 370, 400), 10, fill=rgba(YELLOW), outline=(150, 110, 20, 255), width=3)
+    d.rectangle((280, 280, 360, 340), fill=(70, 110, 170, 255), outline=(40, 60, 90, 255), width=3)
+    d.rounded_rectangle((170, 390, 380, 420), 14, fill=(60, 60, 60, 255))
+    d.line([(270, 340), (650, 40)], fill=rgba(YELLOW), width=18)
+    d.line([(270, 340), (650, 40)], fill=(150, 110, 20, 255), width=3)
     # the finished half of the cofferdam, for scale
     for x in range(860, 1060, 26):
         d.rectangle((x, 380, x + 22, 680), fill=rgba(STEEL), outline=rgba(STEEL_DARK), width=2)

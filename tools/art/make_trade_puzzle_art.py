@@ -126,10 +126,10 @@ def background_plan_wipe():
     for y in range(0, H, 26):
         d.line([(0, y), (W, y + 8)], fill=(70, 52, 34, 255), width=2)  # the site table's planks
     plan_sheet(d, (240, 140, 1040, 600))
-    # a hard hat beside the plan
-    d.ellipse((1075, 560, 1235, 600), fill=(200, 150, 20, 255))
-    d.chord((1090, 470, 1220, 600), 180, 360, fill=YELLOW + (255,), outline=(200, 150, 20, 255), width=4)
-    d.line([(1155, 472), (1155, 535)], fill=(255, 236, 140, 255), width=8)
+    # a hard hat below the plan's corner, inside the 160-1120 px a 4:3 screen shows
+    d.ellipse((950, 666, 1100, 700), fill=(200, 150, 20, 255))
+    d.chord((965, 596, 1085, 716), 180, 360, fill=YELLOW + (255,), outline=(200, 150, 20, 255), width=4)
+    d.line([(1025, 598), (1025, 652)], fill=(255, 236, 140, 255), width=8)
     return img
 
 
@@ -204,8 +204,9 @@ PIECE = 240  # one quarter of the 480x480 plan
 def plan_picture(size):
     img, d = canvas(size, size, BLUEPRINT + (255,))
     blueprint_grid(d, (0, 0, size, size), 30)
+    # The plan's captions are labels of the pieces, from the string tables: one per piece, so that
+    # no word is cut where the plan is cut.
     bridge_elevation(d, 20, 60, size - 20, size - 90, BLUEPRINT_LINE + (255,), 5)
-    d.text((30, size - 60), "PIER 3 - ELEVATION", font=font(24), fill=BLUEPRINT_LINE + (255,))
     return img
 
 
@@ -270,8 +271,7 @@ def background_site_computer():
     d.rectangle((290, 80, 990, 420), fill=(16, 40, 30, 255))
     for y in range(86, 420, 6):
         d.line([(290, y), (990, y)], fill=(20, 52, 38, 255))
-    d.text((320, 300), "SITE CONTROL  v2.1", font=font(28), fill=(110, 240, 150, 255))
-    d.text((320, 350), "> PUMP  > LIGHTS  > GATE  _", font=font(24), fill=(110, 240, 150, 255))
+    # The screen's text is the template's labels, from the string tables.
     d.rectangle((600, 470, 680, 520), fill=(60, 62, 70, 255))
     # The keyboard, inside the 160-1120 px a 4:3 screen shows.
     d.rounded_rectangle((176, 500, 1104, 700), 20, fill=(52, 54, 60, 255), outline=(20, 20, 24, 255), width=5)

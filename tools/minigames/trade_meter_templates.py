@@ -83,8 +83,8 @@ def fields(trade, job, job2, random_job, pictures, base_time, min_time, delay=0.
 
 
 def hold_game(name, pictures, trade, job, job2, colour, button, movement, target, zone, work, extra_fields,
-              base_time=7, min_time=3.5):
-    hint_path, hint = base.hold_hint(name, (-290, 90))
+              base_time=7, min_time=3.5, hint_pos=(-290, 90)):
+    hint_path, hint = base.hold_hint(name, hint_pos)
     t = base.meter_game(name, fields(trade, job, job2, False, pictures, base_time, min_time), pictures + "_Background",
                         colour, 1, movement, [button], extra=[hint], holdHintTween=hint_path + "#TweenAlpha",
                         interactionDeadZone=0.2, meterMovementType=movement, meterCorrectTarget=target,
@@ -105,13 +105,14 @@ def cofferdam():
     water = sprite("Water", "Cofferdam_Water", 640, 590, 2)
     return hold_game("CofferdamGame", "Cofferdam", "Laborers", "Foundation", "None", "#5496d6",
                      ("LowerButton", 0, "Button_Lower", (380, -215), "Minigames/Keys/HoldSpace"),
-                     "Once", 0.8, 0.18, [wall, water], {"animator": "CofferdamGame/Wall#Animator"})
+                     "Once", 0.8, 0.18, [wall, water], {"animator": "CofferdamGame/Wall#Animator"},
+                     hint_pos=(300, 120))  # over the sky right of the wall, clear of the crane
 
 
 def crane_place():
     length = 2.4
     # The trolley runs 300-1060 px; the green is the girder centred over both piers.
-    left, right = 300, 1060
+    left, right = 310, 1060  # the 300 px girder starts on screen at 4:3
     over_piers = (CRANE_PLACE_PIERS[0] + CRANE_PLACE_PIERS[1] + 70) / 2
     start, end = x_of(left), x_of(right)
     load = sprite("Load", "CranePlace_Load", left, 292, 1, components=[animator([
@@ -217,7 +218,7 @@ def laser_level():
 
 def hardhats():
     clip = 1.5  # played at 0.75: a 2-second meter
-    left, right = 200, 1080  # the hook stays on screen at 4:3
+    left, right = 210, 1070  # the hook and its 100 px hat stay on screen at 4:3
     spots = [360, 640, 920]
     targets = [round((x - left) / (right - left), 3) for x in spots]
     hook_tracks = lambda: track("Hook", "position.x", [(0, x_of(left)), (clip, x_of(right)), (2 * clip, x_of(left))])  # noqa: E731
@@ -295,8 +296,11 @@ def hammer():
 
 def hand_signaling():
     name, length, presses = "HandSignalingGame", 3.0, 6
-    start, end = x_of(1060), x_of(240)
-    load = sprite("Load", "HandSignaling_Load", 1060, 332, 1, components=[animator([
+    # The 200 px load, from its start to the far end of its run, stays inside the 160-1120 px a 4:3
+    # screen shows.
+    start_px, end_px = 1000, 260
+    start, end = x_of(start_px), x_of(end_px)
+    load = sprite("Load", "HandSignaling_Load", start_px, 332, 1, components=[animator([
         state("Start", length, [track("", "position.x", [(0, start), (length, start)])]),
         state("Move", length, [track("", "position.x", [(0, start), (length, end)])]),
     ])])
@@ -309,7 +313,7 @@ def hand_signaling():
             state("Move", 0.5, [track("Arm", "rotation.z", wave)]),
             state("Stop", 0.25, [track("Arm", "rotation.z", [(0, 20), (0.25, 90)])]),
         ])])
-    target = round((1060 - 390) / (1060 - 240), 3)
+    target = round((start_px - 390) / (start_px - end_px), 3)  # over the mark the picture draws at 390 px
     return stepping_game(name, "HandSignaling", "Operators", "Pipe", "Truss", "#508cce",
                          ("SignalButton", 0, "Button_Signal", (380, -215), "Minigames/Keys/TapSpace"),
                          ("StopButton", "Button_Stop", (200, -100), "Minigames/Keys/Return", (140, 140)),

@@ -35,6 +35,10 @@ STRINGS_EN = {
     "Minigames/Keys/Backspace": "BACKSPACE",
     "Minigames/SiteComputer/Stop": "STOP",
     "Minigames/SiteComputer/Enter": "ENTER",
+    "Minigames/SiteComputer/Title": "SITE CONTROL v2.1",
+    "Minigames/SiteComputer/Menu": "> PUMP  > LIGHTS  > GATE  _",
+    "Minigames/PlanPuzzle/Pier": "PIER 3",
+    "Minigames/PlanPuzzle/View": "ELEVATION",
 }
 # The quiz: (question, [answers, the first right], estimation). Texts are string-table keys.
 QUIZ = [
@@ -197,6 +201,20 @@ BOARD = [(-345, 85), (-125, 85), (-345, -125), (-125, -125)]
 TRAY = [(150, 85), (350, 85), (150, -125), (350, -125)]
 
 
+# The plan's captions, one word on each bottom piece, inside the piece above its key.
+PIECE_CAPTIONS = {2: "Minigames/PlanPuzzle/Pier", 3: "Minigames/PlanPuzzle/View"}
+
+
+def piece_caption(k):
+    """On the tray's pieces only: a label under an object that starts hidden keeps its template
+    text until it is first shown."""
+    if k not in PIECE_CAPTIONS:
+        return []
+    key = PIECE_CAPTIONS[k]
+    return [{"name": "Caption", "rect": rect((0.5, 0), (170, 30), (0, 58)),
+             "components": [text(STRINGS_EN[key], 20, "#c8e0ff"), localized(key)]}]
+
+
 def plan_puzzle():
     root = "PlanPuzzle"
     placed = [{"name": "Placed%d" % k, "active": False, "rect": rect((0.5, 0.5), (210, 210), p),
@@ -210,7 +228,8 @@ def plan_puzzle():
                                  hideOnHit=True)
         # One marker per piece: where that piece sits when it takes this one's place.
         piece["children"] = [{"name": "Spot%d" % j, "rect": rect((0.5, 0.5), (10, 10))} for j in range(4)]
-        piece["children"].append(key_label(str(k + 1), (50, 32), (0, -18), 22))
+        # The key inside the piece: the tray's rows lie too close for a label under it.
+        piece["children"] += piece_caption(k) + [key_label(str(k + 1), (50, 32), (0, 22), 22)]
         pieces.append((path, piece))
     kind = {"type": "PlansPuzzleGame",
             **base_fields("Engineers", "BridgeRoad", "Truss", False, "PlanPuzzle_Win", "PlanPuzzle_Fail", 8, 4, 0.7),
@@ -325,7 +344,12 @@ def site_computer():
             "buttonShuffler": keys_path + "#ShuffleChildren", "buttonRandomizer": keys_path + "#ButtonRandomizer"}
     bindings = [{"key": str(i + 1), "buttons": [p + "#Button"]} for i, (p, _) in enumerate(keys[:6])]
     bindings += [{"key": "Backspace", "buttons": [stop_path + "#Button"]}, {"key": "Return", "buttons": [enter_path + "#Button"]}]
-    return frame(root, kind, "SiteComputer_Background", [container, enter], bindings, "#2a2c30")
+    # The screen's two lines, over the picture's screen (290-990 px across, 80-420 px down).
+    screen = [{"name": name, "rect": rect((0.5, 0.5), (640, 40), (0, y)),
+               "components": [text(STRINGS_EN[key], size, "#6ef096", "MiddleLeft"), localized(key)]}
+              for name, key, size, y in (("ScreenTitle", "Minigames/SiteComputer/Title", 28, 44),
+                                         ("ScreenMenu", "Minigames/SiteComputer/Menu", 24, -4))]
+    return frame(root, kind, "SiteComputer_Background", screen + [container, enter], bindings, "#2a2c30")
 
 
 # ---- the reveal games ---------------------------------------------------------------------------

@@ -209,7 +209,8 @@ def quad(w, h):
 
 def barrel_placing():
     name = "BarrelPlacingGame"
-    spots = [(300, 510), (470, 510), (640, 510), (810, 510), (980, 510), (1150, 510)]
+    # Six spots 150 px apart about the middle, every barrel inside the 160-1120 px a 4:3 screen shows.
+    spots = [(640 + 150 * (k - 2.5), 510) for k in range(6)]
     plans = [(0, 2, 4), (1, 2, 5), (0, 3, 4)]
     see_through = {"color": "#ffffff55", "mainTexture": IMG + "Barrels_Barrel"}
     solid = {"color": "#ffffff", "mainTexture": IMG + "Barrels_Barrel"}
