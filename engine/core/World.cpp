@@ -213,7 +213,9 @@ void World::RunPhysicsSteps() {
 }
 
 void World::EndFrame() {
-  std::vector<Ref<Object>> batch;
+  // Taken out while in use, so that a nested frame end gets a buffer of its own; both buffers
+  // keep their room for the next frame.
+  std::vector<Ref<Object>> batch = std::move(destroyBatch_);
   while (!destroyQueue_.empty()) {
     batch.swap(destroyQueue_);
     for (auto& ref : batch) {
@@ -223,6 +225,7 @@ void World::EndFrame() {
     }
     batch.clear();
   }
+  destroyBatch_ = std::move(batch);
   if (sceneLoadPending_) {
     sceneLoadPending_ = false;
     SwitchScene(pendingScene_);

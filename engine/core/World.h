@@ -148,6 +148,7 @@ class World {
   UpdateSchedule schedule_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<Object>> destroyBatch_;  // the queue's other buffer, swapped with it at the frame end
   RoutineScheduler routines_;
   AsyncWork asyncWork_;
   PhaseSystems systems_;

@@ -23,10 +23,33 @@ struct UploadedTexture {
   /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
   std::map<std::array<int, 4>, bool> opaqueRegions;
   std::vector<PreparedCopy> preparedCopies;
+  // Pictures of copies no longer asked for, made again for the next copy of their size: a fade
+  // asks for a new tint of one size every few frames.
+  std::vector<SDL_Texture*> spareCopies;
   ~UploadedTexture() { DropPreparedCopies(); Destroy(texture); }
   void DropPreparedCopies() {
     for (PreparedCopy& copy : preparedCopies) Destroy(copy.texture);
     preparedCopies.clear();
+    for (SDL_Texture* spare : spareCopies) Destroy(spare);
+    spareCopies.clear();
+  }
+  /// Keeps a dropped copy's picture for reuse, a few at most.
+  void Spare(SDL_Texture* t) {
+    constexpr std::size_t kept = 4;
+    if (!t) return;
+    if (spareCopies.size() < kept) spareCopies.push_back(t);
+    else Destroy(t);
+  }
+  /// A kept picture of `width` x `height`, taken from the spares; null when there is none.
+  [[nodiscard]] SDL_Texture* TakeSpare(int width, int height) {
+    for (std::size_t i = 0; i < spareCopies.size(); ++i) {
+      int w = 0, h = 0;
+      if (SDL_QueryTexture(spareCopies[i], nullptr, nullptr, &w, &h) != 0 || w != width || h != height) continue;
+      SDL_Texture* spare = spareCopies[i];
+      spareCopies.erase(spareCopies.begin() + static_cast<std::ptrdiff_t>(i));
+      return spare;
+    }
+    return nullptr;
   }
   void Destroy(SDL_Texture* t) const {
     if (t && !cache.expired()) SDL_DestroyTexture(t);
@@ -73,7 +96,7 @@ SDL_Texture* BlitCache::PreparedCopyOf(const Texture& texture, const SDL_Rect& a
   auto& copies = uploaded->preparedCopies;
   for (std::size_t i = copies.size(); i-- > 0;)
     if (copies[i].lastAsked + 1 < frame_) {
-      uploaded->Destroy(copies[i].texture);
+      uploaded->Spare(copies[i].texture);
       copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(i));
     }
   const std::array<int, 4> key{area.x, area.y, area.w, area.h};
@@ -83,12 +106,12 @@ SDL_Texture* BlitCache::PreparedCopyOf(const Texture& texture, const SDL_Rect& a
     return nullptr;
   }
   copy->lastAsked = frame_;
-  if (!copy->texture) copy->texture = MakePreparedCopy(texture, area, look);
+  if (!copy->texture) copy->texture = MakePreparedCopy(texture, area, look, uploaded->TakeSpare(look.width, look.height));
   return copy->texture;
 }
 
-SDL_Texture* BlitCache::MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look) {
-  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
+SDL_Texture* BlitCache::MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look, SDL_Texture* into) {
+  SDL_Texture* made = into ? into : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
   void* pixels = nullptr;
   int pitch = 0;
   if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return made;

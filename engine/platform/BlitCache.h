@@ -46,7 +46,8 @@ class BlitCache {
  private:
   /// What this cache keeps of the texture, begun afresh when the texture changed.
   [[nodiscard]] UploadedTexture& Record(const Texture& texture);
-  [[nodiscard]] SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look);
+  /// Makes the copy in `into` (a picture of the look's size) when given, else in a new picture.
+  [[nodiscard]] SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look, SDL_Texture* into);
 
   SDL_Renderer* renderer_;
   // Uploads made here hold a weak reference to this: one whose cache is gone frees nothing, and

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PixelBlend.h"
+#include "engine/platform/TriangleFill.h"
 
 namespace engine {
 
@@ -273,6 +274,7 @@ void DrawList::DrawTriangles(const Step& step, bool fast) {
     else DrawFill(*quad, fast);
     return;
   }
+  if (fast && !textured && FillOpaque(vertices, indices)) return;
   SDL_Texture* sdlTexture = textured ? Uploaded(*texture) : nullptr;
   if (textured && !sdlTexture) return;
   auto& out = sdlVertices;
@@ -283,6 +285,18 @@ void DrawList::DrawTriangles(const Step& step, bool fast) {
   }
   SDL_RenderGeometry(renderer, sdlTexture, out.data(), static_cast<int>(out.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+bool DrawList::FillOpaque(std::span<const ScreenVertex> vertices, std::span<const int> indices) {
+  if (!screen || indices.empty()) return false;
+  const SDL_Color c = ToSdl(vertices[0].color);
+  const auto sameColour = [&](const ScreenVertex& v) { return v.color == vertices[0].color; };
+  if (c.a != 255 || !std::all_of(vertices.begin(), vertices.end(), sameColour)) return false;
+  SDL_RenderFlush(renderer);  // what SDL has queued goes under this
+  const std::uint8_t color[4] = {c.r, c.g, c.b, 255};
+  const PixelTarget area{static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(clip.y) * screen->pitch + clip.x * 4,
+                         screen->pitch, clip.w, clip.h};
+  return FillTriangles(vertices, indices, color, area, clip.x, clip.y);
 }
 
 void DrawList::DrawFill(const UprightQuad& quad, bool fast) {

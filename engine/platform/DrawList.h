@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -72,6 +73,9 @@ class DrawList {
   [[nodiscard]] bool FillAroundCover(const Step& fill, const Step* next);
   [[nodiscard]] bool ShowsAnything(const Step& step, const SDL_Rect& area) const;
   void DrawTriangles(const Step& step, bool fast);
+  /// Fills triangles of one opaque colour straight into the screen surface; false (nothing drawn)
+  /// when there is no surface or the triangles are not so.
+  [[nodiscard]] bool FillOpaque(std::span<const ScreenVertex> vertices, std::span<const int> indices);
   void DrawFill(const UprightQuad& quad, bool fast);
   void DrawPicture(const Texture& texture, const UprightQuad& quad, bool fast);
   /// The texture as SDL has it, for the draws that go through SDL; null (and logged) when SDL

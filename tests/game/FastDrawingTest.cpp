@@ -2,6 +2,7 @@
 // opaque pictures copied, pictures prepared for a plain copy, whatever an opaque full-screen
 // picture covers left undrawn) draw the game's screens as the renderer's own scaling and blending do.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -150,6 +151,19 @@ const engine::Color red{1, 0, 0, 1};
 
 void Under(engine::Display& d) { DrawQuad(d, nullptr, 0, 0, kWidth, kHeight, red); }
 
+/// A ring of triangles round (x, y), as dials and wheels are drawn: a mesh, not a quad.
+void DrawDisc(engine::Display& display, float x, float y, float radius, engine::Color c) {
+  constexpr int segments = 24;
+  std::vector<engine::ScreenVertex> corners = {{{x, y}, c, {}}};
+  std::vector<int> indices;
+  for (int i = 0; i < segments; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / segments;
+    corners.push_back({{x + radius * std::cos(angle), y + radius * std::sin(angle)}, c, {}});
+    indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
+  }
+  display.DrawTriangles(nullptr, corners, indices);
+}
+
 const Layering layerings[] = {
     {"CoveredByAnOpaquePicture", [](engine::Display& d) { Under(d); DrawQuad(d, &cover, 0, 0, kWidth, kHeight, engine::Color::White()); }},
     {"CoverWithAClearPixel", [](engine::Display& d) { Under(d); DrawQuad(d, &coverWithAHole, 0, 0, kWidth, kHeight, engine::Color::White()); }},
@@ -188,6 +202,16 @@ const Layering layerings[] = {
        DrawQuad(d, &cover, 8, 30, 16, 12, {0.5f, 1, 0.2f, 0.7f});
        DrawQuad(d, &halfClear, -9, 28, 24, 24, {1, 1, 1, 0.8f});
        DrawQuad(d, nullptr, 50, 20, 30, 40, {0, 0, 1, 0.3f});
+     }},
+    {"OpaqueMeshesPartlyOffscreenAndClipped",
+     [](engine::Display& d) {
+       Under(d);
+       DrawDisc(d, 20.3f, 20.6f, 14.2f, {0, 0, 1, 1});
+       DrawDisc(d, 58, 40, 12, {1, 1, 0, 1});
+       d.SetClip({30, 0, 20, 24});
+       DrawDisc(d, 36, 12, 16, {0, 1, 1, 1});
+       d.SetClip({});
+       DrawDisc(d, 40, 30, 6, {1, 1, 1, 0.5f});
      }},
 };
 
