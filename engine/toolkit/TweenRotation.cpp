@@ -1,8 +1,7 @@
 #include "engine/toolkit/TweenRotation.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "engine/toolkit/TweenMath.h"
 
@@ -10,10 +9,12 @@ namespace engine {
 
 namespace {
 
-// Bit for bit, so that -0 and +0 (whose quaternions differ in sign) are told apart.
+// Bit for bit, so that -0 and +0 (whose quaternions differ in sign) are told apart. (memcmp, not
+// std::bit_cast: the browser build's standard library has none.)
 [[nodiscard]] bool SameBits(Vector3 a, Vector3 b) {
-  using Bits = std::array<std::uint32_t, 3>;
-  return std::bit_cast<Bits>(std::array{a.x, a.y, a.z}) == std::bit_cast<Bits>(std::array{b.x, b.y, b.z});
+  const std::array first{a.x, a.y, a.z};
+  const std::array second{b.x, b.y, b.z};
+  return std::memcmp(first.data(), second.data(), sizeof first) == 0;
 }
 
 }  // namespace
