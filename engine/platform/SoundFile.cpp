@@ -38,24 +38,24 @@ Result<std::vector<float>> DecodeSoundFile(std::span<const std::uint8_t> bytes, 
   if (auto fault = ChunkFault(bytes)) return Failure(name + ": " + *fault);
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!in) return Failure(name + ": " + SDL_GetError());
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec layout{};
   Uint8* raw = nullptr;
   Uint32 rawBytes = 0;
-  if (!SDL_LoadWAV_RW(in, 1, &spec, &raw, &rawBytes))
+  if (!SDL_LoadWAV_RW(in, 1, &layout, &raw, &rawBytes))
     return Failure(name + ": not a readable WAV file (" + SDL_GetError() + ")");
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(raw, &SDL_FreeWAV);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+  const int frameBytes = SDL_AUDIO_BITSIZE(layout.format) / 8 * layout.channels;
   if (frameBytes <= 0) return Failure(name + ": the WAV file has no sample format");
   // SDL's converter miscounts its buffers far outside the rates sound is made at.
-  if (spec.freq < kLowestSoundRate || spec.freq > kHighestSoundRate)
-    return Failure(name + ": a sample rate of " + std::to_string(spec.freq) + " Hz, outside " +
+  if (layout.freq < kLowestSoundRate || layout.freq > kHighestSoundRate)
+    return Failure(name + ": a sample rate of " + std::to_string(layout.freq) + " Hz, outside " +
                    std::to_string(kLowestSoundRate) + " to " + std::to_string(kHighestSoundRate));
-  const double seconds = static_cast<double>(rawBytes) / frameBytes / spec.freq;
+  const double seconds = static_cast<double>(rawBytes) / frameBytes / layout.freq;
   if (seconds > kLongestSoundSeconds)
     return Failure(name + ": " + std::to_string(static_cast<int>(seconds)) + " s of sound, longer than the " +
                    std::to_string(static_cast<int>(kLongestSoundSeconds)) + " s a sound may last");
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate), &SDL_FreeAudioStream);
+      SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_F32SYS, 1, rate), &SDL_FreeAudioStream);
   const auto whole = static_cast<int>(rawBytes - rawBytes % static_cast<Uint32>(frameBytes));
   if (!stream || SDL_AudioStreamPut(stream.get(), raw, whole) != 0 || SDL_AudioStreamFlush(stream.get()) != 0)
     return Failure(name + ": cannot convert its samples (" + SDL_GetError() + ")");
