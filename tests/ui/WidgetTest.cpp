@@ -152,6 +152,8 @@ class InputFieldTest : public UITest {
     field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
     Box("Elsewhere", {0, -80}, {100, 40});
   }
+  // Tearing the world down ends a focused edit; end it while `ended` still exists.
+  ~InputFieldTest() override { field->DeactivateInputField(); }
   void Type(const std::string& text) {
     input().InjectText(text);
     Step();
