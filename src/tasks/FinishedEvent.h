@@ -22,7 +22,7 @@ class FinishedEvent {
   int Subscribe(FinishedHandler handler) {
     std::lock_guard lock(handlers_->mutex);
     const int token = handlers_->nextToken++;
-    handlers_->list.emplace_back(token, std::move(handler));
+    handlers_->list.emplace_back(token, std::make_shared<const FinishedHandler>(std::move(handler)));
     return token;
   }
   void Unsubscribe(int token) {
@@ -42,17 +42,35 @@ class FinishedEvent {
   friend class BasicTask;
 
   void Invoke(bool manual) const {
-    std::vector<std::pair<int, FinishedHandler>> snapshot;
+    // Told from a copy, as a subscriber may (un)subscribe while being told. The copy's buffer is
+    // kept between calls, so telling takes nothing from the heap; a subscriber that fires the
+    // event again while being told gets a copy of its own.
+    Handlers& handlers = *handlers_;
+    std::vector<std::shared_ptr<const FinishedHandler>> nested;
+    std::vector<std::shared_ptr<const FinishedHandler>>* snapshot = nullptr;
     {
-      std::lock_guard lock(handlers_->mutex);
-      snapshot = handlers_->list;  // a subscriber may (un)subscribe while being told
+      std::lock_guard lock(handlers.mutex);
+      snapshot = handlers.telling ? &nested : &handlers.snapshot;
+      for (const auto& entry : handlers.list) snapshot->push_back(entry.second);
+      ++handlers.telling;
     }
-    for (const auto& [token, handler] : snapshot) handler(manual);
+    struct Done {
+      Handlers& handlers;
+      std::vector<std::shared_ptr<const FinishedHandler>>& snapshot;
+      ~Done() {
+        snapshot.clear();  // outside the lock: a handler let go of here may own other events
+        std::lock_guard lock(handlers.mutex);
+        --handlers.telling;
+      }
+    } done{handlers, *snapshot};
+    for (const auto& handler : *snapshot) (*handler)(manual);
   }
 
   struct Handlers {
     std::mutex mutex;
-    std::vector<std::pair<int, FinishedHandler>> list;
+    std::vector<std::pair<int, std::shared_ptr<const FinishedHandler>>> list;
+    std::vector<std::shared_ptr<const FinishedHandler>> snapshot;  // the outermost Invoke's copy
+    int telling = 0;                                               // Invoke calls under way
     int nextToken = 1;
   };
   std::shared_ptr<Handlers> handlers_;
