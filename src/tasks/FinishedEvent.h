@@ -1,5 +1,6 @@
 #pragma once
 // The finish notification of a task: a list of subscribers told once the task's routine ends.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -42,35 +43,31 @@ class FinishedEvent {
   friend class BasicTask;
 
   void Invoke(bool manual) const {
-    // Told from a copy, as a subscriber may (un)subscribe while being told. The copy's buffer is
-    // kept between calls, so telling takes nothing from the heap; a subscriber that fires the
-    // event again while being told gets a copy of its own.
-    Handlers& handlers = *handlers_;
-    std::vector<std::shared_ptr<const FinishedHandler>> nested;
-    std::vector<std::shared_ptr<const FinishedHandler>>* snapshot = nullptr;
+    // Told from a copy, as a subscriber may (un)subscribe while being told. The copies' buffers
+    // are kept by the thread, one for each depth of events told from inside others, so telling
+    // takes nothing from the heap.
+    thread_local std::deque<std::vector<std::shared_ptr<const FinishedHandler>>> copies;
+    thread_local std::size_t depth = 0;
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<std::shared_ptr<const FinishedHandler>>& snapshot = copies[depth];
     {
-      std::lock_guard lock(handlers.mutex);
-      snapshot = handlers.telling ? &nested : &handlers.snapshot;
-      for (const auto& entry : handlers.list) snapshot->push_back(entry.second);
-      ++handlers.telling;
+      std::lock_guard lock(handlers_->mutex);
+      for (const auto& entry : handlers_->list) snapshot.push_back(entry.second);
     }
+    ++depth;
     struct Done {
-      Handlers& handlers;
       std::vector<std::shared_ptr<const FinishedHandler>>& snapshot;
       ~Done() {
-        snapshot.clear();  // outside the lock: a handler let go of here may own other events
-        std::lock_guard lock(handlers.mutex);
-        --handlers.telling;
+        snapshot.clear();
+        --depth;
       }
-    } done{handlers, *snapshot};
-    for (const auto& handler : *snapshot) (*handler)(manual);
+    } done{snapshot};
+    for (const auto& handler : snapshot) (*handler)(manual);
   }
 
   struct Handlers {
     std::mutex mutex;
     std::vector<std::pair<int, std::shared_ptr<const FinishedHandler>>> list;
-    std::vector<std::shared_ptr<const FinishedHandler>> snapshot;  // the outermost Invoke's copy
-    int telling = 0;                                               // Invoke calls under way
     int nextToken = 1;
   };
   std::shared_ptr<Handlers> handlers_;
