@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SizePools.h"
+
 /// Told when a task's routine ends; `manual` is true when it ended by Stop().
 using FinishedHandler = std::function<void(bool manual)>;
 
@@ -17,7 +19,7 @@ class BasicTask;
 /// by value keeps a single event.
 class FinishedEvent {
  public:
-  FinishedEvent() : handlers_(std::make_shared<Handlers>()) {}
+  FinishedEvent() : handlers_(std::allocate_shared<Handlers>(engine::PoolAllocator<Handlers>())) {}
 
   /// Adds a subscriber; returns the token that unsubscribes it.
   int Subscribe(FinishedHandler handler) {
