@@ -4,13 +4,17 @@
 // own thread, and the backend's or the picture decoder's threads do not leak into it.
 #include "bench/engine/AllocationCounter.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 extern "C" {
 void* __libc_malloc(std::size_t size) noexcept;
@@ -24,8 +28,24 @@ namespace {
 // Initial-exec storage in the program itself: reading it never allocates.
 thread_local std::uint64_t allocations = 0;
 
+// Call stacks of the allocations made while recording, in fixed storage (recording must not
+// allocate); stacks beyond the capacity are counted but not kept.
+constexpr std::size_t kStackCapacity = 512;
+thread_local bool recording = false;
+thread_local bench::AllocationStack stacks[kStackCapacity];
+thread_local std::size_t stackCount = 0;
+
 void* Counted(void* pointer) {
   ++allocations;
+  if (recording) {
+    recording = false;  // the unwinder may allocate on its first use in a library
+    if (stackCount < kStackCapacity) {
+      bench::AllocationStack& stack = stacks[stackCount];
+      stack.depth = backtrace(stack.frames, bench::AllocationStack::kMaxDepth);
+    }
+    ++stackCount;
+    recording = true;
+  }
   return pointer;
 }
 
@@ -39,6 +59,28 @@ void* Counted(void* pointer) {
 
 namespace bench {
 std::uint64_t AllocationCount() { return allocations; }
+
+void RecordAllocationStacks(bool on) {
+  if (on) {
+    void* frame[1];
+    (void)backtrace(frame, 1);  // loads the unwinder now rather than inside a measured frame
+    stackCount = 0;
+  }
+  recording = on;
+}
+
+std::span<const AllocationStack> RecordedAllocationStacks() {
+  return {stacks, stackCount < kStackCapacity ? stackCount : kStackCapacity};
+}
+
+std::string Where(const void* address) {
+  Dl_info info{};
+  if (dladdr(address, &info) == 0 || !info.dli_fname) return "?";
+  char offset[32];
+  std::snprintf(offset, sizeof offset, "+0x%zx",
+                static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase)));
+  return std::string(info.dli_fname) + offset;
+}
 }  // namespace bench
 
 extern "C" {

@@ -6,12 +6,18 @@
 // the frame's thread are counted. A frame of a scene load (a minigame template requested, arriving,
 // instantiated, and the frame that starts its components) is kept apart from the others.
 //
+// With BENCH_ALLOCATION_STACKS=N in the environment, the N most frequent call stacks of the
+// allocations outside a load are printed at the end, as "file+0xoffset" lines for addr2line.
+//
 // One iteration plays the same two runs: skill 0.9 (usually a completed bridge) and then 0.5
 // (usually a game over). The counters are percentiles over every frame of both.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,6 +38,48 @@ constexpr float kFrameSeconds = app::Application::headlessFrameSeconds;
 constexpr std::uint64_t kSeed = 7;
 constexpr float kSkills[] = {0.9f, 0.5f};
 
+/// Call stacks of the allocations in frames outside a load, when asked for.
+class AllocationStacks {
+ public:
+  AllocationStacks() {
+    const char* wanted = std::getenv("BENCH_ALLOCATION_STACKS");
+    printed_ = wanted ? std::atoi(wanted) : 0;
+  }
+  [[nodiscard]] bool wanted() const { return printed_ > 0; }
+
+  void Keep() {
+    bench::RecordAllocationStacks(false);
+    ++frame_;
+    for (const bench::AllocationStack& stack : bench::RecordedAllocationStacks()) {
+      Count& count = counts_[std::vector<void*>(stack.frames, stack.frames + stack.depth)];
+      ++count.allocations;
+      if (count.lastFrame != frame_) ++count.frames;
+      count.lastFrame = frame_;
+    }
+  }
+
+  void Print() const {
+    std::vector<std::pair<Count, const std::vector<void*>*>> ranked;
+    for (const auto& [stack, count] : counts_) ranked.emplace_back(count, &stack);
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first.allocations > b.first.allocations; });
+    if (ranked.size() > static_cast<std::size_t>(printed_)) ranked.resize(static_cast<std::size_t>(printed_));
+    for (const auto& [count, stack] : ranked) {
+      std::printf("== %ld allocations in %ld frames at:\n", count.allocations, count.frames);
+      for (void* frame : *stack) std::printf("  %s\n", bench::Where(frame).c_str());
+    }
+  }
+
+ private:
+  struct Count {
+    long allocations = 0;
+    long frames = 0;
+    long lastFrame = 0;
+  };
+  int printed_ = 0;
+  long frame_ = 0;
+  std::map<std::vector<void*>, Count> counts_;
+};
+
 struct FrameRecord {
   double milliseconds;
   std::uint64_t allocations;
@@ -41,7 +89,7 @@ struct FrameRecord {
 /// The game as `bridgetrades --headless` starts it on a new data folder, backend included.
 class Playthrough {
  public:
-  Playthrough(int width, int height, bool draw) : backend_(Quorvell::Net::EmbeddedBackend::StartUnlessConfigured()) {
+  Playthrough(int width, int height, bool draw, AllocationStacks& stacks) : stacks_(stacks), backend_(Quorvell::Net::EmbeddedBackend::StartUnlessConfigured()) {
     app::AppOptions options;
     options.headless = true;
     options.speedMax = true;
@@ -87,18 +135,22 @@ class Playthrough {
     const auto& resources = world.Service<engine::Resources>();
     const bool templateArriving = resources.Pending();
     const MiniGameBase* minigameBefore = CurrentMinigame();
+    if (stacks_.wanted()) bench::RecordAllocationStacks(true);
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     const auto begin = std::chrono::steady_clock::now();
     world.Step(kFrameSeconds);
     const auto end = std::chrono::steady_clock::now();
     const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+    bench::RecordAllocationStacks(false);
     const bool instantiated = CurrentMinigame() != minigameBefore && CurrentMinigame() != nullptr;
     const bool load = firstFrame_ || templateArriving || resources.Pending() || instantiated || startingLoaded_;
+    if (!load && allocations > 0 && stacks_.wanted()) stacks_.Keep();
     firstFrame_ = false;
     startingLoaded_ = instantiated;
     return {std::chrono::duration<double, std::milli>(end - begin).count(), allocations, load};
   }
 
+  AllocationStacks& stacks_;
   engine::ScopedTestServices services_{kSeed};
   std::unique_ptr<Quorvell::Net::EmbeddedBackend> backend_;
   std::unique_ptr<app::Application> application_;
@@ -143,11 +195,12 @@ void Report(benchmark::State& state, const std::vector<FrameRecord>& frames) {
 void PlayedFrames(benchmark::State& state, bool draw) {
   engine::Log::SetPrinting(false);
   std::vector<FrameRecord> frames;
+  AllocationStacks stacks;
   for (auto _ : state) {
     state.PauseTiming();
     frames.clear();
     frames.reserve(1 << 16);
-    Playthrough game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), draw);
+    Playthrough game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), draw, stacks);
     state.ResumeTiming();
     if (!game.PlayRuns(frames)) {
       state.SkipWithError("a run did not reach its end scene");
@@ -155,6 +208,7 @@ void PlayedFrames(benchmark::State& state, bool draw) {
     }
   }
   Report(state, frames);
+  stacks.Print();
   engine::Log::SetPrinting(true);
 }
 

@@ -1,12 +1,14 @@
 // Scene objects and components come from pools by size, so the objects of one type lie side by
 // side in memory in the order they were made: a frame that walks them streams through memory
-// instead of hopping between heap blocks. Freed places are reused, newest first.
+// instead of hopping between heap blocks. Freed places are reused, newest first. Routine frames
+// come from the same pools.
 #include <array>
 #include <cstddef>
 #include <new>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SizePools.h"
 
 // Under AddressSanitizer every object keeps its own heap block, so a use after free is still caught.
 namespace engine {
@@ -64,16 +66,20 @@ constexpr std::size_t Rounded(std::size_t size) { return (size + kGrain - 1) / k
 
 }  // namespace
 
-void* Object::operator new(std::size_t size) {
+void* TakePooled(std::size_t size) {
   if (!kPooled || size > kLargest) return ::operator new(size);
   const std::size_t rounded = Rounded(size);
   return Pools()[rounded / kGrain].Take(rounded);
 }
 
-void Object::operator delete(void* place, std::size_t size) noexcept {
+void GivePooled(void* place, std::size_t size) noexcept {
   if (!place) return;
   if (!kPooled || size > kLargest) return ::operator delete(place);
   Pools()[Rounded(size) / kGrain].Give(place);
 }
+
+void* Object::operator new(std::size_t size) { return TakePooled(size); }
+
+void Object::operator delete(void* place, std::size_t size) noexcept { GivePooled(place, size); }
 
 }  // namespace engine

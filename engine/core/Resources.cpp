@@ -158,8 +158,11 @@ void Resources::WaitForProgress(std::chrono::milliseconds) {
 }
 
 void Resources::Release(std::string_view path) {
-  const std::string suffix = "|" + std::string(path);
-  for (auto it = cache_.begin(); it != cache_.end();) it = it->first.ends_with(suffix) ? cache_.erase(it) : std::next(it);
+  // Keys are "type|path"; matched in place, since releasing happens in playing frames.
+  const auto named = [path](std::string_view key) {
+    return key.size() > path.size() && key.ends_with(path) && key[key.size() - path.size() - 1] == '|';
+  };
+  for (auto it = cache_.begin(); it != cache_.end();) it = named(it->first) ? cache_.erase(it) : std::next(it);
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -18,6 +18,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/SizePools.h"
+
 namespace engine {
 
 /// Names a routine started on a component; stays valid (and reads as not running) after it ends.
@@ -53,6 +55,9 @@ struct WaitRequest {
 struct RoutineState {
   WaitRequest wait;
   std::coroutine_handle<> leaf;
+
+  static void* operator new(std::size_t size) { return TakePooled(size); }
+  static void operator delete(void* place, std::size_t size) noexcept { GivePooled(place, size); }
 };
 
 /// A coroutine that runs across frames. Move-only; owns its frame until started on a component
@@ -82,6 +87,10 @@ class [[nodiscard]] Routine {
       state->wait = request;
       state->leaf = self;
     }
+
+    // Frames come from the pools by size: a routine started every few frames takes no heap.
+    static void* operator new(std::size_t size) { return TakePooled(size); }
+    static void operator delete(void* place, std::size_t size) noexcept { GivePooled(place, size); }
   };
 
   Routine() = default;

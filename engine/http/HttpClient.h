@@ -1,6 +1,7 @@
 #pragma once
-// The engine's HTTP client: transfers run on one libcurl multi handle that each world's frame loop
-// polls through an AsyncSource.
+// The engine's HTTP client: on the desktop, transfers run on one libcurl multi handle driven by a
+// thread of its own (connections, handshakes and reads never cost the frame), and each world's
+// frame loop hands the finished ones to their requests through an AsyncSource.
 //
 //   engine::HttpHandle get = engine::HttpClient::Instance().Get("https://host/picture.png");
 //   co_await engine::WaitUntil([&] { return get->isDone(); });
@@ -34,7 +35,7 @@ class HttpClient {
   /// Starts a POST of `body` to `url` with `headers` as request headers.
   [[nodiscard]] HttpHandle Post(const std::string& url, std::string body, const std::map<std::string, std::string>& headers);
 
-  /// Moves every running transfer forward and completes the finished ones.
+  /// Completes the transfers that have finished.
   void Poll();
   /// True while any transfer runs.
   [[nodiscard]] bool Pending() const;
@@ -48,6 +49,7 @@ class HttpClient {
   friend struct HttpCallbacks;
   HttpClient();
   struct Transfer;
+  struct Worker;
   HttpHandle Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers);
   /// Finishes `request` with `error` on the next Poll, never inside the call that started it, so
   /// the caller can note the request before its answer can arrive.
@@ -57,15 +59,15 @@ class HttpClient {
   /// Cancels `request` if it waits among the refused; false when it is not one of them.
   bool CancelRefused(HttpRequest& request);
   void Complete(Transfer& transfer, std::string error);
-  /// Moves the transfers forward and completes the finished ones; true when one finished.
+  /// Completes the transfers that have finished; true when one did.
   bool Collect();
   void Cancel(HttpRequest& request);
   /// The key pin of the certificate file, recomputed only when the file changes.
   const std::string& PinFor(const std::string& certificateFile);
 
-  void* multi_ = nullptr;
-  void* share_ = nullptr;
+  Worker* worker_ = nullptr;  // owned; the desktop's transfer thread, started by the first transfer
   std::vector<std::unique_ptr<Transfer>> running_;
+  std::vector<std::unique_ptr<Transfer>> cancelled_;  // kept until the worker has let go of them
   std::vector<std::pair<HttpHandle, std::string>> refused_;  // finished by the next Poll
   std::string pinnedFile_;
   std::filesystem::file_time_type pinnedFileTime_;

@@ -1,5 +1,7 @@
 #include "src/game/GameManager.h"
 
+#include <array>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -233,22 +235,24 @@ void GameManager::OpenEndScene(bool fullBridgeCreated) {
 }
 
 Jobs GameManager::ChooseCreditedJob(const MiniGameBase& endedGame) const {
-  std::vector<Jobs> candidates;
-  if (endedGame.job != Jobs::None) candidates.push_back(endedGame.job);
-  if (endedGame.job2 != Jobs::None) candidates.push_back(endedGame.job2);
+  // At most three, kept on the stack: the result is credited in a playing frame.
+  std::array<Jobs, 3> candidates{};
+  std::size_t count = 0;
+  if (endedGame.job != Jobs::None) candidates[count++] = endedGame.job;
+  if (endedGame.job2 != Jobs::None) candidates[count++] = endedGame.job2;
   if (endedGame.appliesToRandomJob) {
     const ScorePanelController& s = *scorePanelController;
-    candidates.push_back(JobRandomizer::GetRandomJob(
+    candidates[count++] = JobRandomizer::GetRandomJob(
         s.bridgeRoadScore.currentStarLevel >= 3, s.foundationScore.currentStarLevel >= 3,
-        s.pipeScore.currentStarLevel >= 3, s.roadScore.currentStarLevel >= 3, s.trussScore.currentStarLevel >= 3));
+        s.pipeScore.currentStarLevel >= 3, s.roadScore.currentStarLevel >= 3, s.trussScore.currentStarLevel >= 3);
   }
-  if (candidates.empty()) {
+  if (count == 0) {
     // A template fault: credit something rather than drop the result, and say so.
     engine::Log::Error("GameManager: minigame " + endedGame.gameObject().name +
                        " names no job and no random job; crediting BridgeRoad");
     return Jobs::BridgeRoad;
   }
-  return candidates[static_cast<std::size_t>(engine::Random().Range(0, static_cast<int>(candidates.size())))];
+  return candidates[static_cast<std::size_t>(engine::Random().Range(0, static_cast<int>(count)))];
 }
 
 void GameManager::IncreaseDifficulty() { StepDifficulty(); }

@@ -7,8 +7,21 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 
+void EraseMiniGame::Start() {
+  if (!played_ && !tilesPrepared_) PrepareTiles();
+}
+
 void EraseMiniGame::StartMinigame() {
   MiniGameBase::StartMinigame();
+  if (!tilesPrepared_) PrepareTiles();
+  tilesPrepared_ = false;
+  played_ = true;
+  gameStarted = tilesLaid_;
+}
+
+void EraseMiniGame::PrepareTiles() {
+  tilesPrepared_ = true;
+  tilesLaid_ = false;
   try {
     allSprites = engine::LoadAllSprites(world(), sheetName);
   } catch (const std::exception& e) {
@@ -16,7 +29,7 @@ void EraseMiniGame::StartMinigame() {
     allSprites.clear();
     return;  // a broken sheet is not an empty one: no win without tiles laid
   }
-  gameStarted = LoadSprites();
+  tilesLaid_ = LoadSprites();
 }
 
 Pair<int> EraseMiniGame::ConvertToCoords(int m) const {

@@ -26,18 +26,26 @@ class EraseMiniGame : public MiniGameBase {
   float scale = 1;
   bool gameStarted = false;
 
-  /// The base start, then the sheet's tiles are laid; a sheet that cannot be read lays none and
-  /// starts nothing.
+  /// The base start, then the tiles laid when the template's components started (or laid now, for
+  /// a later start); a sheet that cannot be read lays none and starts nothing.
   void StartMinigame() override;
 
   /// The grid cell of slice `m`: (column, row).
   [[nodiscard]] Pair<int> ConvertToCoords(int m) const;
 
  protected:
+  /// Reads the sheet and lays the tiles while the template loads, so that the start builds nothing.
+  void Start() override;
   void Update() override;
 
  private:
+  /// Reads the sheet and lays a set of tiles for the next start.
+  void PrepareTiles();
   /// Lays the tiles; false when the template is broken (nothing to win then).
   bool LoadSprites();
+
+  bool tilesPrepared_ = false;  // a set laid ahead that no start has taken yet
+  bool tilesLaid_ = false;      // whether that set is whole (false: the sheet or template is broken)
+  bool played_ = false;         // a start has run
 };
 ENGINE_REFLECTED(EraseMiniGame);

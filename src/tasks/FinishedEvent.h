@@ -1,10 +1,13 @@
 #pragma once
 // The finish notification of a task: a list of subscribers told once the task's routine ends.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "engine/core/SizePools.h"
 
 /// Told when a task's routine ends; `manual` is true when it ended by Stop().
 using FinishedHandler = std::function<void(bool manual)>;
@@ -16,13 +19,13 @@ class BasicTask;
 /// by value keeps a single event.
 class FinishedEvent {
  public:
-  FinishedEvent() : handlers_(std::make_shared<Handlers>()) {}
+  FinishedEvent() : handlers_(std::allocate_shared<Handlers>(engine::PoolAllocator<Handlers>())) {}
 
   /// Adds a subscriber; returns the token that unsubscribes it.
   int Subscribe(FinishedHandler handler) {
     std::lock_guard lock(handlers_->mutex);
     const int token = handlers_->nextToken++;
-    handlers_->list.emplace_back(token, std::move(handler));
+    handlers_->list.emplace_back(token, std::make_shared<const FinishedHandler>(std::move(handler)));
     return token;
   }
   void Unsubscribe(int token) {
@@ -42,17 +45,31 @@ class FinishedEvent {
   friend class BasicTask;
 
   void Invoke(bool manual) const {
-    std::vector<std::pair<int, FinishedHandler>> snapshot;
+    // Told from a copy, as a subscriber may (un)subscribe while being told. The copies' buffers
+    // are kept by the thread, one for each depth of events told from inside others, so telling
+    // takes nothing from the heap.
+    thread_local std::deque<std::vector<std::shared_ptr<const FinishedHandler>>> copies;
+    thread_local std::size_t depth = 0;
+    if (copies.size() <= depth) copies.emplace_back();
+    std::vector<std::shared_ptr<const FinishedHandler>>& snapshot = copies[depth];
     {
       std::lock_guard lock(handlers_->mutex);
-      snapshot = handlers_->list;  // a subscriber may (un)subscribe while being told
+      for (const auto& entry : handlers_->list) snapshot.push_back(entry.second);
     }
-    for (const auto& [token, handler] : snapshot) handler(manual);
+    ++depth;
+    struct Done {
+      std::vector<std::shared_ptr<const FinishedHandler>>& snapshot;
+      ~Done() {
+        snapshot.clear();
+        --depth;
+      }
+    } done{snapshot};
+    for (const auto& handler : snapshot) (*handler)(manual);
   }
 
   struct Handlers {
     std::mutex mutex;
-    std::vector<std::pair<int, FinishedHandler>> list;
+    std::vector<std::pair<int, std::shared_ptr<const FinishedHandler>>> list;
     int nextToken = 1;
   };
   std::shared_ptr<Handlers> handlers_;

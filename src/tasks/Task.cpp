@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/SizePools.h"
 #include "engine/core/World.h"
 #include "src/tasks/RoutineUtilities.h"
 
@@ -39,9 +40,9 @@ engine::Routine DeferredCallRoutine(float delay, bool realTime, bool fixedTime, 
 template <class Family>
 void BasicTask<Family>::Init(engine::Routine routine, FinishedHandler onFinish, bool ignoreSceneChange, bool autoStart) {
   if (onFinish) Finished.Subscribe(std::move(onFinish));
-  _task = TaskManager::CreateTask(std::move(routine), ignoreSceneChange);
-  // The task's own event, not the task, is captured: the task may be copied or dropped meanwhile.
-  _task->Finished.Subscribe([finished = Finished](bool manual) { finished.Invoke(manual); });
+  // The state tells the task's own event (copies share its subscribers): the task may be copied
+  // or dropped meanwhile.
+  _task = TaskManager::CreateTask(std::move(routine), ignoreSceneChange, Finished);
   if (autoStart) Start();
 }
 
@@ -71,10 +72,12 @@ template <class Family>
 engine::Ref<typename BasicTask<Family>::TaskManager> BasicTask<Family>::TaskManager::_immortalSingleton;
 
 template <class Family>
-auto BasicTask<Family>::TaskManager::CreateTask(engine::Routine routine, bool ignoreSceneChange)
+auto BasicTask<Family>::TaskManager::CreateTask(engine::Routine routine, bool ignoreSceneChange, FinishedEvent finished)
     -> std::shared_ptr<TaskState> {
   Get(ignoreSceneChange);
-  return std::make_shared<TaskState>(std::move(routine), ignoreSceneChange);
+  // From the pools: deferred calls are made in playing frames.
+  return std::allocate_shared<TaskState>(engine::PoolAllocator<TaskState>(), std::move(routine), ignoreSceneChange,
+                                         std::move(finished));
 }
 
 template <class Family>

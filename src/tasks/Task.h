@@ -69,8 +69,8 @@ class BasicTask<Family>::TaskManager final : public engine::Component {
  public:
   class TaskState;
 
-  /// A new, not yet started task state for `routine` on the matching manager.
-  static std::shared_ptr<TaskState> CreateTask(engine::Routine routine, bool ignoreSceneChange = false);
+  /// A new, not yet started task state for `routine` on the matching manager, telling `finished`.
+  static std::shared_ptr<TaskState> CreateTask(engine::Routine routine, bool ignoreSceneChange, FinishedEvent finished);
 
  private:
   /// The manager of this kind in the current world, made when there is none.
@@ -84,10 +84,10 @@ class BasicTask<Family>::TaskManager final : public engine::Component {
 template <class Family>
 class BasicTask<Family>::TaskManager::TaskState final : public std::enable_shared_from_this<TaskState> {
  public:
-  TaskState(engine::Routine routine, bool ignoreSceneChange)
-      : _routine(std::move(routine)), _ignoreSceneChange(ignoreSceneChange) {}
+  TaskState(engine::Routine routine, bool ignoreSceneChange, FinishedEvent finished)
+      : Finished(std::move(finished)), _routine(std::move(routine)), _ignoreSceneChange(ignoreSceneChange) {}
 
-  /// Told once when the routine ends.
+  /// Told once when the routine ends: the task's own event, shared with every copy of the task.
   FinishedEvent Finished;
 
   [[nodiscard]] bool Running() const { return _running; }

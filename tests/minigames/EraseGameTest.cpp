@@ -44,9 +44,12 @@ class EraseGame : public MinigameFixture {
         {"type": "BoxCollider", "size": [0.1, 0.1, 0.2]}]})";
   }
 
-  /// Lays the tiles of a sheet of `slices` slices cut off at `rowCutOff`; with `begin`, lets the
-  /// start delay pass too.
-  EraseMiniGame& Build(int slices, float rowCutOff, bool begin = true, const std::string& sheet = "Sheet") {
+  /// How far Build takes the game: loaded only (its components not yet started), started, or
+  /// begun (the start delay passed too).
+  enum class Until { Loaded, Started, Begun };
+
+  /// Builds the game on a sheet of `slices` slices cut off at `rowCutOff`.
+  EraseMiniGame& Build(int slices, float rowCutOff, Until until = Until::Begun, const std::string& sheet = "Sheet") {
     WriteSheet(slices);
     engine::GameObject& root = world.CreateObject("Erase");
     engine::GameObject& camObject = world.CreateObject("Camera", &root.transform);
@@ -69,9 +72,9 @@ class EraseGame : public MinigameFixture {
     game.location = &tiles.transform;
     eraser->cam = cam;
     eraser->sus = &game;
-    if (begin) {
+    if (until == Until::Begun) {
       Begin(game);
-    } else {
+    } else if (until == Until::Started) {
       game.ActivateGame();
       game.StartMinigame();
     }
@@ -118,8 +121,21 @@ TEST_F(EraseGame, SlicesRightOfTheCutOffGetATileInTheirCell) {
     }
 }
 
+TEST_F(EraseGame, TheTilesAreLaidWhileTheTemplateLoadsAndTheStartTakesThem) {
+  auto& game = Build(48, 0.5f, Until::Loaded);
+  Step(kFrame);  // the frame that starts the loaded template's components
+  ASSERT_EQ(SlicesLeft(game).size(), 16u) << "laid before the start";
+  EXPECT_FALSE(game.gameStarted);
+  const std::size_t laid = game.location->childCount();
+  game.ActivateGame();
+  game.StartMinigame();
+  EXPECT_EQ(game.location->childCount(), laid) << "the start lays no second set";
+  EXPECT_EQ(game.spriteRenderers.size(), 16u);
+  EXPECT_TRUE(game.gameStarted);
+}
+
 TEST_F(EraseGame, ASheetWithNoTileWinsOnTheFirstFrame) {
-  auto& game = Build(30, 1, false);  // no column lies past 30
+  auto& game = Build(30, 1, Until::Started);  // no column lies past 30
   EXPECT_TRUE(game.spriteRenderers.empty());
   EXPECT_FALSE(game.success);
   world.Step(kFrame);
@@ -132,7 +148,7 @@ TEST_F(EraseGame, ABrokenSheetIsNamedAndWinsNothing) {
   // Two slices of one name: the sheet's order would be lost.
   std::ofstream(folder / "Broken.sheet.json") << R"({"texture": "Sheet", "slices": [{"name": "A", "rect": [0, 0, 10, 10]},
       {"name": "A", "rect": [10, 0, 10, 10]}]})";
-  auto& broken = Build(0, 0.5f, false, "Broken");
+  auto& broken = Build(0, 0.5f, Until::Started, "Broken");
   Step(3 * kFrame);
   EXPECT_TRUE(log.Contains("cannot load the tile sheet 'Broken'")) << "the game names the sheet";
   EXPECT_TRUE(log.Contains("a second slice named 'A'")) << "the reader names the slice";

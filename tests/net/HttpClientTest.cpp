@@ -5,11 +5,14 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/http/HttpClient.h"
@@ -119,14 +122,17 @@ class KeyExchangeServer {
  public:
   KeyExchangeServer(const std::filesystem::path& certificate, const std::filesystem::path& key)
       : server_(certificate.c_str(), key.c_str()) {
-    server_.Get(".*", [](const httplib::Request& request, httplib::Response& response) {
+    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       response.set_content(std::to_string(SSL_get_negotiated_group(const_cast<SSL*>(request.ssl))), "text/plain");
+      ++answered_;
     });
     listener_.emplace(server_);
   }
   [[nodiscard]] std::string address() const { return "https://127.0.0.1:" + std::to_string(listener_->port()); }
+  [[nodiscard]] int answered() const { return answered_; }
 
  private:
+  std::atomic<int> answered_{0};
   httplib::SSLServer server_;
   std::optional<LoopbackListener> listener_;
 };
@@ -140,6 +146,24 @@ TEST_F(HttpClientTest, TheClientOffersX25519FirstWhateverTheMachinePutsFirst) {
   AwaitTransfer(request);
   ASSERT_TRUE(request->error().empty()) << request->error();
   EXPECT_EQ(request->text(), std::to_string(NID_X25519)) << "agreed on " << OBJ_nid2sn(std::atoi(request->text().c_str()));
+}
+
+TEST_F(HttpClientTest, AnHttpsTransferRunsWithoutTheFrameLoopAndFinishesOnlyThroughIt) {
+  const auto certificate = backend.folder() / "exchange-cert.pem", key = backend.folder() / "exchange-key.pem";
+  bt::server::EnsureSelfSignedCertificate(certificate, key);
+  engine::HttpConfig().pinnedCertificateFile = certificate.string();
+  const KeyExchangeServer server(certificate, key);
+  engine::HttpClient& client = engine::HttpClient::Instance();
+  const engine::HttpHandle request = client.Get(server.address() + "/");
+  // Nothing polls the client here: the handshake and the answer have to happen on their own.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (server.answered() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_EQ(server.answered(), 1) << "the transfer did not move on between frames";
+  EXPECT_FALSE(request->isDone()) << "a request finishes only when the client is polled";
+  AwaitTransfer(request);
+  ASSERT_TRUE(request->error().empty()) << request->error();
+  EXPECT_EQ(request->text(), std::to_string(NID_X25519));
 }
 
 TEST(HttpClient, PostSendsTheGivenHeadersAndBodyOnly) {

@@ -88,6 +88,7 @@ TEST(StatusCode, TakesTheFirstThreeDigitsOfTheStatusLine) {
       {Headers{{"STATUS", "HTTP/1.1 401 Unauthorized"}}, 401},
       {Headers{{"STATUS", "HTTP/2 503"}}, 503},
       {Headers{{"STATUS", "HTTP/1.1 20 OK"}}, -1},
+      {Headers{{"STATUS", "HTTP/1.1 0451 Odd"}}, 45},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AWSWrapper::GetStatusCode(c.headers), c.status);
