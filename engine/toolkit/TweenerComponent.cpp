@@ -30,13 +30,23 @@ constexpr int kTransformLines = 2;  // position, rotation, scale and rectangle
 
 }  // namespace
 
+// Inline into the update loop: it runs for every moving tween every frame.
+inline void TweenerComponent::Move() {
+  const float factor = Shape(mFactor);
+  if (const std::uint64_t destroyed = Object::DestroyedCount(); writeFoundAt_ != destroyed) {
+    write_ = FindWrite();
+    writeFoundAt_ = destroyed;
+  }
+  if (!write_.Apply(factor)) OnUpdate(factor, false);
+}
+
 // Inline into the update loop: it runs for every playing tween every frame.
 inline bool TweenerComponent::Tick(const TickClock& clock) {
   const float deltaTime = ignoreTimeScale ? clock.realDelta : clock.scaledDelta;
   const float time = ignoreTimeScale ? clock.realTime : clock.scaledTime;
   switch (Advance(deltaTime, time)) {
     case TweenStep::Waiting: return false;
-    case TweenStep::Moved: OnUpdate(Shape(mFactor), false); return false;
+    case TweenStep::Moved: Move(); return false;
     case TweenStep::Finished: break;
   }
   Finish();
