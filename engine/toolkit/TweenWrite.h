@@ -43,7 +43,7 @@ struct TweenWrite {
   }
 
   /// Writes the property at shaped factor `factor`; false when the kind's OnUpdate must.
-  bool Apply(float factor) const;
+  [[gnu::always_inline]] bool Apply(float factor) const;
 };
 
 // Inline: it runs for every moving tween every frame.

@@ -23,10 +23,10 @@ class Announcement {
 };
 
 /// How many tweens ahead the update loop asks for a tween's memory (and, half as far ahead, for
-/// its object's transform, which it reads from the tween by then in cache): enough to cover a miss.
+/// the property its found write targets, read from the tween by then in cache): enough to cover a
+/// miss.
 constexpr std::size_t kPrefetchAhead = 32;
 constexpr int kTweenLines = 5;      // a tween's settings, running state and a kind's ends
-constexpr int kTransformLines = 2;  // position, rotation, scale and rectangle
 
 }  // namespace
 
@@ -64,8 +64,7 @@ void TweenerComponent::UpdateRun(World& world, Component* const* entries, std::s
     if (i + kPrefetchAhead < count && entries[i + kPrefetchAhead])
       for (int line = 0; line < kTweenLines; ++line) __builtin_prefetch(reinterpret_cast<const char*>(entries[i + kPrefetchAhead]) + line * 64);
     if (const std::size_t near = i + kPrefetchAhead / 2; near < count && entries[near])
-      for (int line = 0; line < kTransformLines; ++line)
-        __builtin_prefetch(reinterpret_cast<const char*>(&entries[near]->gameObject().transform.localPosition) + line * 64);
+      __builtin_prefetch(static_cast<const TweenerComponent*>(entries[near])->write_.target);
     Component* c = entries[i];
     if (!c || c->IsBeingDestroyed()) continue;
     // A finish handler may have touched the clock (its time scale, say): read it again.
