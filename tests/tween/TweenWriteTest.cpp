@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/toolkit/TweenAlpha.h"
+#include "engine/toolkit/TweenColor.h"
 #include "engine/toolkit/TweenPosition.h"
 #include "engine/toolkit/TweenRotation.h"
 #include "engine/toolkit/TweenScale.h"
@@ -84,6 +85,25 @@ TEST_F(TweenWrites, OverlayPositionMovesARectangleAddedMidPlayInItsPlane) {
   EXPECT_FLOAT_EQ(object.transform.rect->anchoredPosition.x, 4 * factor);
   EXPECT_FLOAT_EQ(object.transform.rect->anchoredPosition.y, 6 * factor);
   ExpectNear(object.transform.localPosition, before);
+}
+
+TEST_F(TweenWrites, OfTwoKindsWritingOneAlphaTheLaterInUpdateOrderWins) {
+  auto& image = object.AddComponent<engine::Image>();
+  auto& fade = object.AddComponent<engine::TweenAlpha>();
+  fade.from = 1;
+  fade.to = 0;
+  auto& tint = object.AddComponent<engine::TweenColor>();
+  tint.from = {1, 0, 0, 0.5f};
+  tint.to = {0, 1, 0, 0.5f};
+  Playing(fade);
+  Playing(tint);
+  world.Step(kFrame);
+  EXPECT_FLOAT_EQ(image.color.a, 0.5f);
+  fade.SetEnabled(false);
+  fade.SetEnabled(true);  // now after the tint in the update order
+  world.Step(kFrame);
+  EXPECT_FLOAT_EQ(image.color.a, 1 - fade.tweenFactor());
+  EXPECT_FLOAT_EQ(image.color.g, tint.tweenFactor());
 }
 
 }  // namespace
