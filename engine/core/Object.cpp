@@ -59,6 +59,7 @@ Object::Object() {
 Object::~Object() {
   Slots()[slot_].object = nullptr;
   FreeSlots().push_back(slot_);
+  ++destroyedCount_;
 }
 
 Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {

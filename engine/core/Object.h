@@ -26,8 +26,12 @@ class Object {
 
   /// The object registered in `slot` with `generation`, or null once it has been destroyed.
   [[nodiscard]] static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+  /// How many objects this process has destroyed: a pointer taken from a live weak reference stays
+  /// good while this has not changed, with no look-up.
+  [[nodiscard]] static std::uint64_t DestroyedCount() { return destroyedCount_; }
 
  private:
+  static inline std::uint64_t destroyedCount_ = 0;
   std::uint32_t slot_;
   std::uint32_t generation_;
 };

@@ -21,10 +21,15 @@ float AlphaTarget::Read() const {
 }
 
 void AlphaTarget::Write(float alpha) const {
-  if (auto* c = canvas.Get()) c->alpha = alpha;
-  else if (auto* s = sprite.Get()) s->color.a = alpha;
-  else if (auto* m = material.Get()) m->material.color.a = alpha;
-  else if (auto* g = writeGraphic.Get()) g->color.a = alpha;
+  if (float* slot = Slot()) *slot = alpha;
+}
+
+float* AlphaTarget::Slot() const {
+  if (auto* c = canvas.Get()) return &c->alpha;
+  if (auto* s = sprite.Get()) return &s->color.a;
+  if (auto* m = material.Get()) return &m->material.color.a;
+  if (auto* g = writeGraphic.Get()) return &g->color.a;
+  return nullptr;
 }
 
 }  // namespace engine

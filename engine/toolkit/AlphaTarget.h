@@ -24,6 +24,8 @@ struct AlphaTarget {
   [[nodiscard]] float Read() const;
   /// Nothing happens when the object has nothing transparent.
   void Write(float alpha) const;
+  /// The alpha a write changes; null when the object has nothing transparent.
+  [[nodiscard]] float* Slot() const;
 };
 
 }  // namespace engine

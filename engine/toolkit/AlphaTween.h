@@ -3,6 +3,7 @@
 // looked up once.
 #include "engine/core/GameObject.h"
 #include "engine/toolkit/AlphaTarget.h"
+#include "engine/toolkit/TweenWrite.h"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ class AlphaTween : public Base {
   /// The object's visuals; asked once, so a visual added later is not seen.
   [[nodiscard]] virtual AlphaTarget LookUp() const = 0;
   /// The factor is clamped: an overshooting curve never takes the alpha past its ends.
-  void OnUpdate(float factor, bool) override { SetValue(Lerp(from, to, factor)); }
+  void OnUpdate(float factor, bool) final { SetValue(Lerp(from, to, factor)); }
+  [[nodiscard]] TweenWrite FindWrite() override { return TweenWrite::Of(TweenWrite::Blend::FloatLerp, from, to, target().Slot()); }
 
  private:
   const AlphaTarget& target() {

@@ -2,6 +2,7 @@
 // The scaling both tween families share.
 #include "engine/core/Transform.h"
 #include "engine/toolkit/TweenMath.h"
+#include "engine/toolkit/TweenWrite.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ class ScaleTween : public Base {
   void SetEndToCurrentValue() override { to = value(); }
 
  protected:
-  void OnUpdate(float factor, bool) override { SetValue(Mix(from, to, factor)); }
+  void OnUpdate(float factor, bool) final { SetValue(Mix(from, to, factor)); }
+  [[nodiscard]] TweenWrite FindWrite() override {
+    return TweenWrite::Of(TweenWrite::Blend::Vector3Mix, from, to, &this->cachedTransform().localScale);
+  }
 };
 
 }  // namespace engine

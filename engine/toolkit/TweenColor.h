@@ -24,7 +24,8 @@ class TweenColor : public UITweener {
   }
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override;
+  void OnUpdate(float factor, bool isFinished) final;
+  [[nodiscard]] TweenWrite FindWrite() override { return TweenWrite::Of(TweenWrite::Blend::ColorLerp, from, to, slot()); }
 
  private:
   /// The colour slot driven, looked up once; null when there is none.

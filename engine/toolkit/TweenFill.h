@@ -23,7 +23,8 @@ class TweenFill : public UITweener {
   }
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override;
+  void OnUpdate(float factor, bool isFinished) final;
+  [[nodiscard]] TweenWrite FindWrite() override { return TweenWrite::Of(TweenWrite::Blend::FloatLerp, from, to, slot()); }
 
  private:
   float* slot();

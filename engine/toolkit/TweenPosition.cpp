@@ -13,4 +13,8 @@ void TweenPosition::SetValue(Vector3 position) {
 
 void TweenPosition::OnUpdate(float factor, bool) { SetValue(Mix(from, to, factor)); }
 
+TweenWrite TweenPosition::FindWrite() {
+  return TweenWrite::Of(TweenWrite::Blend::Vector3Mix, from, to, &cachedTransform().localPosition).CallWhile(worldSpace);
+}
+
 }  // namespace engine

@@ -21,7 +21,8 @@ class TweenPosition : public UITweener {
   }
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override;
+  void OnUpdate(float factor, bool isFinished) final;
+  [[nodiscard]] TweenWrite FindWrite() override;
 };
 ENGINE_REFLECTED(TweenPosition);
 

@@ -33,4 +33,8 @@ void TweenRotation::OnUpdate(float factor, bool) {
                                                    : Quaternion::Euler(Mix(from, to, factor));
 }
 
+TweenWrite TweenRotation::FindWrite() {
+  return TweenWrite::Of(TweenWrite::Blend::EulerRotation, from, to, &cachedTransform().localRotation).CallWhile(quaternionLerp);
+}
+
 }  // namespace engine

@@ -24,7 +24,8 @@ class TweenRotation : public UITweener {
   }
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override;
+  void OnUpdate(float factor, bool isFinished) final;
+  [[nodiscard]] TweenWrite FindWrite() override;
 
  private:
   /// An end as a quaternion for `quaternionLerp`, built again only when its angles changed (to

@@ -23,12 +23,22 @@ class Announcement {
 };
 
 /// How many tweens ahead the update loop asks for a tween's memory (and, half as far ahead, for
-/// its object's transform, which it reads from the tween by then in cache): enough to cover a miss.
+/// the property its found write targets, read from the tween by then in cache): enough to cover a
+/// miss.
 constexpr std::size_t kPrefetchAhead = 32;
 constexpr int kTweenLines = 5;      // a tween's settings, running state and a kind's ends
-constexpr int kTransformLines = 2;  // position, rotation, scale and rectangle
 
 }  // namespace
+
+// Inline into the update loop: it runs for every moving tween every frame.
+inline void TweenerComponent::Move() {
+  const float factor = Shape(mFactor);
+  if (const std::uint64_t destroyed = Object::DestroyedCount(); writeFoundAt_ != destroyed) {
+    write_ = FindWrite();
+    writeFoundAt_ = destroyed;
+  }
+  if (!write_.Apply(factor)) OnUpdate(factor, false);
+}
 
 // Inline into the update loop: it runs for every playing tween every frame.
 inline bool TweenerComponent::Tick(const TickClock& clock) {
@@ -36,7 +46,7 @@ inline bool TweenerComponent::Tick(const TickClock& clock) {
   const float time = ignoreTimeScale ? clock.realTime : clock.scaledTime;
   switch (Advance(deltaTime, time)) {
     case TweenStep::Waiting: return false;
-    case TweenStep::Moved: OnUpdate(Shape(mFactor), false); return false;
+    case TweenStep::Moved: Move(); return false;
     case TweenStep::Finished: break;
   }
   Finish();
@@ -54,8 +64,7 @@ void TweenerComponent::UpdateRun(World& world, Component* const* entries, std::s
     if (i + kPrefetchAhead < count && entries[i + kPrefetchAhead])
       for (int line = 0; line < kTweenLines; ++line) __builtin_prefetch(reinterpret_cast<const char*>(entries[i + kPrefetchAhead]) + line * 64);
     if (const std::size_t near = i + kPrefetchAhead / 2; near < count && entries[near])
-      for (int line = 0; line < kTransformLines; ++line)
-        __builtin_prefetch(reinterpret_cast<const char*>(&entries[near]->gameObject().transform.localPosition) + line * 64);
+      __builtin_prefetch(static_cast<const TweenerComponent*>(entries[near])->write_.target);
     Component* c = entries[i];
     if (!c || c->IsBeingDestroyed()) continue;
     // A finish handler may have touched the clock (its time scale, say): read it again.

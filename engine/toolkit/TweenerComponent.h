@@ -10,6 +10,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/World.h"
 #include "engine/toolkit/TweenerCore.h"
+#include "engine/toolkit/TweenWrite.h"
 
 namespace engine {
 
@@ -64,6 +65,10 @@ class TweenerComponent : public Component, public TweenerCore {
   void OnDisable() override { mStarted = false; }
   /// Applies the shaped factor to the kind's property.
   virtual void OnUpdate(float factor, bool isFinished) = 0;
+  /// The kind's write of a moving frame as data, when it is the same store OnUpdate makes; asked
+  /// again after any object has been destroyed, since the target may have been. A kind giving one
+  /// makes its OnUpdate final, so that no derived kind's write is skipped.
+  [[nodiscard]] virtual TweenWrite FindWrite() { return {}; }
   /// Announces the end of a one-shot play to the family's listeners.
   virtual void NotifyFinished() = 0;
   /// Sends `callWhenFinished` to `eventReceiver`; a receiver without that handler is no error.
@@ -87,6 +92,11 @@ class TweenerComponent : public Component, public TweenerCore {
   bool Tick(const TickClock& clock);
   /// The end of a one-shot play: shows the end, stops and announces it.
   void Finish();
+  /// A moving frame's write of the shaped factor, through the found write when there is one.
+  void Move();
+
+  TweenWrite write_;
+  std::uint64_t writeFoundAt_ = ~std::uint64_t{0};  // Object::DestroyedCount() when write_ was found
 
   /// The chain of finish announcements in which this tween last finished (see Play).
   std::uint64_t finishedInChain_ = 0;

@@ -32,4 +32,10 @@ void TweenPosition_VM::SetValue(engine::Vector3 v) {
 
 void TweenPosition_VM::OnUpdate(float factor, bool) { SetValue(engine::Mix(from, to, factor)); }
 
+engine::TweenWrite TweenPosition_VM::FindWrite() {
+  return engine::TweenWrite::Of(engine::TweenWrite::Blend::RectOrLocalPosition, from, to, &cachedTransform())
+      .CallWhile(worldSpace)
+      .CallWhile(ignoreEqualFields);
+}
+
 }  // namespace Quorvell::Venmark

@@ -33,7 +33,8 @@ class TweenPosition_VM : public UITweener_VM {
   }
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override;
+  void OnUpdate(float factor, bool isFinished) final;
+  [[nodiscard]] engine::TweenWrite FindWrite() override;
 };
 ENGINE_REFLECTED(TweenPosition_VM);
 

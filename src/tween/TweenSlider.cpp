@@ -28,6 +28,11 @@ void TweenSlider::OnUpdate(float factor, bool) {
   slider->SetEnabled(slider->value > 0.01f);
 }
 
+engine::TweenWrite TweenSlider::FindWrite() {
+  if (!mSource) mSource = gameObject().GetComponent<engine::Slider>();
+  return engine::TweenWrite::Of(engine::TweenWrite::Blend::SliderValue, from, to, mSource.Get());
+}
+
 TweenSlider& TweenSlider::Begin(engine::GameObject& go, float duration, float targetValue) {
   auto& tween = TweenerComponent::Begin<TweenSlider>(go, duration);
   tween.from = tween.value();

@@ -23,7 +23,9 @@ class TweenSlider : public engine::UITweener {
   static TweenSlider& Begin(engine::GameObject& go, float duration, float targetValue);
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override;
+  void OnUpdate(float factor, bool isFinished) final;
+  /// Without a slider OnUpdate writes, so that it is the one to log the error.
+  [[nodiscard]] engine::TweenWrite FindWrite() override;
 
  private:
   engine::Ref<engine::Slider> mSource;

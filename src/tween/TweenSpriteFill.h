@@ -12,9 +12,11 @@ class TweenSpriteFill : public engine::UITweener {
   static TweenSpriteFill& Begin(engine::GameObject& go, float duration, float from, float to);
 
  protected:
-  void OnUpdate(float factor, bool isFinished) override;
+  void OnUpdate(float factor, bool isFinished) final;
+  [[nodiscard]] engine::TweenWrite FindWrite() override;
 
  private:
+  engine::UISprite* sprite();
   engine::Ref<engine::UISprite> mSprite;
   bool mCached = false;
 };

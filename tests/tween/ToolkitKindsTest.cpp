@@ -25,12 +25,7 @@
 namespace {
 
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using tween_test::ExpectNear;
 
 class ToolkitKinds : public tween_test::TweenFixture {
  protected:

@@ -29,6 +29,13 @@ class Recording : public Base {
 using RecordingTween = Recording<Quorvell::Venmark::UITweener_VM>;
 using RecordingToolkitTween = Recording<engine::UITweener>;
 
+/// Each coordinate within a ten-thousandth.
+inline void ExpectNear(engine::Vector3 actual, engine::Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
 class TweenFixture : public testing::Test {
  protected:
   /// Runs `count` frames of `seconds` each.
