@@ -275,7 +275,7 @@ void DrawList::DrawTriangles(const Step& step, bool fast) {
     return;
   }
   if (fast && !textured && FillOpaque(vertices, indices)) return;
-  if (fast && textured && DrawIntoScreen(*texture, vertices, indices)) return;
+  if (fast && DrawIntoScreen(textured ? texture : nullptr, vertices, indices)) return;
   SDL_Texture* sdlTexture = textured ? Uploaded(*texture) : nullptr;
   if (textured && !sdlTexture) return;
   auto& out = sdlVertices;
@@ -311,11 +311,14 @@ bool DrawList::FillOpaque(std::span<const ScreenVertex> vertices, std::span<cons
   return area && FillTriangles(vertices, indices, color, *area, clip.x, clip.y);
 }
 
-bool DrawList::DrawIntoScreen(const Texture& texture, std::span<const ScreenVertex> vertices, std::span<const int> indices) {
+bool DrawList::DrawIntoScreen(const Texture* texture, std::span<const ScreenVertex> vertices, std::span<const int> indices) {
   if (!screen || indices.empty() || !OneColour(vertices)) return false;
   const SDL_Color c = ToSdl(vertices[0].color);
   const std::uint8_t tint[4] = {c.r, c.g, c.b, c.a};
-  const TrianglePicture picture{texture.pixels().data(), texture.width(), texture.height()};
+  // A plain colour is a white picture tinted.
+  static constexpr std::uint8_t white[4] = {255, 255, 255, 255};
+  const TrianglePicture picture = texture ? TrianglePicture{texture->pixels().data(), texture->width(), texture->height()}
+                                          : TrianglePicture{white, 1, 1};
   const auto area = ClippedScreen();
   return area && DrawTexturedTriangles(vertices, indices, picture, tint, *area, clip.x, clip.y, triangleRow);
 }

@@ -76,9 +76,9 @@ class DrawList {
   /// Fills triangles of one opaque colour straight into the screen surface; false (nothing drawn)
   /// when there is no surface or the triangles are not so.
   [[nodiscard]] bool FillOpaque(std::span<const ScreenVertex> vertices, std::span<const int> indices);
-  /// Draws textured triangles of one colour straight into the screen surface; false (nothing
-  /// drawn) when there is no surface or the corners differ in colour.
-  [[nodiscard]] bool DrawIntoScreen(const Texture& texture, std::span<const ScreenVertex> vertices, std::span<const int> indices);
+  /// Draws triangles of one colour, textured when `texture` is set, straight into the screen
+  /// surface; false (nothing drawn) when there is no surface or the corners differ in colour.
+  [[nodiscard]] bool DrawIntoScreen(const Texture* texture, std::span<const ScreenVertex> vertices, std::span<const int> indices);
   /// The part of the screen surface the clip leaves, once what SDL has queued is drawn; none
   /// without a surface.
   [[nodiscard]] std::optional<PixelTarget> ClippedScreen();
