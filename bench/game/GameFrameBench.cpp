@@ -11,14 +11,20 @@
 //
 // One iteration plays the same two runs: skill 0.9 (usually a completed bridge) and then 0.5
 // (usually a game over). The counters are percentiles over every frame of both.
+//
+// BENCH_FRAME_TRACE=file writes a line per frame of the last repetition: its start on the
+// monotonic clock (to cut a `perf record -k CLOCK_MONOTONIC` down to one frame), its time, the
+// part of it spent before drawing, its allocations, whether it is a load frame, and the minigame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Application.h"
@@ -84,6 +90,9 @@ struct FrameRecord {
   double milliseconds;
   std::uint64_t allocations;
   bool load;
+  std::chrono::steady_clock::time_point begin;
+  double millisecondsBeforeDrawing;
+  std::string minigame;  // only when tracing
 };
 
 /// The game as `bridgetrades --headless` starts it on a new data folder, backend included.
@@ -102,15 +111,17 @@ class Playthrough {
       application_->world().Service<engine::RenderPipeline>().drawEveryFrame = true;
     else
       application_->display().Close();
+    // Added after the pipeline's own, so it runs last before the frame is drawn.
+    application_->world().AddSystem(engine::FramePhase::LateUpdate, [this] { drawingBegins_ = std::chrono::steady_clock::now(); });
   }
 
   /// Plays one run at each skill, appending a record of every frame to `frames`; false when a
   /// run did not reach its end scene.
-  [[nodiscard]] bool PlayRuns(std::vector<FrameRecord>& frames) {
+  [[nodiscard]] bool PlayRuns(std::vector<FrameRecord>& frames, bool trace) {
     autoplay::AutoplayOptions bot;
     bot.seed = kSeed;
-    bot.stepWorld = [this, &frames](float seconds) {
-      for (float done = 0; done + kFrameSeconds / 2 < seconds; done += kFrameSeconds) frames.push_back(TimedFrame());
+    bot.stepWorld = [this, &frames, trace](float seconds) {
+      for (float done = 0; done + kFrameSeconds / 2 < seconds; done += kFrameSeconds) frames.push_back(TimedFrame(trace));
     };
     autoplay::Autopilot pilot(application_->world(), bot);
     int run = 0;
@@ -129,7 +140,7 @@ class Playthrough {
 
   /// One frame, after any outstanding load or answer has landed (untimed, as the bot waits, so
   /// that a seed plays the same whatever the machine's speed).
-  FrameRecord TimedFrame() {
+  FrameRecord TimedFrame(bool trace) {
     engine::World& world = application_->world();
     if (world.HasPendingAsyncWork()) world.WaitForAsyncWork(std::chrono::milliseconds(1000));
     const auto& resources = world.Service<engine::Resources>();
@@ -138,6 +149,7 @@ class Playthrough {
     if (stacks_.wanted()) bench::RecordAllocationStacks(true);
     const std::uint64_t allocationsBefore = bench::AllocationCount();
     const auto begin = std::chrono::steady_clock::now();
+    drawingBegins_ = begin;
     world.Step(kFrameSeconds);
     const auto end = std::chrono::steady_clock::now();
     const std::uint64_t allocations = bench::AllocationCount() - allocationsBefore;
@@ -147,7 +159,10 @@ class Playthrough {
     if (!load && allocations > 0 && stacks_.wanted()) stacks_.Keep();
     firstFrame_ = false;
     startingLoaded_ = instantiated;
-    return {std::chrono::duration<double, std::milli>(end - begin).count(), allocations, load};
+    const auto milliseconds = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+    const MiniGameBase* minigame = trace ? CurrentMinigame() : nullptr;
+    return {milliseconds(begin, end), allocations, load, begin, milliseconds(begin, drawingBegins_),
+            minigame ? minigame->gameObject().name : std::string()};
   }
 
   AllocationStacks& stacks_;
@@ -156,6 +171,7 @@ class Playthrough {
   std::unique_ptr<app::Application> application_;
   bool firstFrame_ = true;
   bool startingLoaded_ = false;  // the next frame starts the components of a minigame just built
+  std::chrono::steady_clock::time_point drawingBegins_;
 };
 
 [[nodiscard]] double Percentile(std::vector<double> values, double share) {
@@ -192,23 +208,37 @@ void Report(benchmark::State& state, const std::vector<FrameRecord>& frames) {
   state.counters["allocs_per_load_frame"] = loadFrames > 0 ? loadAllocations / loadFrames : 0;
 }
 
+void WriteTrace(const char* file, const std::vector<FrameRecord>& frames) {
+  std::ofstream out(file);
+  out << "frame start_s ms before_drawing_ms allocations load minigame\n";
+  out.precision(9);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const FrameRecord& f = frames[i];
+    const double start = std::chrono::duration<double>(f.begin.time_since_epoch()).count();
+    out << i << ' ' << std::fixed << start << ' ' << f.milliseconds << ' ' << f.millisecondsBeforeDrawing << ' ' << f.allocations << ' '
+        << f.load << ' ' << (f.minigame.empty() ? "-" : f.minigame) << '\n';
+  }
+}
+
 void PlayedFrames(benchmark::State& state, bool draw) {
   engine::Log::SetPrinting(false);
   std::vector<FrameRecord> frames;
   AllocationStacks stacks;
+  const char* trace = std::getenv("BENCH_FRAME_TRACE");
   for (auto _ : state) {
     state.PauseTiming();
     frames.clear();
     frames.reserve(1 << 16);
     Playthrough game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), draw, stacks);
     state.ResumeTiming();
-    if (!game.PlayRuns(frames)) {
+    if (!game.PlayRuns(frames, trace != nullptr)) {
       state.SkipWithError("a run did not reach its end scene");
       break;
     }
   }
   Report(state, frames);
   stacks.Print();
+  if (trace) WriteTrace(trace, frames);
   engine::Log::SetPrinting(true);
 }
 

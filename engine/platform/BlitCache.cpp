@@ -1,7 +1,7 @@
 #include "engine/platform/BlitCache.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "engine/platform/PicturePreparation.h"
 
@@ -20,8 +20,9 @@ struct UploadedTexture {
   std::weak_ptr<const int> cache;  // expired once the cache, and so its renderer, is gone
   SDL_Texture* texture = nullptr;  // made when a draw needs SDL to have the picture
   bool textureStale = true;        // the picture changed since it was last copied into `texture`
-  /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending).
-  std::map<std::array<int, 4>, bool> opaqueRegions;
+  /// Whether each source rectangle drawn so far is fully opaque (then it needs no blending); a
+  /// picture has few, and the list keeps its storage when the picture changes.
+  std::vector<std::pair<std::array<int, 4>, bool>> opaqueRegions;
   std::vector<PreparedCopy> preparedCopies;
   // Pictures of copies no longer asked for, made again for the next copy of their size: a fade
   // asks for a new tint of one size every few frames.
@@ -40,16 +41,25 @@ struct UploadedTexture {
     if (spareCopies.size() < kept) spareCopies.push_back(t);
     else Destroy(t);
   }
-  /// A kept picture of `width` x `height`, taken from the spares; null when there is none.
+  /// The smallest kept picture of at least `width` x `height` (a copy is drawn from its top-left
+  /// corner), taken from the spares; null when there is none. A picture scaled by a tween settles
+  /// on sizes a little apart.
   [[nodiscard]] SDL_Texture* TakeSpare(int width, int height) {
+    std::size_t best = spareCopies.size();
+    long long bestArea = 0;
     for (std::size_t i = 0; i < spareCopies.size(); ++i) {
       int w = 0, h = 0;
-      if (SDL_QueryTexture(spareCopies[i], nullptr, nullptr, &w, &h) != 0 || w != width || h != height) continue;
-      SDL_Texture* spare = spareCopies[i];
-      spareCopies.erase(spareCopies.begin() + static_cast<std::ptrdiff_t>(i));
-      return spare;
+      if (SDL_QueryTexture(spareCopies[i], nullptr, nullptr, &w, &h) != 0 || w < width || h < height) continue;
+      const long long area = static_cast<long long>(w) * h;
+      if (best == spareCopies.size() || area < bestArea) {
+        best = i;
+        bestArea = area;
+      }
     }
-    return nullptr;
+    if (best == spareCopies.size()) return nullptr;
+    SDL_Texture* spare = spareCopies[best];
+    spareCopies.erase(spareCopies.begin() + static_cast<std::ptrdiff_t>(best));
+    return spare;
   }
   void Destroy(SDL_Texture* t) const {
     if (t && !cache.expired()) SDL_DestroyTexture(t);
@@ -114,7 +124,8 @@ SDL_Texture* BlitCache::MakePreparedCopy(const Texture& texture, const SDL_Rect&
   SDL_Texture* made = into ? into : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, look.width, look.height);
   void* pixels = nullptr;
   int pitch = 0;
-  if (!made || SDL_LockTexture(made, nullptr, &pixels, &pitch) != 0) return made;
+  const SDL_Rect drawn{0, 0, look.width, look.height};
+  if (!made || SDL_LockTexture(made, &drawn, &pixels, &pitch) != 0) return made;
   const ScaledArea scaled{area.x, area.y, area.w, area.h, look.width, look.height, 0, 0, (look.flip & SDL_FLIP_HORIZONTAL) != 0,
                           (look.flip & SDL_FLIP_VERTICAL) != 0};
   SampleTinted(texture.pixels().data(), texture.width(), scaled, look.tint.data(),
@@ -126,14 +137,16 @@ SDL_Texture* BlitCache::MakePreparedCopy(const Texture& texture, const SDL_Rect&
 bool BlitCache::IsOpaque(const Texture& texture, const SDL_Rect& area) {
   UploadedTexture* uploaded = &Record(texture);
   const std::array<int, 4> key{area.x, area.y, area.w, area.h};
-  auto [entry, added] = uploaded->opaqueRegions.try_emplace(key, true);
-  if (added) {
-    const auto& pixels = texture.pixels();
-    for (int y = std::max(0, area.y); y < std::min(texture.height(), area.y + area.h) && entry->second; ++y)
-      for (int x = std::max(0, area.x); x < std::min(texture.width(), area.x + area.w) && entry->second; ++x)
-        entry->second = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) + static_cast<std::size_t>(x)) * 4 + 3] == 255;
-  }
-  return entry->second;
+  auto& regions = uploaded->opaqueRegions;
+  const auto known = std::find_if(regions.begin(), regions.end(), [&](const auto& region) { return region.first == key; });
+  if (known != regions.end()) return known->second;
+  const auto& pixels = texture.pixels();
+  bool opaque = true;
+  for (int y = std::max(0, area.y); y < std::min(texture.height(), area.y + area.h) && opaque; ++y)
+    for (int x = std::max(0, area.x); x < std::min(texture.width(), area.x + area.w) && opaque; ++x)
+      opaque = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width()) + static_cast<std::size_t>(x)) * 4 + 3] == 255;
+  regions.emplace_back(key, opaque);
+  return opaque;
 }
 
 }  // namespace engine

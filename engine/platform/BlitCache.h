@@ -34,8 +34,9 @@ class BlitCache {
   /// SDL cannot make it. Only draws that go through SDL need it: a software renderer's screen
   /// takes unscaled pictures from the texture's own pixels, so most pictures are never held twice.
   [[nodiscard]] SDL_Texture* Upload(const Texture& texture);
-  /// `area` of the uploaded `texture` as `look` has it, made when it is asked for again in this
-  /// frame or the next; null until then. A look not asked for since the last frame is dropped,
+  /// `area` of the uploaded `texture` as `look` has it, in the top-left look.width x look.height
+  /// pixels of the picture returned, made when it is asked for again in this frame or the next;
+  /// null until then. A look not asked for since the last frame is dropped,
   /// since a tween asks for a new size or tint every frame.
   [[nodiscard]] SDL_Texture* PreparedCopyOf(const Texture& texture, const SDL_Rect& area, const Look& look);
   /// Whether the pixels of `area` of the texture are all opaque, remembered until it changes.
@@ -46,7 +47,8 @@ class BlitCache {
  private:
   /// What this cache keeps of the texture, begun afresh when the texture changed.
   [[nodiscard]] UploadedTexture& Record(const Texture& texture);
-  /// Makes the copy in `into` (a picture of the look's size) when given, else in a new picture.
+  /// Makes the copy in the top-left corner of `into` (a picture at least of the look's size) when
+  /// given, else in a new picture.
   [[nodiscard]] SDL_Texture* MakePreparedCopy(const Texture& texture, const SDL_Rect& area, const Look& look, SDL_Texture* into);
 
   SDL_Renderer* renderer_;

@@ -275,6 +275,7 @@ void DrawList::DrawTriangles(const Step& step, bool fast) {
     return;
   }
   if (fast && !textured && FillOpaque(vertices, indices)) return;
+  if (fast && DrawIntoScreen(textured ? texture : nullptr, vertices, indices)) return;
   SDL_Texture* sdlTexture = textured ? Uploaded(*texture) : nullptr;
   if (textured && !sdlTexture) return;
   auto& out = sdlVertices;
@@ -287,16 +288,39 @@ void DrawList::DrawTriangles(const Step& step, bool fast) {
                      static_cast<int>(indices.size()));
 }
 
+namespace {
+
+[[nodiscard]] bool OneColour(std::span<const ScreenVertex> vertices) {
+  return std::all_of(vertices.begin(), vertices.end(), [&](const ScreenVertex& v) { return v.color == vertices[0].color; });
+}
+
+}  // namespace
+
+std::optional<PixelTarget> DrawList::ClippedScreen() {
+  if (!screen) return std::nullopt;
+  SDL_RenderFlush(renderer);  // what SDL has queued goes under what is drawn here
+  return PixelTarget{static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(clip.y) * screen->pitch + clip.x * 4,
+                     screen->pitch, clip.w, clip.h};
+}
+
 bool DrawList::FillOpaque(std::span<const ScreenVertex> vertices, std::span<const int> indices) {
-  if (!screen || indices.empty()) return false;
   const SDL_Color c = ToSdl(vertices[0].color);
-  const auto sameColour = [&](const ScreenVertex& v) { return v.color == vertices[0].color; };
-  if (c.a != 255 || !std::all_of(vertices.begin(), vertices.end(), sameColour)) return false;
-  SDL_RenderFlush(renderer);  // what SDL has queued goes under this
+  if (!screen || indices.empty() || c.a != 255 || !OneColour(vertices)) return false;
   const std::uint8_t color[4] = {c.r, c.g, c.b, 255};
-  const PixelTarget area{static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(clip.y) * screen->pitch + clip.x * 4,
-                         screen->pitch, clip.w, clip.h};
-  return FillTriangles(vertices, indices, color, area, clip.x, clip.y);
+  const auto area = ClippedScreen();
+  return area && FillTriangles(vertices, indices, color, *area, clip.x, clip.y);
+}
+
+bool DrawList::DrawIntoScreen(const Texture* texture, std::span<const ScreenVertex> vertices, std::span<const int> indices) {
+  if (!screen || indices.empty() || !OneColour(vertices)) return false;
+  const SDL_Color c = ToSdl(vertices[0].color);
+  const std::uint8_t tint[4] = {c.r, c.g, c.b, c.a};
+  // A plain colour is a white picture tinted.
+  static constexpr std::uint8_t white[4] = {255, 255, 255, 255};
+  const TrianglePicture picture = texture ? TrianglePicture{texture->pixels().data(), texture->width(), texture->height()}
+                                          : TrianglePicture{white, 1, 1};
+  const auto area = ClippedScreen();
+  return area && DrawTexturedTriangles(vertices, indices, picture, tint, *area, clip.x, clip.y, triangleRow);
 }
 
 void DrawList::DrawFill(const UprightQuad& quad, bool fast) {

@@ -76,6 +76,12 @@ class DrawList {
   /// Fills triangles of one opaque colour straight into the screen surface; false (nothing drawn)
   /// when there is no surface or the triangles are not so.
   [[nodiscard]] bool FillOpaque(std::span<const ScreenVertex> vertices, std::span<const int> indices);
+  /// Draws triangles of one colour, textured when `texture` is set, straight into the screen
+  /// surface; false (nothing drawn) when there is no surface or the corners differ in colour.
+  [[nodiscard]] bool DrawIntoScreen(const Texture* texture, std::span<const ScreenVertex> vertices, std::span<const int> indices);
+  /// The part of the screen surface the clip leaves, once what SDL has queued is drawn; none
+  /// without a surface.
+  [[nodiscard]] std::optional<PixelTarget> ClippedScreen();
   void DrawFill(const UprightQuad& quad, bool fast);
   void DrawPicture(const Texture& texture, const UprightQuad& quad, bool fast);
   /// The texture as SDL has it, for the draws that go through SDL; null (and logged) when SDL
@@ -112,6 +118,7 @@ class DrawList {
   ScratchPicture pictureScratch{SDL_PIXELFORMAT_RGBA32};
   ScratchPicture fillScratch{SDL_PIXELFORMAT_XBGR8888};
   std::vector<int> columns;
+  std::vector<std::uint8_t> triangleRow;  // a textured triangle's row of pixels before blending
 };
 
 }  // namespace engine

@@ -1,13 +1,21 @@
 #pragma once
-// Opaque triangles of one colour filled straight into an RGBA screen: the software renderer's own
-// triangle fill makes a whole picture of each triangle's box on the heap every time.
+// Triangles drawn straight into an RGBA screen: the software renderer's own triangle drawing makes
+// a whole picture of each triangle's box on the heap every time, and blends it slowly.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/platform/PicturePreparation.h"
 #include "engine/platform/ScreenVertex.h"
 
 namespace engine {
+
+/// The RGBA picture textured triangles sample: `width` x `height` pixels, rows from the top.
+struct TrianglePicture {
+  const std::uint8_t* pixels;
+  int width;
+  int height;
+};
 
 /// Fills every pixel whose centre lies inside one of the triangles (`indices` in threes into
 /// `corners`, in screen pixels) with `color`, within `area`: the part of the screen `target`
@@ -15,5 +23,12 @@ namespace engine {
 /// index lies outside `corners` or the indices are no whole number of triangles.
 [[nodiscard]] bool FillTriangles(std::span<const ScreenVertex> corners, std::span<const int> indices, const std::uint8_t color[4],
                                  const PixelTarget& target, int left, int top);
+/// Draws the same pixels of the triangles with the picture's texel nearest to each pixel centre's
+/// texture coordinate (interpolated from the corners', v from the bottom), multiplied by `tint`
+/// (r g b a, 0..255) and blended over the target as BlendOver does. `row` is scratch storage, kept
+/// by the caller. False as FillTriangles.
+[[nodiscard]] bool DrawTexturedTriangles(std::span<const ScreenVertex> corners, std::span<const int> indices, const TrianglePicture& picture,
+                                         const std::uint8_t tint[4], const PixelTarget& target, int left, int top,
+                                         std::vector<std::uint8_t>& row);
 
 }  // namespace engine

@@ -40,13 +40,13 @@ RenderPipeline::RenderPipeline(World& world) : world_(world) {
 RenderPipeline::~RenderPipeline() { world_.RemoveSystem(system_); }
 
 int RenderPipeline::AddOverlay(int order, std::function<void(Display&)> draw) {
-  overlays_.push_back({nextId_, order, std::move(draw)});
-  std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+  overlays_.push_back(std::make_shared<const Overlay>(Overlay{nextId_, order, std::move(draw)}));
+  std::stable_sort(overlays_.begin(), overlays_.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   return nextId_++;
 }
 
 void RenderPipeline::RemoveOverlay(int id) {
-  overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
+  overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const auto& o) { return o->id == id; }),
                   overlays_.end());
 }
 
@@ -91,7 +91,8 @@ void RenderPipeline::RenderFrame() {
   display->SetClip({});
   // A draw may add or remove overlays (a canvas enabled by a handler): iterate over a copy.
   drawingOverlays_ = overlays_;
-  for (const auto& overlay : drawingOverlays_) overlay.draw(*display);
+  for (const auto& overlay : drawingOverlays_) overlay->draw(*display);
+  drawingOverlays_.clear();
   display->SetClip({});
   display->Present();
 }

@@ -2,6 +2,7 @@
 // The per-world render system: each frame, every camera draws the world's renderers, then the
 // overlays (UI canvases) draw on top, into the display when one is open.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -52,9 +53,11 @@ class RenderPipeline {
   World& world_;
   int system_ = 0;
   int nextId_ = 1;
-  std::vector<Overlay> overlays_;
+  // Shared, so that the frame's copy of the list (a draw may add or remove overlays) copies no
+  // drawing function, which may hold its captures on the heap.
+  std::vector<std::shared_ptr<const Overlay>> overlays_;
   // What the frame being drawn goes through, kept for their storage.
-  std::vector<Overlay> drawingOverlays_;
+  std::vector<std::shared_ptr<const Overlay>> drawingOverlays_;
   std::vector<Camera*> drawingCameras_;
   RenderList scratch_;
   std::vector<Ref<Camera>> cameras_;

@@ -89,15 +89,26 @@ const bool renderLoadersInstalled = [] {
 }  // namespace
 
 namespace {
+[[nodiscard]] const Display* OpenDisplay(World& world) {
+  const Display* display = world.FindService<Display>();
+  return display && display->isOpen() ? display : nullptr;
+}
+
 /// A window decodes each loaded picture ahead on a background thread, so no frame stalls on a
 /// first draw; headless, or with nothing to show it on, a picture decodes on its first draw or
 /// read, which for one nobody draws is never.
 void DecodeWhenShown(World& world, const Texture& texture) {
   if (texture.decoded()) return;
-  if (const Display* display = world.FindService<Display>(); display && display->isOpen() && !display->headless())
-    world.Service<PictureDecodeQueue>().Submit(texture);
+  if (const Display* display = OpenDisplay(world); display && !display->headless()) world.Service<PictureDecodeQueue>().Submit(texture);
 }
 }  // namespace
+
+void DecodeAhead(World& world, const Texture& texture) {
+  const Display* display = OpenDisplay(world);
+  if (texture.decoded() || !display) return;
+  if (display->headless()) static_cast<void>(texture.pixels());
+  else world.Service<PictureDecodeQueue>().Submit(texture);
+}
 
 std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path) {
   auto texture = world.Service<Resources>().Load<Texture>(path);

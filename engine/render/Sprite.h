@@ -50,6 +50,9 @@ void RegisterRenderLoaders(Resources& resources);
 [[nodiscard]] std::vector<std::shared_ptr<const Sprite>> LoadAllSprites(World& world, std::string_view path);
 /// A loaded texture by resource path; throws AssetError.
 [[nodiscard]] std::shared_ptr<const Texture> LoadTexture(World& world, std::string_view path);
+/// Decodes the texture's pixels ahead of its first draw: on a window's background decoder, or
+/// now when a headless display is open; not at all with no display open (nothing is drawn).
+void DecodeAhead(World& world, const Texture& texture);
 /// A sprite covering all of `texture`.
 [[nodiscard]] Sprite WholeSprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit = 100);
 

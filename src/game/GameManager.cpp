@@ -15,6 +15,7 @@
 #include "engine/toolkit/TweenerExtensions.h"
 #include "engine/toolkit/UITweener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ShowAhead.h"
 #include "engine/ui/Slider.h"
 #include "src/game/GamePanel.h"
 #include "src/game/IntroText.h"
@@ -100,6 +101,8 @@ engine::Routine GameManager::LoadMinigame(std::string name) {
   }
   loadedTemplates_[name] = request->asset;
   engine::GameObject& created = engine::Instantiate(world(), *request->asset);
+  // Built hidden and shown by StartNextMinigame: its pictures are read now, not in that frame.
+  engine::PrepareToShow(created);
   currentMinigame = created.GetComponent<MiniGameBase>();
   if (!currentMinigame) {
     engine::Destroy(created);

@@ -164,6 +164,17 @@ void DrawDisc(engine::Display& display, float x, float y, float radius, engine::
   display.DrawTriangles(nullptr, corners, indices);
 }
 
+/// A quad turned by `degrees` round its centre (x, y), showing the whole texture: a sprite rotated
+/// in the world, drawn as two triangles.
+void DrawTurnedQuad(engine::Display& display, const engine::Texture* texture, float x, float y, float w, float h, float degrees,
+                    engine::Color c) {
+  const float angle = degrees * 3.14159265f / 180, cosine = std::cos(angle), sine = std::sin(angle);
+  const auto at = [&](float dx, float dy) { return engine::Vector2{x + dx * cosine - dy * sine, y + dx * sine + dy * cosine}; };
+  const std::vector<engine::ScreenVertex> corners = {{at(-w / 2, h / 2), c, {0, 0}}, {at(-w / 2, -h / 2), c, {0, 1}},
+                                                     {at(w / 2, -h / 2), c, {1, 1}}, {at(w / 2, h / 2), c, {1, 0}}};
+  display.DrawTriangles(texture, corners, {0, 1, 2, 0, 2, 3});
+}
+
 const Layering layerings[] = {
     {"CoveredByAnOpaquePicture", [](engine::Display& d) { Under(d); DrawQuad(d, &cover, 0, 0, kWidth, kHeight, engine::Color::White()); }},
     {"CoverWithAClearPixel", [](engine::Display& d) { Under(d); DrawQuad(d, &coverWithAHole, 0, 0, kWidth, kHeight, engine::Color::White()); }},
@@ -212,6 +223,17 @@ const Layering layerings[] = {
        DrawDisc(d, 36, 12, 16, {0, 1, 1, 1});
        d.SetClip({});
        DrawDisc(d, 40, 30, 6, {1, 1, 1, 0.5f});
+     }},
+    {"TurnedPicturesBlendedTintedAndClipped",
+     [](engine::Display& d) {
+       Under(d);
+       DrawTurnedQuad(d, &smallCover, 20, 18, 32, 24, 17, engine::Color::White());
+       DrawTurnedQuad(d, &halfClear, 44, 30, 18, 15, -40, engine::Color::White());
+       DrawTurnedQuad(d, &smallCover, 14, 38, 30, 25, 63, {0.5f, 1, 0.2f, 0.7f});
+       d.SetClip({30, 0, 20, 24});
+       DrawTurnedQuad(d, &halfClear, 40, 12, 16, 16, 30, {1, 1, 1, 0.8f});
+       d.SetClip({});
+       DrawTurnedQuad(d, &smallCover, 60, 4, 32, 24, 100, engine::Color::White());
      }},
 };
 
