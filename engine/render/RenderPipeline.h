@@ -52,6 +52,11 @@ class RenderPipeline {
   World& world_;
   int system_ = 0;
   int nextId_ = 1;
+  /// Real seconds a window's first frame is on screen before its pictures decode ahead.
+  static constexpr double kDecodeAheadAfter = 0.5;
+  double firstWindowFrameAt_ = -1;  // the clock's unscaled time then
+  // Whether the pictures decode ahead (PictureDecodeQueue).
+  bool decodingAhead_ = false;
   std::vector<Overlay> overlays_;
   // What the frame being drawn goes through, kept for their storage.
   std::vector<Overlay> drawingOverlays_;
