@@ -1,8 +1,13 @@
 // The game scene's sounds: every minigame's action sound, and the pause menu's volume and mute,
 // applied at once and kept for the next launch.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/SoundFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -53,6 +58,24 @@ TEST_F(GameFixture, EveryMinigameOfTheRunHasAnActionSoundThatReads) {
     const auto sound = engine::LoadSoundClip(file, engine::Audio::kRate);
     EXPECT_TRUE(sound && !sound->samples.empty()) << name << ": " << sound.error();
   }
+}
+
+// Sounds are kept as 16-bit samples: each shipped sound must play the very samples its decode made.
+TEST_F(GameFixture, EveryShippedSoundKeepsTheSamplesItsDecodeMade) {
+  const auto folder = world().Service<engine::Resources>().root / "Sounds";
+  std::size_t checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".wav") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto decoded = engine::DecodeSoundFile(bytes, entry.path().string(), engine::Audio::kRate);
+    const auto clip = engine::LoadSoundClip(entry.path(), engine::Audio::kRate);
+    ASSERT_TRUE(decoded && clip) << entry.path();
+    ASSERT_EQ(clip->samples.size(), decoded->size()) << entry.path();
+    for (std::size_t i = 0; i < decoded->size(); ++i) ASSERT_EQ(clip->Sample(i), (*decoded)[i]) << entry.path() << " sample " << i;
+    ++checked;
+  }
+  EXPECT_GT(checked, 30u);
 }
 
 class RecordedGame : public GameFixture {
@@ -110,7 +133,7 @@ TEST_F(RecordedGame, AResultSoundsItsStingThenTheScoreBoardItsOwnSteps) {
       const auto sound = engine::LoadSoundClip(world().Service<engine::Resources>().Locate(clip, {".wav"}),
                                                engine::Audio::kRate);
       ASSERT_TRUE(sound) << sound.error();
-      const auto at = bt::testing::DiskRecording::Find(samples, sound->samples, volume, from);
+      const auto at = bt::testing::DiskRecording::Find(samples, bt::testing::DiskRecording::SamplesOf(*sound), volume, from);
       ASSERT_TRUE(at) << clip << " is not heard after sample " << from;
       from = *at + 1;
     }
@@ -131,7 +154,7 @@ TEST_F(RecordedGame, EveryThirdResultSoundsTheSpeedUp) {
   const auto speedUp = engine::LoadSoundClip(world().Service<engine::Resources>().Locate("Sounds/SpeedUp", {".wav"}),
                                              engine::Audio::kRate);
   ASSERT_TRUE(speedUp) << speedUp.error();
-  EXPECT_TRUE(bt::testing::DiskRecording::Find(samples, speedUp->samples, world().Service<engine::Audio>().volume()));
+  EXPECT_TRUE(bt::testing::DiskRecording::Find(samples, bt::testing::DiskRecording::SamplesOf(*speedUp), world().Service<engine::Audio>().volume()));
 }
 
 }  // namespace
