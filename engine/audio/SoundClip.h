@@ -3,7 +3,6 @@
 // files hold them: the music loop alone takes 1.4 MiB as float samples, half that so.
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -14,13 +13,9 @@ struct SoundClip {
   static constexpr float kFullScale = 32768;
   std::vector<std::int16_t> samples;  // mono, kFullScale is 1
 
-  /// Sample `i` from -1 to 1: for a 16-bit file at the mixer's rate, the very float its decode made.
+  /// Sample `i` from -1 to 1, as the mixer plays it.
   [[nodiscard]] float Sample(std::size_t i) const { return static_cast<float>(samples[i]) * (1 / kFullScale); }
 };
-
-/// Samples from -1 to 1 as 16-bit ones, rounded and held to full scale; a 16-bit file's samples
-/// come back exactly.
-[[nodiscard]] std::vector<std::int16_t> SixteenBitSamples(std::span<const float> samples);
 
 /// Reads a WAV file into a clip at `rate` samples a second; the error names the file.
 [[nodiscard]] Result<SoundClip> LoadSoundClip(const std::filesystem::path& file, int rate);

@@ -1,5 +1,7 @@
 // The game scene's sounds: every minigame's action sound, and the pause menu's volume and mute,
 // applied at once and kept for the next launch.
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -7,7 +9,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Resources.h"
-#include "engine/platform/SoundFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -60,19 +61,25 @@ TEST_F(GameFixture, EveryMinigameOfTheRunHasAnActionSoundThatReads) {
   }
 }
 
-// Sounds are kept as 16-bit samples: each shipped sound must play the very samples its decode made.
-TEST_F(GameFixture, EveryShippedSoundKeepsTheSamplesItsDecodeMade) {
+// Every shipped sound is a 16-bit mono file at the mixer's rate: it plays the very samples of
+// its file's data chunk.
+TEST_F(GameFixture, EveryShippedSoundPlaysItsFilesOwnSamples) {
   const auto folder = world().Service<engine::Resources>().root / "Sounds";
   std::size_t checked = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".wav") continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto decoded = engine::DecodeSoundFile(bytes, entry.path().string(), engine::Audio::kRate);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t data = bytes.find("data");
+    ASSERT_NE(data, std::string::npos) << entry.path();
+    std::uint32_t length = 0;  // little-endian, as this machine is
+    std::memcpy(&length, bytes.data() + data + 4, 4);
+    ASSERT_LE(data + 8 + length, bytes.size()) << entry.path();
+    std::vector<std::int16_t> file(length / 2);
+    std::memcpy(file.data(), bytes.data() + data + 8, file.size() * 2);
     const auto clip = engine::LoadSoundClip(entry.path(), engine::Audio::kRate);
-    ASSERT_TRUE(decoded && clip) << entry.path();
-    ASSERT_EQ(clip->samples.size(), decoded->size()) << entry.path();
-    for (std::size_t i = 0; i < decoded->size(); ++i) ASSERT_EQ(clip->Sample(i), (*decoded)[i]) << entry.path() << " sample " << i;
+    ASSERT_TRUE(clip) << clip.error();
+    EXPECT_EQ(clip->samples, file) << entry.path();
     ++checked;
   }
   EXPECT_GT(checked, 30u);
