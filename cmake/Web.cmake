@@ -30,6 +30,7 @@ set(desktop_only
   engine/http/UrlParts.cpp
   engine/location/DeviceLocation.cpp
   engine/location/GeoClueLocation.cpp
+  engine/platform/PixelsSideBySide.cpp
   engine/platform/X11Window.cpp
   engine/render/PictureDecodeQueue.cpp
   engine/services/FolderFlush.cpp

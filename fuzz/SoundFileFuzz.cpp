@@ -1,5 +1,4 @@
 // libFuzzer target for the WAV reader that packaged sounds are read with.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,8 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto decoded = engine::DecodeSoundFile(std::span(data, size), "fuzzed.wav", rate);
   if (decoded) {
     if (decoded->size() > static_cast<std::size_t>(engine::kLongestSoundSeconds * rate) + rate) std::abort();
-    for (float sample : *decoded)
-      if (!std::isfinite(sample)) std::abort();
   } else if (decoded.error().empty()) {
     std::abort();  // a file that does not decode says why
   }

@@ -20,17 +20,17 @@ void Mixer::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); 
 void Mixer::Render(std::span<float> out) {
   std::fill(out.begin(), out.end(), 0.0f);
   for (Voice& v : voices_) {
-    const std::vector<float>& samples = v.clip->samples;
-    const std::size_t n = std::min(out.size(), samples.size() - v.position);
-    for (std::size_t i = 0; i < n; ++i) out[i] += samples[v.position + i] * v.volume;
+    const SoundClip& clip = *v.clip;
+    const std::size_t n = std::min(out.size(), clip.samples.size() - v.position);
+    for (std::size_t i = 0; i < n; ++i) out[i] += clip.Sample(v.position + i) * v.volume;
     v.position += n;
   }
   std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->samples.size(); });
   if (music_.clip && musicRunning_) {
-    const std::vector<float>& samples = music_.clip->samples;
+    const SoundClip& clip = *music_.clip;
     for (float& sample : out) {
-      sample += samples[music_.position] * music_.volume;
-      if (++music_.position == samples.size()) music_.position = 0;
+      sample += clip.Sample(music_.position) * music_.volume;
+      if (++music_.position == clip.samples.size()) music_.position = 0;
     }
   }
   const float gain = muted_ ? 0.0f : volume_;

@@ -1,5 +1,7 @@
 #pragma once
-// A sound effect or a music loop: mono samples at the mixer's rate.
+// A sound effect or a music loop: mono samples at the mixer's rate, kept as 16-bit, as the sound
+// files hold them: the music loop alone takes 1.4 MiB as float samples, half that so.
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -8,7 +10,11 @@
 namespace engine {
 
 struct SoundClip {
-  std::vector<float> samples;  // mono, -1 to 1
+  static constexpr float kFullScale = 32768;
+  std::vector<std::int16_t> samples;  // mono, kFullScale is 1
+
+  /// Sample `i` from -1 to 1, as the mixer plays it.
+  [[nodiscard]] float Sample(std::size_t i) const { return static_cast<float>(samples[i]) * (1 / kFullScale); }
 };
 
 /// Reads a WAV file into a clip at `rate` samples a second; the error names the file.

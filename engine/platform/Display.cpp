@@ -146,6 +146,9 @@ void Display::DrawTriangles(const Texture* texture, const std::vector<ScreenVert
 
 void Display::Present() {
   if (!native_) return;
+  // A window decodes every loaded picture soon anyway; headless, only what a frame shows, once it
+  // has drawn it (it may be hidden after all).
+  if (native_->window) native_->drawing->MakeShownPictures(fastPictures);
   native_->drawing->Flush(fastPictures, width_, height_);
   if (native_->window) {
     if (captureFrames) native_->ReadInto(native_->lastFrame, width_, height_);

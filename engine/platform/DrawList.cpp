@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PixelBlend.h"
+#include "engine/platform/PixelsSideBySide.h"
 #include "engine/platform/TriangleFill.h"
 
 namespace engine {
@@ -127,7 +128,7 @@ void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
   width = outputWidth;
   height = outputHeight;
   blits.NewFrame();
-  const std::size_t first = fast ? LastCoveringStep() : 0;
+  const std::size_t first = fast ? LastCoveringStep(true) : 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     // Clips hold for what follows, drawn or not.
@@ -160,6 +161,33 @@ void DrawList::Flush(bool fast, int outputWidth, int outputHeight) {
   frameIndices.clear();
 }
 
+void DrawList::MakeShownPictures(bool fast) {
+  const auto undecoded = [](const Step& step) { return step.kind == Step::Kind::Triangles && step.texture && !step.texture->decoded(); };
+  if (std::none_of(steps.begin(), steps.end(), undecoded)) return;
+  // What lies under the last cover is never drawn, so never decoded; but learning which step
+  // that is reads the pictures that could be one. So those are made first, side by side with
+  // what follows the last of them, then what follows the cover, if that came earlier.
+  const std::size_t lastPossible = fast ? LastCoveringStep(false) : 0;
+  MakeShownPicturesFrom(lastPossible, fast);
+  const std::size_t first = fast ? LastCoveringStep(true) : 0;
+  if (first < lastPossible) MakeShownPicturesFrom(first, false);
+}
+
+void DrawList::MakeShownPicturesFrom(std::size_t first, bool possibleCovers) {
+  SDL_Rect open{0, 0, width, height};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    if (step.kind == Step::Kind::Clip || step.kind == Step::Kind::Clear) open = DrawableUnder(step.kind == Step::Kind::Clip ? step.area : Rect{});
+    if (step.kind != Step::Kind::Triangles || !step.texture || step.texture->decoded()) continue;
+    const bool possibleCover = possibleCovers && open.w == width && open.h == height && CoversScreen(step, false);
+    if (!(i >= first && ShowsAnything(step, open)) && !possibleCover) continue;
+    auto pixels = step.texture->pendingPixels();
+    if (std::find(pendingPictures.begin(), pendingPictures.end(), pixels) == pendingPictures.end())
+      pendingPictures.push_back(std::move(pixels));
+  }
+  MakePixelsSideBySide(pendingPictures);
+}
+
 std::optional<SDL_Rect> DrawList::ClipRectOf(Rect area) {
   if (area.width <= 0 || area.height <= 0) return std::nullopt;
   return SDL_Rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width + 0.5f),
@@ -179,24 +207,28 @@ void DrawList::ApplyClip(Rect area) {
   clip = DrawableUnder(area);
 }
 
-std::size_t DrawList::LastCoveringStep() {
+std::size_t DrawList::LastCoveringStep(bool readPictures) {
+  // From the end, one stretch of steps under the same clip at a time: the last cover found hides
+  // all before it, whose pictures are then not read to learn whether they are opaque.
   const SDL_Rect screen{0, 0, width, height};
-  SDL_Rect open = screen;  // what the clip leaves drawable
-  std::size_t last = 0;
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const Step& step = steps[i];
-    switch (step.kind) {
-      case Step::Kind::Clear: open = screen; last = i; break;
-      case Step::Kind::Clip: open = DrawableUnder(step.area); break;
-      case Step::Kind::ClearRect:
-        if (open.w == width && open.h == height && Contains({step.area.x, step.area.y, step.area.width, step.area.height}, screen)) last = i;
-        break;
-      case Step::Kind::Triangles:
-        if (open.w == width && open.h == height && CoversScreen(step)) last = i;
-        break;
-    }
+  const auto setsClip = [](const Step& step) { return step.kind == Step::Kind::Clip || step.kind == Step::Kind::Clear; };
+  std::size_t end = steps.size();
+  while (end > 0) {
+    std::size_t begin = end;
+    while (begin > 0 && !setsClip(steps[begin - 1])) --begin;
+    const SDL_Rect open = begin == 0 || steps[begin - 1].kind == Step::Kind::Clear ? screen : DrawableUnder(steps[begin - 1].area);
+    if (open.w == width && open.h == height)
+      for (std::size_t i = end; i-- > begin;) {
+        const Step& step = steps[i];
+        if (step.kind == Step::Kind::ClearRect ? Contains({step.area.x, step.area.y, step.area.width, step.area.height}, screen)
+                                               : CoversScreen(step, readPictures))
+          return i;
+      }
+    if (begin == 0) break;
+    if (steps[begin - 1].kind == Step::Kind::Clear) return begin - 1;
+    end = begin - 1;
   }
-  return last;
+  return 0;
 }
 
 /// Whether some corner is not fully transparent and the triangles reach into `area`: a hidden
@@ -216,7 +248,7 @@ bool DrawList::ShowsAnything(const Step& step, const SDL_Rect& area) const {
          bottom > static_cast<float>(area.y) && top < static_cast<float>(area.y + area.h);
 }
 
-std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
+std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step, bool readPicture) {
   if (step.kind != Step::Kind::Triangles) return std::nullopt;
   const auto quad = AsUprightQuad({&frameVertices[step.firstVertex], step.vertexCount}, {frameIndices.data() + step.firstIndex, step.indexCount});
   if (!quad || ToSdl(quad->color).a != 255) return std::nullopt;
@@ -228,7 +260,7 @@ std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
     // drawn (or parked off the screen), and only one showing over much of the screen saves work.
     const SDL_Rect shown = Intersection(target, {0, 0, width, height});
     if (shown.w < width / 2 || shown.h < height / 2) return std::nullopt;
-    if (!blits.IsOpaque(*texture, source)) return std::nullopt;
+    if (readPicture && !blits.IsOpaque(*texture, source)) return std::nullopt;
   }
   // The whole pixels inside the quad.
   const int left = static_cast<int>(std::ceil(target.x)), top = static_cast<int>(std::ceil(target.y));
@@ -237,8 +269,8 @@ std::optional<SDL_Rect> DrawList::OpaqueCover(const Step& step) {
   return SDL_Rect{left, top, right - left, bottom - top};
 }
 
-bool DrawList::CoversScreen(const Step& step) {
-  const auto cover = OpaqueCover(step);
+bool DrawList::CoversScreen(const Step& step, bool readPicture) {
+  const auto cover = OpaqueCover(step, readPicture);
   return cover && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= width && cover->y + cover->h >= height;
 }
 

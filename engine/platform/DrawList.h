@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,6 +40,10 @@ class DrawList {
   /// Draws the steps recorded since the last flush onto a `width` x `height` output, from the last
   /// one that covers the whole screen on (with `fast`), and forgets them.
   void Flush(bool fast, int width, int height);
+  /// Makes the not yet decoded pictures that a Flush with `fast` will show side by side, rather
+  /// than one after another as it reaches them; with them, those that could cover the whole
+  /// screen, which the Flush reads to learn whether they do.
+  void MakeShownPictures(bool fast);
 
  private:
   /// One step of a frame, kept until the frame is shown or read.
@@ -62,12 +67,17 @@ class DrawList {
   /// What of the screen a clip of `area` leaves drawable.
   [[nodiscard]] SDL_Rect DrawableUnder(Rect area) const;
   void ApplyClip(Rect area);
-  [[nodiscard]] std::size_t LastCoveringStep();
+  /// The last step that covers the whole screen with something opaque; without `readPictures`,
+  /// a picture counts as opaque unread.
+  [[nodiscard]] std::size_t LastCoveringStep(bool readPictures);
+  /// Makes side by side the undecoded pictures that steps from `first` on show, and with
+  /// `possibleCovers` those that could cover the screen (LastCoveringStep would read them).
+  void MakeShownPicturesFrom(std::size_t first, bool possibleCovers);
   /// The whole screen pixels a step paints opaque, when it is one large upright quad of an opaque
   /// picture or colour.
-  [[nodiscard]] std::optional<SDL_Rect> OpaqueCover(const Step& step);
+  [[nodiscard]] std::optional<SDL_Rect> OpaqueCover(const Step& step, bool readPicture = true);
   /// Whether the step draws an opaque picture or colour over the whole screen.
-  [[nodiscard]] bool CoversScreen(const Step& step);
+  [[nodiscard]] bool CoversScreen(const Step& step, bool readPicture);
   /// Fills only what the next step leaves uncovered of a whole-screen fill, in the colour set;
   /// false (nothing drawn) when the fill is no whole-screen one or the next step covers too little.
   [[nodiscard]] bool FillAroundCover(const Step& fill, const Step* next);
@@ -119,6 +129,7 @@ class DrawList {
   ScratchPicture fillScratch{SDL_PIXELFORMAT_XBGR8888};
   std::vector<int> columns;
   std::vector<std::uint8_t> triangleRow;  // a textured triangle's row of pixels before blending
+  std::vector<std::shared_ptr<DeferredPixels>> pendingPictures;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ std::optional<std::string> ChunkFault(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-Result<std::vector<float>> DecodeSoundFile(std::span<const std::uint8_t> bytes, const std::string& name, int rate) {
+Result<std::vector<std::int16_t>> DecodeSoundFile(std::span<const std::uint8_t> bytes, const std::string& name, int rate) {
   if (bytes.empty()) return Failure(name + ": the sound file is empty");
   if (auto fault = ChunkFault(bytes)) return Failure(name + ": " + *fault);
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -55,14 +55,14 @@ Result<std::vector<float>> DecodeSoundFile(std::span<const std::uint8_t> bytes, 
     return Failure(name + ": " + std::to_string(static_cast<int>(seconds)) + " s of sound, longer than the " +
                    std::to_string(static_cast<int>(kLongestSoundSeconds)) + " s a sound may last");
   const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-      SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_F32SYS, 1, rate), &SDL_FreeAudioStream);
+      SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_S16SYS, 1, rate), &SDL_FreeAudioStream);
   const auto whole = static_cast<int>(rawBytes - rawBytes % static_cast<Uint32>(frameBytes));
   if (!stream || SDL_AudioStreamPut(stream.get(), raw, whole) != 0 || SDL_AudioStreamFlush(stream.get()) != 0)
     return Failure(name + ": cannot convert its samples (" + SDL_GetError() + ")");
-  std::vector<float> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(float));
-  const int got = SDL_AudioStreamGet(stream.get(), samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(std::int16_t));
+  const int got = SDL_AudioStreamGet(stream.get(), samples.data(), static_cast<int>(samples.size() * sizeof(std::int16_t)));
   if (got < 0) return Failure(name + ": cannot convert its samples (" + SDL_GetError() + ")");
-  samples.resize(static_cast<std::size_t>(got) / sizeof(float));
+  samples.resize(static_cast<std::size_t>(got) / sizeof(std::int16_t));
   return samples;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Sound files: WAV bytes decoded and converted by SDL into mono float samples at a chosen rate.
+// Sound files: WAV bytes decoded and converted by SDL into mono 16-bit samples at a chosen rate.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,9 +16,9 @@ inline constexpr float kLongestSoundSeconds = 60;
 inline constexpr int kLowestSoundRate = 1000;
 inline constexpr int kHighestSoundRate = 384000;
 
-/// Decodes WAV bytes into mono samples (-1 to 1) at `rate` a second; the error names `name` and
-/// the fault.
-[[nodiscard]] Result<std::vector<float>> DecodeSoundFile(std::span<const std::uint8_t> bytes, const std::string& name,
-                                                         int rate);
+/// Decodes WAV bytes into mono 16-bit samples at `rate` a second (a 16-bit mono file at that rate
+/// keeps its very samples); the error names `name` and the fault.
+[[nodiscard]] Result<std::vector<std::int16_t>> DecodeSoundFile(std::span<const std::uint8_t> bytes,
+                                                                const std::string& name, int rate);
 
 }  // namespace engine

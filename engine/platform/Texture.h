@@ -29,7 +29,8 @@ class DeferredPixels {
     Make();
     return pixels_;
   }
-  /// Hands the made pixels over; only for their sole owner, as nobody else can read them after.
+  /// Hands the made pixels over; only for their last reader, as nobody can read them after (a
+  /// worker that only makes them may still hold this).
   [[nodiscard]] std::vector<std::uint8_t> Take() {
     Make();
     return std::move(pixels_);
@@ -79,6 +80,7 @@ class Texture {
     height_ = height < 0 ? 0 : height;
     pixels_.clear();
     deferred_ = decode ? std::make_shared<DeferredPixels>(std::move(decode)) : nullptr;
+    decodeHolders_ = deferred_ ? std::make_shared<const bool>(true) : nullptr;
     Apply();
   }
   /// Bumped by Apply; drawing code re-uploads when it changes.
@@ -86,6 +88,7 @@ class Texture {
 
   void Resize(int width, int height, Color fill = Color::Clear()) {
     deferred_ = nullptr;
+    decodeHolders_ = nullptr;
     width_ = width < 0 ? 0 : width;
     height_ = height < 0 ? 0 : height;
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
@@ -118,9 +121,17 @@ class Texture {
   }
   static std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
   void Decode() const {
-    // A copied texture shares the decode: only its last holder may take the pixels.
+    // A copied texture shares the decode: only its last holder may take the pixels. Workers that
+    // make them ahead hold the decode too, but never read the pixels, so they do not count.
     const auto deferred = std::move(deferred_);
-    pixels_ = deferred.use_count() == 1 ? deferred->Take() : deferred->pixels();
+    const bool alone = decodeHolders_.use_count() == 1;
+    decodeHolders_ = nullptr;
+    // Not one conditional expression: with the const reference beside it, the taken pixels
+    // would become a const value and be copied after all.
+    if (alone)
+      pixels_ = deferred->Take();
+    else
+      pixels_ = deferred->pixels();
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
   }
 
@@ -128,6 +139,8 @@ class Texture {
   int height_ = 0;
   mutable std::vector<std::uint8_t> pixels_;
   mutable std::shared_ptr<DeferredPixels> deferred_;
+  // Shared by the textures that share the decode (copies), and by nothing else.
+  mutable std::shared_ptr<const bool> decodeHolders_;
   std::uint64_t revision_ = 1;
 };
 

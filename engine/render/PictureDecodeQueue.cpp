@@ -23,15 +23,23 @@ void PictureDecodeQueue::Submit(const Texture& texture) {
   changed_.notify_all();
 }
 
+void PictureDecodeQueue::Begin() {
+  {
+    std::lock_guard lock(mutex_);
+    begun_ = true;
+  }
+  changed_.notify_all();
+}
+
 void PictureDecodeQueue::WaitUntilIdle() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return queued_.empty() && !busy_; });
+  changed_.wait(lock, [this] { return !begun_ || (queued_.empty() && !busy_); });
 }
 
 void PictureDecodeQueue::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+    changed_.wait(lock, [this] { return stopping_ || (begun_ && !queued_.empty()); });
     if (stopping_) return;
     std::shared_ptr<DeferredPixels> pixels = std::move(queued_.front());
     queued_.pop_front();

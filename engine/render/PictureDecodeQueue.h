@@ -11,9 +11,11 @@
 
 namespace engine {
 
-/// One background thread that makes deferred pixels in the order they were submitted. A first
-/// read on the main thread never waits for the queue: it makes the pixels itself, or waits only
-/// for the decode the thread already began.
+/// One background thread that makes deferred pixels in the order they were submitted, once Begin
+/// has been called: a window begins once its first frame is on screen, which draws its own
+/// pictures side by side, so that until then the thread takes neither a core nor the memory of
+/// pictures not shown yet. A first read on the main thread never waits for the queue: it makes the
+/// pixels itself, or waits only for the decode the thread already began.
 class PictureDecodeQueue {
  public:
   PictureDecodeQueue();
@@ -24,7 +26,9 @@ class PictureDecodeQueue {
 
   /// Queues the texture's deferred pixels, if it has any.
   void Submit(const Texture& texture);
-  /// Blocks until everything submitted so far is decoded or dropped.
+  /// Lets the thread decode what is queued and what comes later.
+  void Begin();
+  /// Blocks until everything submitted so far is decoded or dropped; before Begin, returns at once.
   void WaitUntilIdle();
 
  private:
@@ -33,6 +37,7 @@ class PictureDecodeQueue {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::shared_ptr<DeferredPixels>> queued_;
+  bool begun_ = false;
   bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;

@@ -6,6 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureDecodeQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -69,6 +70,12 @@ void RenderPipeline::CollectActiveCameras(std::vector<Camera*>& cameras) {
 void RenderPipeline::RenderFrame() {
   Display* display = world_.FindService<Display>();
   if (!display || !display->isOpen()) return;
+  // A window's pictures not shown yet decode ahead once its first frame has been on screen a
+  // moment: until then every core goes to the start, and no memory to pictures nobody sees yet.
+  if (!decodingAhead_ && firstWindowFrameAt_ >= 0 && world_.clock.unscaledTime - firstWindowFrameAt_ >= kDecodeAheadAfter) {
+    world_.Service<PictureDecodeQueue>().Begin();
+    decodingAhead_ = true;
+  }
   Prune(renderers_);
   const float screenHeight = static_cast<float>(display->height());
   CollectActiveCameras(drawingCameras_);
@@ -95,6 +102,7 @@ void RenderPipeline::RenderFrame() {
   drawingOverlays_.clear();
   display->SetClip({});
   display->Present();
+  if (firstWindowFrameAt_ < 0 && !display->headless()) firstWindowFrameAt_ = world_.clock.unscaledTime;
 }
 
 void RenderPipeline::Submit(Display& display, const RenderList& list) {

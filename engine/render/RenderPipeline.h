@@ -53,6 +53,11 @@ class RenderPipeline {
   World& world_;
   int system_ = 0;
   int nextId_ = 1;
+  /// Real seconds a window's first frame is on screen before its pictures decode ahead.
+  static constexpr double kDecodeAheadAfter = 0.5;
+  double firstWindowFrameAt_ = -1;  // the clock's unscaled time then
+  // Whether the pictures decode ahead (PictureDecodeQueue).
+  bool decodingAhead_ = false;
   // Shared, so that the frame's copy of the list (a draw may add or remove overlays) copies no
   // drawing function, which may hold its captures on the heap.
   std::vector<std::shared_ptr<const Overlay>> overlays_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -16,7 +17,8 @@ namespace {
 std::shared_ptr<const SoundClip> Tone(float amplitude, std::size_t length) {
   auto clip = std::make_shared<SoundClip>();
   for (std::size_t i = 0; i < length; ++i)
-    clip->samples.push_back(amplitude * std::sin(2 * std::numbers::pi_v<float> * 440 * static_cast<float>(i) / 22050));
+    clip->samples.push_back(static_cast<std::int16_t>(
+        std::lround(amplitude * SoundClip::kFullScale * std::sin(2 * std::numbers::pi_v<float> * 440 * static_cast<float>(i) / 22050))));
   return clip;
 }
 
@@ -35,7 +37,7 @@ TEST(MixerLimiter, MusicUnderSeveralEffectsStaysBelowFullScaleAndKeepsItsShape) 
   float ratioLow = 1, ratioHigh = 0;
   for (std::size_t i = 0; i < out.size(); ++i) {
     EXPECT_LT(std::abs(out[i]), 1.0f) << "sample " << i << " is at full scale";
-    const float sum = 5 * tone->samples[i];
+    const float sum = 5 * tone->Sample(i);
     if (i < 100 || std::abs(sum) < 0.5f) continue;  // the first peak sets the level
     ratioLow = std::min(ratioLow, out[i] / sum);
     ratioHigh = std::max(ratioHigh, out[i] / sum);
@@ -48,7 +50,7 @@ TEST(MixerLimiter, AQuietMixPassesUnchangedAndComesBackToFullAfterALoudBurst) {
   const auto quiet = Tone(0.4f, 22050);
   mixer.Play(quiet);
   const std::vector<float> before = Rendered(mixer, 2205);
-  for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(before[i], quiet->samples[i]) << "sample " << i;
+  for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(before[i], quiet->Sample(i)) << "sample " << i;
 
   const auto burst = Tone(0.9f, 441);
   for (int i = 0; i < 3; ++i) mixer.Play(burst);
@@ -58,7 +60,7 @@ TEST(MixerLimiter, AQuietMixPassesUnchangedAndComesBackToFullAfterALoudBurst) {
   const std::vector<float> after = Rendered(mixer, 2205);
   const std::size_t at = 2205 + 441 + 5512;
   for (std::size_t i = 0; i < after.size(); ++i)
-    EXPECT_NEAR(after[i], quiet->samples[at + i], 0.01f) << "sample " << i << " after the burst";
+    EXPECT_NEAR(after[i], quiet->Sample(at + i), 0.01f) << "sample " << i << " after the burst";
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 // The game scene's sounds: every minigame's action sound, and the pause menu's volume and mute,
 // applied at once and kept for the next launch.
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Resources.h"
@@ -53,6 +59,30 @@ TEST_F(GameFixture, EveryMinigameOfTheRunHasAnActionSoundThatReads) {
     const auto sound = engine::LoadSoundClip(file, engine::Audio::kRate);
     EXPECT_TRUE(sound && !sound->samples.empty()) << name << ": " << sound.error();
   }
+}
+
+// Every shipped sound is a 16-bit mono file at the mixer's rate: it plays the very samples of
+// its file's data chunk.
+TEST_F(GameFixture, EveryShippedSoundPlaysItsFilesOwnSamples) {
+  const auto folder = world().Service<engine::Resources>().root / "Sounds";
+  std::size_t checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".wav") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t data = bytes.find("data");
+    ASSERT_NE(data, std::string::npos) << entry.path();
+    std::uint32_t length = 0;  // little-endian, as this machine is
+    std::memcpy(&length, bytes.data() + data + 4, 4);
+    ASSERT_LE(data + 8 + length, bytes.size()) << entry.path();
+    std::vector<std::int16_t> file(length / 2);
+    std::memcpy(file.data(), bytes.data() + data + 8, file.size() * 2);
+    const auto clip = engine::LoadSoundClip(entry.path(), engine::Audio::kRate);
+    ASSERT_TRUE(clip) << clip.error();
+    EXPECT_EQ(clip->samples, file) << entry.path();
+    ++checked;
+  }
+  EXPECT_GT(checked, 30u);
 }
 
 class RecordedGame : public GameFixture {
@@ -110,7 +140,7 @@ TEST_F(RecordedGame, AResultSoundsItsStingThenTheScoreBoardItsOwnSteps) {
       const auto sound = engine::LoadSoundClip(world().Service<engine::Resources>().Locate(clip, {".wav"}),
                                                engine::Audio::kRate);
       ASSERT_TRUE(sound) << sound.error();
-      const auto at = bt::testing::DiskRecording::Find(samples, sound->samples, volume, from);
+      const auto at = bt::testing::DiskRecording::Find(samples, bt::testing::DiskRecording::SamplesOf(*sound), volume, from);
       ASSERT_TRUE(at) << clip << " is not heard after sample " << from;
       from = *at + 1;
     }
@@ -131,7 +161,7 @@ TEST_F(RecordedGame, EveryThirdResultSoundsTheSpeedUp) {
   const auto speedUp = engine::LoadSoundClip(world().Service<engine::Resources>().Locate("Sounds/SpeedUp", {".wav"}),
                                              engine::Audio::kRate);
   ASSERT_TRUE(speedUp) << speedUp.error();
-  EXPECT_TRUE(bt::testing::DiskRecording::Find(samples, speedUp->samples, world().Service<engine::Audio>().volume()));
+  EXPECT_TRUE(bt::testing::DiskRecording::Find(samples, bt::testing::DiskRecording::SamplesOf(*speedUp), world().Service<engine::Audio>().volume()));
 }
 
 }  // namespace

@@ -91,15 +91,16 @@ TEST_F(RecordedSound, TheMusicHoldsItsPlaceWhileTheGameIsPaused) {
   const std::vector<float> samples = recording.Finish();
   const auto music = engine::LoadSoundClip(engine::Resources::DefaultRoot() / "Sounds/Music.wav", engine::Audio::kRate);
   ASSERT_TRUE(music) << music.error();
-  ASSERT_LT(Recording::Onset(samples), Recording::Onset(music->samples) + Recording::kEarlySilence) << "the music plays from the first frame";
-  const std::size_t origin = Recording::Onset(samples) - Recording::Onset(music->samples);
+  const std::vector<float> loop = Recording::SamplesOf(*music);
+  ASSERT_LT(Recording::Onset(samples), Recording::Onset(loop) + Recording::kEarlySilence) << "the music plays from the first frame";
+  const std::size_t origin = Recording::Onset(samples) - Recording::Onset(loop);
   EXPECT_GT(Recording::Loudness(samples, origin, 0, 0.2), 0.01);
   EXPECT_EQ(Recording::Loudness(samples, origin + paused, 0.001, static_cast<double>(resumed - paused) / Recording::kRate - 0.001), 0);
   // Resumed where it held: the loop goes on from the sample it had reached (give or take one, as
   // frames do not end on whole samples).
   auto matchesFrom = [&](std::size_t at) {
     for (std::size_t k = 0; k < 2000; ++k)
-      if (std::abs(samples.at(origin + resumed + 2 + k) - music->samples.at(at + 2 + k)) > 1e-4f) return false;
+      if (std::abs(samples.at(origin + resumed + 2 + k) - loop.at(at + 2 + k)) > 1e-4f) return false;
     return true;
   };
   EXPECT_TRUE(matchesFrom(paused) || matchesFrom(paused - 1) || matchesFrom(paused + 1));

@@ -172,10 +172,11 @@ TEST_F(OverlayTest, ASignInSoundsItsSuccessOrItsError) {
     // The first thing heard is that sound, sample for sample at the game's volume.
     const float volume = world().Service<engine::Audio>().volume();
     const std::size_t heard = DiskRecording::Onset(samples);
-    const std::size_t begins = DiskRecording::Onset(clip->samples);
+    const std::vector<float> sound = DiskRecording::SamplesOf(*clip);
+    const std::size_t begins = DiskRecording::Onset(sound);
     ASSERT_LT(heard + 2000, samples.size()) << "nothing was heard";
     for (std::size_t k = 0; k < 2000; ++k)
-      ASSERT_NEAR(samples[heard + k], clip->samples[begins + k] * volume, 1e-4f) << "sample " << k;
+      ASSERT_NEAR(samples[heard + k], sound[begins + k] * volume, 1e-4f) << "sample " << k;
   }
 }
 

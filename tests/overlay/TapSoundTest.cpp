@@ -24,7 +24,7 @@ TEST_F(OverlayTest, AnOverlayButtonOrAnAdTapsAsTheGamesButtonsDo) {
     const auto tap = engine::LoadSoundClip(world().Service<engine::Resources>().Locate("Sounds/Tap", {".wav"}),
                                            engine::Audio::kRate);
     ASSERT_TRUE(tap) << tap.error();
-    EXPECT_TRUE(DiskRecording::Find(samples, tap->samples, world().Service<engine::Audio>().volume()))
+    EXPECT_TRUE(DiskRecording::Find(samples, DiskRecording::SamplesOf(*tap), world().Service<engine::Audio>().volume()))
         << "no tap was heard";
   }
 }

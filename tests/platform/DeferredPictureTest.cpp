@@ -8,7 +8,12 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -16,6 +21,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Image.h"
 #include "engine/render/PictureDecodeQueue.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -90,17 +96,96 @@ TEST_F(DeferredPicture, HeadlessAPictureDecodesWhenAFrameShowsIt) {
   EXPECT_FALSE(unseen->decoded());
 }
 
-TEST_F(DeferredPicture, AWindowDecodesLoadedPicturesAhead) {
+// Once its first frame has been on screen a moment; until then the start has every core, and no
+// memory goes to pictures nobody sees yet.
+TEST_F(DeferredPicture, AWindowDecodesLoadedPicturesAheadOnceItsFirstFrameIsShown) {
   Display& display = world.Service<Display>();
   try {
     display.Open({false, 8, 8});
   } catch (const DisplayError& e) {
     GTEST_SKIP() << "no window here: " << e.what();
   }
+  (void)world.Service<RenderPipeline>();
   const auto texture = LoadTexture(world, "Pic");
+  world.Step(1.0f / 60);
+  world.Service<PictureDecodeQueue>().WaitUntilIdle();
+  // The file changes now: a decode made so far shows red, one made from now on green.
+  Texture green(3, 2, {0, 1, 0, 1});
+  WritePng(green, folder_ / "Pic.png");
+  world.Step(0.6f);
   world.Service<PictureDecodeQueue>().WaitUntilIdle();
   std::filesystem::remove(folder_ / "Pic.png");  // a decode from now on would fail
-  EXPECT_EQ(texture->GetPixel(0, 0).r, 1.0f) << "decoded before its first read";
+  EXPECT_EQ(texture->GetPixel(0, 0), (Color{0, 1, 0, 1})) << "decoded after the first frame, before its first read";
+}
+
+// A window's frame makes the pictures it shows before drawing them, side by side: those it shows,
+// and those it must read to learn that they cover the screen; not those under the cover, nor
+// hidden ones.
+TEST_F(DeferredPicture, AWindowFrameMakesThePicturesItShowsSideBySide) {
+  Display& display = world.Service<Display>();
+  try {
+    display.Open({false, 8, 8});
+  } catch (const DisplayError& e) {
+    GTEST_SKIP() << "no window here: " << e.what();
+  }
+  const struct {
+    const char* name;
+    float size;
+    float alpha;
+    float left;  // where on the 8-pixel-wide screen the quad starts
+    bool made;
+  } cases[] = {
+      {"Under", 4, 1, 0, false}, {"Cover", 8, 1, 0, true}, {"Shown", 4, 1, 2, true}, {"AlsoShown", 4, 0.5f, 0, true},
+      {"Transparent", 4, 0, 0, false}, {"OffTheRight", 4, 1, 8, false},
+  };
+  // Each decode waits (for a while) until another runs beside it: made one after another, none
+  // ever sees a second.
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+  bool together = false;
+  std::set<std::string> made;
+  std::vector<std::shared_ptr<Texture>> textures;
+  display.Clear(Color::Black());
+  for (const auto& c : cases) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = c.name;
+    texture->DeferPixels(8, 8, [&, name = std::string(c.name)] {
+      std::unique_lock lock(mutex);
+      made.insert(name);
+      ++running;
+      changed.notify_all();
+      together = changed.wait_for(lock, std::chrono::seconds(5), [&] { return together || running > 1; }) || together;
+      --running;
+      return std::vector<std::uint8_t>(8 * 8 * 4, 255);
+    });
+    const Color tint{1, 1, 1, c.alpha};
+    const std::vector<ScreenVertex> quad = {{{c.left, 0}, tint, {0, 0}}, {{c.left + c.size, 0}, tint, {1, 0}},
+                                            {{c.left + c.size, c.size}, tint, {1, 1}}, {{c.left, c.size}, tint, {0, 1}}};
+    display.DrawTriangles(texture.get(), quad, {0, 1, 2, 0, 2, 3});
+    textures.push_back(std::move(texture));
+  }
+  display.Present();
+  for (const auto& c : cases) EXPECT_EQ(made.contains(c.name), c.made) << c.name;
+  if (std::thread::hardware_concurrency() > 1) {
+    EXPECT_TRUE(together) << "two pictures made at once";
+  }
+}
+
+// A decode made ahead by a worker is handed to its texture, not copied: the worker holds it, but
+// never reads the pixels.
+TEST(DeferredPixelsTest, APictureMadeAheadIsTakenNotCopied) {
+  const std::uint8_t* made = nullptr;
+  Texture texture;
+  texture.DeferPixels(2, 2, [&made] {
+    std::vector<std::uint8_t> pixels(2 * 2 * 4, 7);
+    made = pixels.data();
+    return pixels;
+  });
+  const std::shared_ptr<DeferredPixels> worker = texture.pendingPixels();
+  worker->Make();
+  EXPECT_EQ(texture.pixels().data(), made);
+  EXPECT_EQ(texture.pixels()[0], 7);
 }
 
 // Each deferred picture counts its decodes; the queue must make each once, skip released ones,
@@ -116,6 +201,7 @@ TEST(PictureDecodeQueue, EachPictureIsMadeOnceWhoeverAsksFirst) {
     return texture;
   };
   PictureDecodeQueue queue;
+  queue.Begin();
   // The thread holds on a first picture until the released one is gone, so that it cannot have
   // begun that one before the release.
   std::promise<void> open;

@@ -34,7 +34,7 @@ TEST(SoundFile, AStereoFileAtAnotherRateBecomesMonoAtTheAskedRate) {
   ASSERT_TRUE(decoded) << decoded.error();
   // One second, less the converter's last block at most.
   EXPECT_NEAR(static_cast<double>(decoded->size()), 22050, 1100);
-  EXPECT_NEAR((*decoded)[decoded->size() / 2], 0.25f, 0.01f);
+  EXPECT_NEAR((*decoded)[decoded->size() / 2], 8192, 330);
 }
 
 TEST(SoundFile, AFileThatIsNoSoundSaysWhichAndWhy) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/World.h"
 
 namespace bt::testing {
@@ -59,6 +60,12 @@ class DiskRecording {
   }
 
   /// The first sample that is not silent from `from` on (the size when there is none).
+  /// A clip's samples from -1 to 1, as the mixer plays them.
+  [[nodiscard]] static std::vector<float> SamplesOf(const engine::SoundClip& clip) {
+    std::vector<float> samples(clip.samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = clip.Sample(i);
+    return samples;
+  }
   [[nodiscard]] static std::size_t Onset(const std::vector<float>& samples, std::size_t from = 0) {
     while (from < samples.size() && samples[from] == 0) ++from;
     return from;

@@ -10,6 +10,8 @@ PictureDecodeQueue::~PictureDecodeQueue() = default;
 
 void PictureDecodeQueue::Submit(const Texture&) {}
 
+void PictureDecodeQueue::Begin() {}
+
 void PictureDecodeQueue::WaitUntilIdle() {}
 
 }  // namespace engine
