@@ -119,7 +119,8 @@ struct HttpClient::Worker {
     thread = std::thread([this] { Run(); });
   }
 
-  ~Worker() {
+  /// Stops the thread and takes the running transfers off the multi handle.
+  void Stop() {
     {
       const std::lock_guard lock(mutex);
       stopping = true;
@@ -127,6 +128,11 @@ struct HttpClient::Worker {
     curl_multi_wakeup(multi);
     thread.join();
     for (Transfer* transfer : running) curl_multi_remove_handle(multi, transfer->easy);
+    running.clear();
+  }
+
+  // curl frees a share only once no transfer's handle uses it: the transfers go first.
+  ~Worker() {
     curl_multi_cleanup(multi);
     curl_share_cleanup(share);
   }
@@ -245,8 +251,10 @@ struct HttpClient::Worker {
 HttpClient::HttpClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
 HttpClient::~HttpClient() {
-  delete worker_;  // stops the thread before the transfers it may still touch go
+  if (worker_) worker_->Stop();  // before the transfers it may still touch go
   running_.clear();
+  cancelled_.clear();
+  delete worker_;
 }
 
 HttpHandle HttpClient::Start(const std::string& url, const std::string* body, const std::map<std::string, std::string>& headers) {
