@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Image.h"
+#include "engine/render/PictureDecodeQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShowAhead.h"
@@ -31,7 +33,8 @@ class ShowAhead : public ::testing::Test {
     hidden.SetActive(false);
     world.CreateObject("Site", &hidden.transform).AddComponent<SpriteRenderer>().sprite = "World";
     world.CreateObject("Button", &hidden.transform).AddComponent<Image>().sprite = "Widget";
-    world.CreateObject("Other").AddComponent<SpriteRenderer>().sprite = "Elsewhere";
+    other_ = &world.CreateObject("Other").AddComponent<SpriteRenderer>();
+    other_->sprite = "Elsewhere";
     root_ = &root;
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
@@ -41,6 +44,8 @@ class ShowAhead : public ::testing::Test {
   std::filesystem::path folder_;
   World world;
   GameObject* root_ = nullptr;
+  SpriteRenderer* other_ = nullptr;
+  bool started_ = false;
 };
 
 TEST_F(ShowAhead, AHeadlessDisplayDecodesThePicturesOfTheTreeInactiveOnesIncluded) {
@@ -55,6 +60,44 @@ TEST_F(ShowAhead, WithoutAnOpenDisplayNothingIsDecoded) {
   PrepareToShow(*root_);
   EXPECT_FALSE(Decoded("World"));
   EXPECT_FALSE(Decoded("Widget"));
+}
+
+TEST_F(ShowAhead, AHeadlessSceneHasEveryPictureDecodedAsItStarts) {
+  world.Service<Display>().Open({true, 8, 8});
+  other_->StartRoutine(PrepareSceneToShow(world));
+  EXPECT_TRUE(Decoded("World")) << "a hidden sprite renderer's picture";
+  EXPECT_TRUE(Decoded("Widget")) << "a hidden image's picture";
+  EXPECT_TRUE(Decoded("Elsewhere")) << "another root's picture";
+}
+
+TEST_F(ShowAhead, AWindowedSceneHandsItsPicturesToTheDecoderAfterItsFirstFrame) {
+  Display& display = world.Service<Display>();
+  try {
+    display.Open({false, 8, 8});
+  } catch (const DisplayError& e) {
+    GTEST_SKIP() << "no window here: " << e.what();
+  }
+  // Started in the scene's first frame, as a game's start does.
+  world.AddSystem(FramePhase::BeforeUpdate, [this] {
+    if (!std::exchange(started_, true)) other_->StartRoutine(PrepareSceneToShow(world));
+  });
+  world.Step(1.0f / 60);
+  EXPECT_EQ(world.Service<Resources>().CachedCount(), 0u) << "a picture read before the first frame was on screen";
+  world.Step(1.0f / 60);
+  world.Service<PictureDecodeQueue>().WaitUntilIdle();
+  for (const char* name : {"World", "Widget", "Elsewhere"}) {
+    std::filesystem::remove(folder_ / (std::string(name) + ".png"));  // a decode from now on would fail
+    EXPECT_EQ(world.Service<Resources>().Load<Texture>(name)->GetPixel(0, 0).r, 1.0f) << name << ": decoded ahead";
+  }
+}
+
+TEST_F(ShowAhead, WithTheDisplayClosedASceneReadsNoPicture) {
+  Display& display = world.Service<Display>();
+  display.Open({true, 8, 8});
+  display.Close();  // as an autoplay run does
+  other_->StartRoutine(PrepareSceneToShow(world));
+  world.Step(1.0f / 60);
+  EXPECT_EQ(world.Service<Resources>().CachedCount(), 0u);
 }
 
 }  // namespace
