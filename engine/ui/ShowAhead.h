@@ -8,8 +8,8 @@ namespace engine {
 class GameObject;
 class World;
 
-/// Loads the sprites of every sprite renderer and image under `root`, inactive ones included, and
-/// decodes their pictures ahead (DecodeAhead).
+/// Loads the pictures of every sprite renderer, image and raw image under `root`, inactive ones
+/// included, and decodes them ahead (DecodeAhead).
 void PrepareToShow(const GameObject& root);
 
 /// Prepares every object of the world (PrepareToShow), its hidden panels among them, without

@@ -15,6 +15,7 @@
 #include "engine/render/PictureDecodeQueue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ShowAhead.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class ShowAhead : public ::testing::Test {
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() / ("bt-show-ahead-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
-    for (const char* name : {"World", "Widget", "Elsewhere"}) WritePng(Texture(4, 3, {1, 0, 0, 1}), folder_ / (std::string(name) + ".png"));
+    for (const char* name : {"World", "Widget", "Photo", "Elsewhere"}) WritePng(Texture(4, 3, {1, 0, 0, 1}), folder_ / (std::string(name) + ".png"));
     world.Service<Resources>().root = folder_;
     // A hidden minigame: its pictures sit on inactive objects below the root.
     GameObject& root = world.CreateObject("Minigame");
@@ -33,6 +34,7 @@ class ShowAhead : public ::testing::Test {
     hidden.SetActive(false);
     world.CreateObject("Site", &hidden.transform).AddComponent<SpriteRenderer>().sprite = "World";
     world.CreateObject("Button", &hidden.transform).AddComponent<Image>().sprite = "Widget";
+    world.CreateObject("Cover", &hidden.transform).AddComponent<RawImage>().texture = "Photo";
     other_ = &world.CreateObject("Other").AddComponent<SpriteRenderer>();
     other_->sprite = "Elsewhere";
     root_ = &root;
@@ -53,6 +55,7 @@ TEST_F(ShowAhead, AHeadlessDisplayDecodesThePicturesOfTheTreeInactiveOnesInclude
   PrepareToShow(*root_);
   EXPECT_TRUE(Decoded("World")) << "a sprite renderer's picture";
   EXPECT_TRUE(Decoded("Widget")) << "an image's picture";
+  EXPECT_TRUE(Decoded("Photo")) << "a raw image's picture";
   EXPECT_FALSE(Decoded("Elsewhere")) << "outside the tree";
 }
 
@@ -67,6 +70,7 @@ TEST_F(ShowAhead, AHeadlessSceneHasEveryPictureDecodedAsItStarts) {
   other_->StartRoutine(PrepareSceneToShow(world));
   EXPECT_TRUE(Decoded("World")) << "a hidden sprite renderer's picture";
   EXPECT_TRUE(Decoded("Widget")) << "a hidden image's picture";
+  EXPECT_TRUE(Decoded("Photo")) << "a hidden raw image's picture";
   EXPECT_TRUE(Decoded("Elsewhere")) << "another root's picture";
 }
 
@@ -85,7 +89,7 @@ TEST_F(ShowAhead, AWindowedSceneHandsItsPicturesToTheDecoderAfterItsFirstFrame) 
   EXPECT_EQ(world.Service<Resources>().CachedCount(), 0u) << "a picture read before the first frame was on screen";
   world.Step(1.0f / 60);
   world.Service<PictureDecodeQueue>().WaitUntilIdle();
-  for (const char* name : {"World", "Widget", "Elsewhere"}) {
+  for (const char* name : {"World", "Widget", "Photo", "Elsewhere"}) {
     std::filesystem::remove(folder_ / (std::string(name) + ".png"));  // a decode from now on would fail
     EXPECT_EQ(world.Service<Resources>().Load<Texture>(name)->GetPixel(0, 0).r, 1.0f) << name << ": decoded ahead";
   }
