@@ -59,6 +59,8 @@ void GameManager::OnDestroy() {
 void GameManager::Start() {
   if (instance.Get() != this) return;
   Call(startPanel, &GamePanel::Show);
+  // The intro, result and end panels would otherwise read and decode their pictures as they slide in.
+  StartRoutine(engine::PrepareSceneToShow(world()));
   if (shuffleGames) ShuffleMinigames();
   SwitchCamera(nonGameCamera, true);
   gamesPlayedSinceLastSpeedUp_ = 0;
