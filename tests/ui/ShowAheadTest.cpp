@@ -87,7 +87,7 @@ TEST_F(ShowAhead, AWindowedSceneHandsItsPicturesToTheDecoderAfterItsFirstFrame) 
   });
   world.Step(1.0f / 60);
   EXPECT_EQ(world.Service<Resources>().CachedCount(), 0u) << "a picture read before the first frame was on screen";
-  world.Step(1.0f / 60);
+  world.Step(0.6f);  // the decoder begins once the first frame has been on screen half a second
   world.Service<PictureDecodeQueue>().WaitUntilIdle();
   for (const char* name : {"World", "Widget", "Photo", "Elsewhere"}) {
     std::filesystem::remove(folder_ / (std::string(name) + ".png"));  // a decode from now on would fail
