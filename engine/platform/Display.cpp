@@ -20,7 +20,7 @@ namespace engine {
 struct Display::Native {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // headless target
+  SDL_Surface* surface = nullptr;  // what the software renderer draws into: headless, or copied to a window
   std::unique_ptr<DrawList> drawing;  // while open
   bool videoInitialised = false;
   Texture lastFrame;               // window mode, when capturing
@@ -35,9 +35,44 @@ struct Display::Native {
     if (videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // A software renderer drawing into an RGBA surface of its own, which the draw list then draws
+  // straight into: unscaled pictures never go to SDL, so SDL keeps no copy of them. Throws
+  // DisplayError, keeping the surface there was.
+  void MakeScreen(int w, int h) {
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!made) throw DisplayError(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+    // Copied to the window as it is; the window has no alpha to blend with.
+    SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_Renderer* drawer = SDL_CreateSoftwareRenderer(made);
+    if (!drawer) {
+      const std::string why = SDL_GetError();
+      SDL_FreeSurface(made);
+      throw DisplayError("cannot make the software renderer: " + why);
+    }
+    SDL_SetRenderDrawBlendMode(drawer, SDL_BLENDMODE_BLEND);
+    drawing.reset();  // before the renderer, which takes the uploads with it
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    surface = made;
+    renderer = drawer;
+    drawing = std::make_unique<DrawList>(renderer, true, w, h, surface);
+  }
+
+  // Shows the drawn surface in the window (whose own surface SDL remakes after a resize).
+  void CopyToWindow() const {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown || SDL_BlitSurface(surface, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(window) != 0)
+      Log::Warning(std::string("Display: cannot show the frame: ") + SDL_GetError());
+  }
+
   void ReadInto(Texture& out, int w, int h) const {
     out.Resize(w, h);
-    if (surface) {
+    SDL_Surface* shown = window && surface ? SDL_GetWindowSurface(window) : nullptr;
+    if (shown && shown->w >= w && shown->h >= h) {
+      // What the window shows, as a player sees it.
+      SDL_ConvertPixels(w, h, shown->format->format, shown->pixels, shown->pitch, SDL_PIXELFORMAT_RGBA32,
+                        out.mutablePixels().data(), w * 4);
+    } else if (surface) {
       SDL_LockSurface(surface);
       for (int y = 0; y < h; ++y)
         std::memcpy(&out.mutablePixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) * 4],
@@ -77,11 +112,9 @@ void Display::Open(const DisplayOptions& options) {
   if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384)
     throw DisplayError("bad display size " + std::to_string(options.width) + "x" + std::to_string(options.height));
   auto native = std::make_unique<Native>();
+  int width = options.width, height = options.height;
   if (options.headless) {
-    native->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!native->surface) throw DisplayError(std::string("cannot make the offscreen surface: ") + SDL_GetError());
-    native->renderer = SDL_CreateSoftwareRenderer(native->surface);
-    if (!native->renderer) throw DisplayError(std::string("cannot make the software renderer: ") + SDL_GetError());
+    native->MakeScreen(width, height);
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
       throw DisplayError(std::string("no display available (") + SDL_GetError() + "); run with --headless");
@@ -91,16 +124,18 @@ void Display::Open(const DisplayOptions& options) {
     if (!native->window) throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     native->renderer = SDL_CreateRenderer(native->window, -1, flags);
-    if (!native->renderer) native->renderer = SDL_CreateRenderer(native->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!native->renderer) throw DisplayError(std::string("cannot draw into the window: ") + SDL_GetError());
+    if (native->renderer) {
+      SDL_SetRenderDrawBlendMode(native->renderer, SDL_BLENDMODE_BLEND);
+      SDL_RendererInfo info;
+      const bool software = SDL_GetRendererInfo(native->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      SDL_GetRendererOutputSize(native->renderer, &width, &height);
+      native->drawing = std::make_unique<DrawList>(native->renderer, software, width, height, native->surface);
+    } else {
+      SDL_GetWindowSize(native->window, &width, &height);
+      native->MakeScreen(width, height);
+    }
     SDL_StartTextInput();
   }
-  SDL_SetRenderDrawBlendMode(native->renderer, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info;
-  const bool software = SDL_GetRendererInfo(native->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  int width = options.width, height = options.height;
-  SDL_GetRendererOutputSize(native->renderer, &width, &height);
-  native->drawing = std::make_unique<DrawList>(native->renderer, software, width, height, native->surface);
   width_ = width;
   height_ = height;
   options_ = options;
@@ -151,8 +186,14 @@ void Display::Present() {
   if (native_->window) native_->drawing->MakeShownPictures(fastPictures);
   native_->drawing->Flush(fastPictures, width_, height_);
   if (native_->window) {
-    if (captureFrames) native_->ReadInto(native_->lastFrame, width_, height_);
-    SDL_RenderPresent(native_->renderer);
+    if (native_->surface) {
+      SDL_RenderFlush(native_->renderer);
+      native_->CopyToWindow();
+      if (captureFrames) native_->ReadInto(native_->lastFrame, width_, height_);
+    } else {
+      if (captureFrames) native_->ReadInto(native_->lastFrame, width_, height_);
+      SDL_RenderPresent(native_->renderer);
+    }
     // Marks the end of a cold start for whoever times one (the benchmarks do).
     if (!native_->shown) Log::Info("Display: first frame on screen");
     native_->shown = true;
@@ -163,7 +204,7 @@ void Display::Present() {
 
 Texture Display::CaptureFrame() const {
   if (!native_) throw DisplayError("no display is open");
-  if (native_->surface) {
+  if (!native_->window) {
     native_->drawing->Flush(fastPictures, width_, height_);
     SDL_RenderFlush(native_->renderer);
     Texture frame;
@@ -190,6 +231,20 @@ void Display::SaveScreenshot(const std::filesystem::path& file) const {
 bool Display::PumpEvents(Input& input) {
   if (!native_ || !native_->window) return !quitRequested_;
   if (native_->events.Pump(native_->window, native_->renderer, width_, height_, input)) quitRequested_ = true;
+  if (native_->surface) {
+    // The surface drawn into is the window's size: a resized window gets a new one.
+    int w = width_, h = height_;
+    SDL_GetWindowSize(native_->window, &w, &h);
+    if (w > 0 && h > 0 && (w != native_->surface->w || h != native_->surface->h)) {
+      try {
+        native_->MakeScreen(w, h);
+      } catch (const DisplayError& e) {
+        Log::Warning(std::string("Display: the frame keeps its size after the window's resize: ") + e.what());
+      }
+    }
+    width_ = native_->surface->w;
+    height_ = native_->surface->h;
+  }
   return !quitRequested_;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/platform/Display.h"
@@ -262,6 +263,33 @@ TEST_P(FastLayering, DrawsWhatThePlainWayDraws) {
   const engine::Texture plain = frame(false);
   const FrameDifference d = Compare(fast, plain);
   EXPECT_EQ(d.differing, 0) << d.differing * kWidth * kHeight << " pixels differ, by up to " << d.largest;
+}
+
+// A window without a GPU draws as headless does and then shows the frame: what it shows must be
+// exactly the headless frame.
+TEST_P(FastLayering, AWindowShowsWhatHeadlessDraws) {
+  // Other drivers may give the window a GPU renderer, which rounds its own way.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL's dummy video driver (no GPU)";
+  const auto frame = [](bool headless) {
+    engine::World world;
+    auto& display = world.Service<engine::Display>();
+    display.Open({.headless = headless, .width = kWidth, .height = kHeight, .vsync = false});
+    display.captureFrames = true;
+    display.Clear({0, 1, 0, 1});
+    display.Present();
+    GetParam().draw(display);
+    display.Present();
+    return display.CaptureFrame();
+  };
+  const engine::Texture shown = frame(false);
+  const engine::Texture drawn = frame(true);
+  ASSERT_EQ(shown.width(), drawn.width());
+  ASSERT_EQ(shown.height(), drawn.height());
+  int differing = 0;
+  for (std::size_t i = 0; i < drawn.pixels().size(); i += 4)
+    if (!std::equal(&shown.pixels()[i], &shown.pixels()[i] + 3, &drawn.pixels()[i])) ++differing;
+  EXPECT_EQ(differing, 0) << differing << " pixels of the window differ from the headless frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, FastLayering, ::testing::ValuesIn(layerings),
