@@ -237,6 +237,9 @@ void GameManager::OpenEndScene(bool fullBridgeCreated) {
   if (gameUITween) gameUITween->PlayReverse();
   SlidePauseButton(false);
   HideGameResultsPanel();
+  // The end scene's buttons lead under one of these covers: decoding it then would stall that frame.
+  Call(returnToMenuPanel, &GamePanel::PrepareShow);
+  if (fullBridgeCreated) Call(newBridgePanel, &GamePanel::PrepareShow);
 }
 
 Jobs GameManager::ChooseCreditedJob(const MiniGameBase& endedGame) const {
@@ -393,6 +396,7 @@ engine::Routine GameManager::restartRoutine() {
   Call(scorePanelController, &ScorePanelController::ResetScores);
   Call(scorePanelController, &ScorePanelController::Hide);
   ResetToStartState();
+  Call(newBridgePanel, &GamePanel::DropPreparedPicture);
   co_await engine::WaitForSeconds(1);
   Call(returnToMenuPanel, &GamePanel::Hide);
   clickedStart_ = false;
@@ -409,6 +413,7 @@ engine::Routine GameManager::RestartMinigames() {
   Call(endSceneController, &EndSceneController::ResetScene);
   Call(scorePanelController, &ScorePanelController::ResetScores);
   Call(scorePanelController, &ScorePanelController::Hide);
+  Call(newBridgePanel, &GamePanel::DropPreparedPicture);
   if (shuffleGames) ShuffleMinigames();
   gamesPlayedSinceLastSpeedUp_ = 0;
   currentMinigameIndex = 0;
@@ -429,6 +434,7 @@ engine::Routine GameManager::startNewBridgeRoutine() {
   if (endSceneObject) endSceneObject->SetActive(false);
   Call(scorePanelController, &ScorePanelController::ResetForNewBridge);
   ResetForNewBridge();
+  Call(returnToMenuPanel, &GamePanel::DropPreparedPicture);
   co_await engine::WaitForSeconds(0.5f);
   Call(newBridgePanel, &GamePanel::Hide);
   StartRoutine("startRoutine", startRoutine());

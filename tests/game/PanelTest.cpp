@@ -1,5 +1,6 @@
 // Sliding panels and their pictures, on the panels of the game scene.
 #include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/toolkit/TweenRotation.h"
 #include "engine/ui/RawImage.h"
 #include "src/game/GamePanel.h"
@@ -87,4 +88,29 @@ TEST_F(GameFixture, ASecondReportOfTheSameMinigameIsRefused) {
   ASSERT_TRUE(WaitForNextMinigame(first));
   EXPECT_EQ(score().currentStrike, 0);
   EXPECT_EQ(score().totalScore, score().scoreStepValue);
+}
+
+class DrawnPanels : public GameFixture {
+ protected:
+  void SetUp() override {
+    DrawEveryFrame(320, 180);
+    GameFixture::SetUp();
+  }
+
+  [[nodiscard]] bool Decoded(const char* picture) {
+    return world().Service<engine::Resources>().Load<engine::Texture>(picture)->decoded();
+  }
+};
+
+TEST_F(DrawnPanels, TheReturnToMenuCoverIsDecodedBeforeTheEndSceneIsLeftAndReleasedAfter) {
+  StartRun();
+  ASSERT_TRUE(FailUntilGameOver());
+  Run(1);  // the end scene opens a moment after it is switched on
+  EXPECT_TRUE(Decoded("Images/Game/Cover_Menu"));
+  EXPECT_FALSE(Decoded("Images/Game/Cover_NewBridge"));  // no bridge was completed: its button is not offered
+  Send("/Game", "ResetButton_OnClick");
+  ASSERT_TRUE(RunUntil([&] { return manager().startPanel->shown() && !manager().returnToMenuPanel->shown(); }));
+  Run(2);
+  EXPECT_EQ(manager().returnToMenuPanel->shownPicture(), "");
+  EXPECT_FALSE(Decoded("Images/Game/Cover_Menu"));  // the cover's picture is not kept for the next run
 }
