@@ -114,3 +114,11 @@ TEST_F(DrawnPanels, TheReturnToMenuCoverIsDecodedBeforeTheEndSceneIsLeftAndRelea
   EXPECT_EQ(manager().returnToMenuPanel->shownPicture(), "");
   EXPECT_FALSE(Decoded("Images/Game/Cover_Menu"));  // the cover's picture is not kept for the next run
 }
+
+TEST_F(DrawnPanels, AMinigamesResultPicturesAreDecodedWhileItLoads) {
+  StartRun();
+  const MiniGameBase& loaded = *minigame();
+  ASSERT_FALSE(loaded.winSprite.empty());
+  EXPECT_TRUE(Decoded(loaded.winSprite.c_str()));
+  EXPECT_TRUE(Decoded(loaded.failSprite.c_str()));
+}
