@@ -125,6 +125,10 @@ engine::Routine GameManager::LoadMinigame(std::string name) {
     throw std::runtime_error("minigame template \"" + path + "\" has no minigame component on its root");
   }
   PrepareResultPictures(*currentMinigame);
+  // One more strike ends the run, and the end scene's menu button leads under this cover: decoded
+  // in this load frame, it stalls neither the end scene's first frame nor the cover's.
+  if (scorePanelController && scorePanelController->currentStrike + 1 >= scorePanelController->maxStrikes)
+    Call(returnToMenuPanel, &GamePanel::PrepareShow);
   co_await engine::WaitForSeconds(0.1f);
 }
 
@@ -252,9 +256,6 @@ void GameManager::OpenEndScene(bool fullBridgeCreated) {
   if (gameUITween) gameUITween->PlayReverse();
   SlidePauseButton(false);
   HideGameResultsPanel();
-  // The end scene's buttons lead under one of these covers: decoding it then would stall that frame.
-  Call(returnToMenuPanel, &GamePanel::PrepareShow);
-  if (fullBridgeCreated) Call(newBridgePanel, &GamePanel::PrepareShow);
 }
 
 Jobs GameManager::ChooseCreditedJob(const MiniGameBase& endedGame) const {
@@ -411,7 +412,6 @@ engine::Routine GameManager::restartRoutine() {
   Call(scorePanelController, &ScorePanelController::ResetScores);
   Call(scorePanelController, &ScorePanelController::Hide);
   ResetToStartState();
-  Call(newBridgePanel, &GamePanel::DropPreparedPicture);
   co_await engine::WaitForSeconds(1);
   Call(returnToMenuPanel, &GamePanel::Hide);
   clickedStart_ = false;
@@ -428,7 +428,6 @@ engine::Routine GameManager::RestartMinigames() {
   Call(endSceneController, &EndSceneController::ResetScene);
   Call(scorePanelController, &ScorePanelController::ResetScores);
   Call(scorePanelController, &ScorePanelController::Hide);
-  Call(newBridgePanel, &GamePanel::DropPreparedPicture);
   if (shuffleGames) ShuffleMinigames();
   gamesPlayedSinceLastSpeedUp_ = 0;
   currentMinigameIndex = 0;
@@ -449,7 +448,7 @@ engine::Routine GameManager::startNewBridgeRoutine() {
   if (endSceneObject) endSceneObject->SetActive(false);
   Call(scorePanelController, &ScorePanelController::ResetForNewBridge);
   ResetForNewBridge();
-  Call(returnToMenuPanel, &GamePanel::DropPreparedPicture);
+  Call(returnToMenuPanel, &GamePanel::DropPreparedPicture);  // prepared for a game over that did not come
   co_await engine::WaitForSeconds(0.5f);
   Call(newBridgePanel, &GamePanel::Hide);
   StartRoutine("startRoutine", startRoutine());

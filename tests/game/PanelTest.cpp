@@ -102,12 +102,11 @@ class DrawnPanels : public GameFixture {
   }
 };
 
-TEST_F(DrawnPanels, TheReturnToMenuCoverIsDecodedBeforeTheEndSceneIsLeftAndReleasedAfter) {
+TEST_F(DrawnPanels, TheReturnToMenuCoverIsDecodedBeforeTheRunCanEndAndReleasedAfter) {
   StartRun();
+  EXPECT_FALSE(Decoded("Images/Game/Cover_Menu"));  // far from a game over: not held
   ASSERT_TRUE(FailUntilGameOver());
-  Run(1);  // the end scene opens a moment after it is switched on
   EXPECT_TRUE(Decoded("Images/Game/Cover_Menu"));
-  EXPECT_FALSE(Decoded("Images/Game/Cover_NewBridge"));  // no bridge was completed: its button is not offered
   Send("/Game", "ResetButton_OnClick");
   ASSERT_TRUE(RunUntil([&] { return manager().startPanel->shown() && !manager().returnToMenuPanel->shown(); }));
   Run(2);
