@@ -28,9 +28,10 @@ std::string GamePanel::NextPicture() const {
 void GamePanel::PrepareShow() {
   if (randomizer || !image) return;
   const std::string picture = NextPicture();
-  if (picture.empty() || picture == shownPicture_) return;
+  if (picture.empty() || picture == shownPicture_ || picture == preparedPicture_) return;
   DropPreparedPicture();
-  engine::DecodeAhead(world(), *engine::LoadTexture(world(), picture));
+  prepared_ = engine::LoadTexture(world(), picture);
+  engine::DecodeAhead(world(), *prepared_);
   preparedPicture_ = picture;
 }
 
@@ -38,6 +39,7 @@ void GamePanel::DropPreparedPicture() {
   if (preparedPicture_.empty()) return;
   if (preparedPicture_ != shownPicture_) world().Service<engine::Resources>().Release(preparedPicture_);
   preparedPicture_.clear();
+  prepared_.reset();
 }
 
 void GamePanel::Show() {
@@ -46,6 +48,7 @@ void GamePanel::Show() {
   ++shows_;
   if (preparedPicture_ != imagePath) DropPreparedPicture();
   preparedPicture_.clear();  // taken up: the hide's release frees it
+  prepared_.reset();
   if (!imagePath.empty() && image) {
     image->SetTexture(engine::LoadTexture(world(), imagePath));
     image->SetEnabled(true);

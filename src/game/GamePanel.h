@@ -2,6 +2,7 @@
 // A full-screen panel that slides in from above and out below, with an optional picture loaded
 // while it shows.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 class RawImage;
+class Texture;
 class TweenPosition;
 class TweenRotation;
 }  // namespace engine
@@ -56,6 +58,7 @@ class GamePanel : public engine::Component {
 
   std::string shownPicture_;
   std::string preparedPicture_;
+  std::shared_ptr<const engine::Texture> prepared_;  // kept from a minigame load's unloading of unused assets
   bool shown_ = false;
   std::uint64_t shows_ = 0;  // a release scheduled by a hide only applies if no show came since
 };

@@ -121,3 +121,19 @@ TEST_F(DrawnPanels, AMinigamesResultPicturesAreDecodedWhileItLoads) {
   EXPECT_TRUE(Decoded(loaded.winSprite.c_str()));
   EXPECT_TRUE(Decoded(loaded.failSprite.c_str()));
 }
+
+TEST_F(DrawnPanels, ThePreparedCoverOutlastsTheNextMinigamesLoad) {
+  StartRun();
+  for (int strike = 1; strike < score().maxStrikes; ++strike) {
+    MiniGameBase* current = minigame();
+    Fail();
+    ASSERT_TRUE(WaitForNextMinigame(current));
+  }
+  const std::weak_ptr<const engine::Texture> cover =
+      world().Service<engine::Resources>().Load<engine::Texture>("Images/Game/Cover_Menu");
+  ASSERT_TRUE(cover.lock()->decoded());
+  MiniGameBase* current = minigame();
+  Win();
+  ASSERT_TRUE(WaitForNextMinigame(current));
+  EXPECT_FALSE(cover.expired()) << "unloaded and decoded again at each load";
+}
