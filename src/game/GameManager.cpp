@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/Services.h"
 #include "engine/toolkit/TweenerExtensions.h"
 #include "engine/toolkit/UITweener.h"
@@ -89,6 +90,19 @@ engine::Routine GameManager::startRoutine() {
   SlidePauseButton(true);
 }
 
+void GameManager::PrepareResultPictures(const MiniGameBase& minigame) {
+  // The result panel is given its picture only as the minigame ends; the next load's unloading of
+  // unused assets frees the one not shown.
+  for (const std::string* picture : {&minigame.winSprite, &minigame.failSprite}) {
+    if (picture->empty()) continue;
+    try {
+      engine::DecodeAhead(world(), *engine::LoadTexture(world(), *picture));
+    } catch (const engine::AssetError&) {
+      // reported by the result panel, which shows nothing in its place
+    }
+  }
+}
+
 engine::Routine GameManager::LoadMinigame(std::string name) {
   auto& resources = world().Service<engine::Resources>();
   resources.UnloadUnusedAssets();
@@ -110,6 +124,11 @@ engine::Routine GameManager::LoadMinigame(std::string name) {
     engine::Destroy(created);
     throw std::runtime_error("minigame template \"" + path + "\" has no minigame component on its root");
   }
+  PrepareResultPictures(*currentMinigame);
+  // One more strike ends the run, and the end scene's menu button leads under this cover: decoded
+  // in this load frame, it stalls neither the end scene's first frame nor the cover's.
+  if (scorePanelController && scorePanelController->currentStrike + 1 >= scorePanelController->maxStrikes)
+    Call(returnToMenuPanel, &GamePanel::PrepareShow);
   co_await engine::WaitForSeconds(0.1f);
 }
 
@@ -429,6 +448,7 @@ engine::Routine GameManager::startNewBridgeRoutine() {
   if (endSceneObject) endSceneObject->SetActive(false);
   Call(scorePanelController, &ScorePanelController::ResetForNewBridge);
   ResetForNewBridge();
+  Call(returnToMenuPanel, &GamePanel::DropPreparedPicture);  // prepared for a game over that did not come
   co_await engine::WaitForSeconds(0.5f);
   Call(newBridgePanel, &GamePanel::Hide);
   StartRoutine("startRoutine", startRoutine());

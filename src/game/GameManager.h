@@ -81,6 +81,8 @@ class GameManager : public engine::Component {
   void HideGameResultsPanel();
   /// Loads the template "Minigames/<name>" and makes `currentMinigame` its instance.
   engine::Routine LoadMinigame(std::string name);
+  /// Decodes the minigame's win and fail pictures while it loads, not in the frame it ends.
+  void PrepareResultPictures(const MiniGameBase& minigame);
 
   void PauseButton_OnTap();
   void ResetButton_OnClick();

@@ -19,12 +19,36 @@ void GamePanel::Awake() {
   if (!tweenPos) engine::Log::Error("GamePanel " + gameObject().Path() + " has no TweenPosition to slide with");
 }
 
+std::string GamePanel::NextPicture() const {
+  if (!menuPanel) return imagePath;
+  return engine::Settings().GetInt("CompletedABridge", 0) == 1 ? "Images/Background_MainMenu_Bridge"
+                                                                : "Images/Background_MainMenu";
+}
+
+void GamePanel::PrepareShow() {
+  if (randomizer || !image) return;
+  const std::string picture = NextPicture();
+  if (picture.empty() || picture == shownPicture_ || picture == preparedPicture_) return;
+  DropPreparedPicture();
+  prepared_ = engine::LoadTexture(world(), picture);
+  engine::DecodeAhead(world(), *prepared_);
+  preparedPicture_ = picture;
+}
+
+void GamePanel::DropPreparedPicture() {
+  if (preparedPicture_.empty()) return;
+  if (preparedPicture_ != shownPicture_) world().Service<engine::Resources>().Release(preparedPicture_);
+  preparedPicture_.clear();
+  prepared_.reset();
+}
+
 void GamePanel::Show() {
-  if (menuPanel)
-    imagePath = engine::Settings().GetInt("CompletedABridge", 0) == 1 ? "Images/Background_MainMenu_Bridge"
-                                                                       : "Images/Background_MainMenu";
+  imagePath = NextPicture();
   if (randomizer) imagePath = randomizer->PickRandomImage();
   ++shows_;
+  if (preparedPicture_ != imagePath) DropPreparedPicture();
+  preparedPicture_.clear();  // taken up: the hide's release frees it
+  prepared_.reset();
   if (!imagePath.empty() && image) {
     image->SetTexture(engine::LoadTexture(world(), imagePath));
     image->SetEnabled(true);

@@ -2,6 +2,7 @@
 // A full-screen panel that slides in from above and out below, with an optional picture loaded
 // while it shows.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 class RawImage;
+class Texture;
 class TweenPosition;
 class TweenRotation;
 }  // namespace engine
@@ -26,6 +28,11 @@ class GamePanel : public engine::Component {
 
   /// Slides in from the top, loading the panel's picture.
   void Show();
+  /// Loads and decodes the picture the next Show will show, so that Show's frame does not; a
+  /// random panel's picture is not known ahead and is left alone.
+  void PrepareShow();
+  /// Releases a picture PrepareShow loaded that no Show took up.
+  void DropPreparedPicture();
   /// Slides out to the bottom (turning, with a rotation tween) and releases the picture after.
   void Hide();
   /// Slides in from `topPos_Y`; no picture handling.
@@ -47,7 +54,11 @@ class GamePanel : public engine::Component {
 
   engine::TweenPosition* tweenPos = nullptr;
   engine::TweenRotation* tweenRot = nullptr;
+  [[nodiscard]] std::string NextPicture() const;
+
   std::string shownPicture_;
+  std::string preparedPicture_;
+  std::shared_ptr<const engine::Texture> prepared_;  // kept from a minigame load's unloading of unused assets
   bool shown_ = false;
   std::uint64_t shows_ = 0;  // a release scheduled by a hide only applies if no show came since
 };

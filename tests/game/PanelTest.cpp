@@ -1,5 +1,6 @@
 // Sliding panels and their pictures, on the panels of the game scene.
 #include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/toolkit/TweenRotation.h"
 #include "engine/ui/RawImage.h"
 #include "src/game/GamePanel.h"
@@ -87,4 +88,52 @@ TEST_F(GameFixture, ASecondReportOfTheSameMinigameIsRefused) {
   ASSERT_TRUE(WaitForNextMinigame(first));
   EXPECT_EQ(score().currentStrike, 0);
   EXPECT_EQ(score().totalScore, score().scoreStepValue);
+}
+
+class DrawnPanels : public GameFixture {
+ protected:
+  void SetUp() override {
+    DrawEveryFrame(320, 180);
+    GameFixture::SetUp();
+  }
+
+  [[nodiscard]] bool Decoded(const char* picture) {
+    return world().Service<engine::Resources>().Load<engine::Texture>(picture)->decoded();
+  }
+};
+
+TEST_F(DrawnPanels, TheReturnToMenuCoverIsDecodedBeforeTheRunCanEndAndReleasedAfter) {
+  StartRun();
+  EXPECT_FALSE(Decoded("Images/Game/Cover_Menu"));  // far from a game over: not held
+  ASSERT_TRUE(FailUntilGameOver());
+  EXPECT_TRUE(Decoded("Images/Game/Cover_Menu"));
+  Send("/Game", "ResetButton_OnClick");
+  ASSERT_TRUE(RunUntil([&] { return manager().startPanel->shown() && !manager().returnToMenuPanel->shown(); }));
+  Run(2);
+  EXPECT_EQ(manager().returnToMenuPanel->shownPicture(), "");
+  EXPECT_FALSE(Decoded("Images/Game/Cover_Menu"));  // the cover's picture is not kept for the next run
+}
+
+TEST_F(DrawnPanels, AMinigamesResultPicturesAreDecodedWhileItLoads) {
+  StartRun();
+  const MiniGameBase& loaded = *minigame();
+  ASSERT_FALSE(loaded.winSprite.empty());
+  EXPECT_TRUE(Decoded(loaded.winSprite.c_str()));
+  EXPECT_TRUE(Decoded(loaded.failSprite.c_str()));
+}
+
+TEST_F(DrawnPanels, ThePreparedCoverOutlastsTheNextMinigamesLoad) {
+  StartRun();
+  for (int strike = 1; strike < score().maxStrikes; ++strike) {
+    MiniGameBase* current = minigame();
+    Fail();
+    ASSERT_TRUE(WaitForNextMinigame(current));
+  }
+  const std::weak_ptr<const engine::Texture> cover =
+      world().Service<engine::Resources>().Load<engine::Texture>("Images/Game/Cover_Menu");
+  ASSERT_TRUE(cover.lock()->decoded());
+  MiniGameBase* current = minigame();
+  Win();
+  ASSERT_TRUE(WaitForNextMinigame(current));
+  EXPECT_FALSE(cover.expired()) << "unloaded and decoded again at each load";
 }
