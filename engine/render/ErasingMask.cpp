@@ -10,23 +10,41 @@ std::shared_ptr<const Texture> ErasingMask::Apply(const std::shared_ptr<const Te
                                                   float radius) {
   if (!source || radius <= 0 || mesh.topology != MeshTopology::Triangles || mesh.uvs.size() != mesh.vertices.size())
     return source;
-  const bool same = masked_ && source == source_ && source->revision() == sourceRevision_ && radius == radius_ &&
-                    centre == centre_ && worldVertices == vertices_;
-  if (same) return masked_;
-  source_ = source;
-  sourceRevision_ = source->revision();
+  const bool sameSource = masked_ && source == source_ && source->revision() == sourceRevision_;
+  if (sameSource && radius == radius_ && centre == centre_ && worldVertices == vertices_) return masked_;
+  if (sameSource) {
+    RestoreErased();
+  } else {
+    source_ = source;
+    sourceRevision_ = source->revision();
+    masked_ = std::make_shared<Texture>(*source);
+    masked_->native.reset();
+  }
   vertices_ = worldVertices;
   centre_ = centre;
   radius_ = radius;
-  auto masked = std::make_shared<Texture>(*source);
-  masked->native.reset();
-  Erase(*masked, mesh, worldVertices);
-  masked->Apply();
-  masked_ = std::move(masked);
+  erased_ = Erase(*masked_, mesh, worldVertices);
+  masked_->Apply();
   return masked_;
 }
 
-void ErasingMask::Erase(Texture& texture, const Mesh& mesh, const std::vector<Vector3>& worldVertices) const {
+void ErasingMask::RestoreErased() {
+  if (erased_.x1 < erased_.x0) return;
+  const std::vector<std::uint8_t>& from = source_->pixels();
+  std::vector<std::uint8_t>& to = masked_->mutablePixels();
+  const std::size_t width = static_cast<std::size_t>(masked_->width());
+  const std::size_t rowBytes = static_cast<std::size_t>(erased_.x1 - erased_.x0 + 1) * 4;
+  for (int y = erased_.y0; y <= erased_.y1; ++y) {
+    // Rows are stored from the top; y counts from the bottom.
+    const std::size_t row = static_cast<std::size_t>(masked_->height() - 1 - y);
+    const std::size_t offset = (row * width + static_cast<std::size_t>(erased_.x0)) * 4;
+    std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(offset), rowBytes, to.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+}
+
+ErasingMask::TexelBox ErasingMask::Erase(Texture& texture, const Mesh& mesh,
+                                         const std::vector<Vector3>& worldVertices) const {
+  TexelBox erased{texture.width(), texture.height(), -1, -1};
   const float w = static_cast<float>(texture.width());
   const float h = static_cast<float>(texture.height());
   const float radiusSquared = radius_ * radius_;
@@ -54,9 +72,12 @@ void ErasingMask::Erase(Texture& texture, const Mesh& mesh, const std::vector<Ve
         if (wa < -1e-4f || wb < -1e-4f || wc < -1e-4f) continue;
         const Vector3 p = worldVertices[i0] * wa + worldVertices[i1] * wb + worldVertices[i2] * wc;
         const Vector3 d = p - centre_;
-        if (d.x * d.x + d.y * d.y + d.z * d.z <= radiusSquared) texture.SetPixel(x, y, Color::Clear());
+        if (d.x * d.x + d.y * d.y + d.z * d.z > radiusSquared) continue;
+        texture.SetPixel(x, y, Color::Clear());
+        erased = {std::min(erased.x0, x), std::min(erased.y0, y), std::max(erased.x1, x), std::max(erased.y1, y)};
       }
   }
+  return erased;
 }
 
 }  // namespace engine
