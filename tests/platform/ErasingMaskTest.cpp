@@ -27,16 +27,43 @@ Mesh Quad() {
   return mesh;
 }
 
-std::vector<Vector3> Placed(Vector3 offset, float scale) {
+std::vector<Vector3> Placed(Vector3 offset, float scale, float tilt) {
   std::vector<Vector3> placed;
-  for (const Vector3& v : Quad().vertices) placed.push_back(v * scale + offset);
+  for (const Vector3& v : Quad().vertices) placed.push_back(Vector3{v.x, v.y, v.x * tilt} * scale + offset);
   return placed;
+}
+
+// Every texel of the picture tested against every triangle: the plain form of the erase.
+std::vector<std::uint8_t> ErasedEverywhere(const Texture& source, const Mesh& mesh, const std::vector<Vector3>& world,
+                                           Vector3 centre, float radius) {
+  Texture erased(source);
+  const float w = static_cast<float>(source.width()), h = static_cast<float>(source.height());
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const auto i0 = static_cast<std::size_t>(mesh.indices[t]), i1 = static_cast<std::size_t>(mesh.indices[t + 1]),
+               i2 = static_cast<std::size_t>(mesh.indices[t + 2]);
+    const Vector2 a{mesh.uvs[i0].x * w, mesh.uvs[i0].y * h};
+    const Vector2 b{mesh.uvs[i1].x * w, mesh.uvs[i1].y * h};
+    const Vector2 c{mesh.uvs[i2].x * w, mesh.uvs[i2].y * h};
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    for (int y = 0; y < source.height(); ++y)
+      for (int x = 0; x < source.width(); ++x) {
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        const float wa = ((b.x - px) * (c.y - py) - (c.x - px) * (b.y - py)) / area;
+        const float wb = ((c.x - px) * (a.y - py) - (a.x - px) * (c.y - py)) / area;
+        const float wc = 1 - wa - wb;
+        if (wa < -1e-4f || wb < -1e-4f || wc < -1e-4f) continue;
+        const Vector3 d = world[i0] * wa + world[i1] * wb + world[i2] * wc - centre;
+        if (d.x * d.x + d.y * d.y + d.z * d.z <= radius * radius) erased.SetPixel(x, y, Color::Clear());
+      }
+  }
+  return erased.pixels();
 }
 
 struct Step {
   const char* what;
   Vector3 offset;
   float scale;
+  float tilt;
   Vector3 centre;
   float radius;
   int sourceSeed;  // a new source picture when this changes
@@ -47,18 +74,21 @@ struct Step {
 
 TEST(ErasingMask, EditedInPlaceMatchesAFreshMaskAtEveryStep) {
   const std::vector<Step> steps = {
-      {"first erase", {0, 0, 0}, 4, {1, 1, 0}, 0.8f, 1},
-      {"brush moves", {0, 0, 0}, 4, {2.5f, 1.5f, 0}, 0.8f, 1},
-      {"brush moves off the film", {0, 0, 0}, 4, {9, 9, 0}, 0.8f, 1},
-      {"brush back, wider", {0, 0, 0}, 4, {3, 3, 0}, 1.6f, 1},
-      {"radius shrinks", {0, 0, 0}, 4, {3, 3, 0}, 0.3f, 1},
-      {"film slides", {0.7f, -0.4f, 0}, 4, {3, 3, 0}, 0.9f, 1},
-      {"film grows", {0.7f, -0.4f, 0}, 5, {1, 2, 0}, 1.2f, 1},
-      {"nothing erased", {0.7f, -0.4f, 0}, 5, {1, 2, 0}, 0, 1},
-      {"erasing again", {0.7f, -0.4f, 0}, 5, {2, 1, 0}, 1.0f, 1},
-      {"source edited in place", {0.7f, -0.4f, 0}, 5, {2, 2, 0}, 1.0f, 1, true},
-      {"new source", {0.7f, -0.4f, 0}, 5, {2, 2, 0}, 1.0f, 2},
-      {"new source, brush moves", {0.7f, -0.4f, 0}, 5, {4, 3, 0}, 0.7f, 2},
+      {"first erase", {0, 0, 0}, 4, 0, {1, 1, 0}, 0.8f, 1},
+      {"brush moves", {0, 0, 0}, 4, 0, {2.5f, 1.5f, 0}, 0.8f, 1},
+      {"brush moves off the film", {0, 0, 0}, 4, 0, {9, 9, 0}, 0.8f, 1},
+      {"brush back, wider", {0, 0, 0}, 4, 0, {3, 3, 0}, 1.6f, 1},
+      {"radius shrinks", {0, 0, 0}, 4, 0, {3, 3, 0}, 0.3f, 1},
+      {"film slides", {0.7f, -0.4f, 0}, 4, 0, {3, 3, 0}, 0.9f, 1},
+      {"film grows", {0.7f, -0.4f, 0}, 5, 0, {1, 2, 0}, 1.2f, 1},
+      {"nothing erased", {0.7f, -0.4f, 0}, 5, 0, {1, 2, 0}, 0, 1},
+      {"erasing again", {0.7f, -0.4f, 0}, 5, 0, {2, 1, 0}, 1.0f, 1},
+      {"source edited in place", {0.7f, -0.4f, 0}, 5, 0, {2, 2, 0}, 1.0f, 1, true},
+      {"new source", {0.7f, -0.4f, 0}, 5, 0, {2, 2, 0}, 1.0f, 2},
+      {"new source, brush moves", {0.7f, -0.4f, 0}, 5, 0, {4, 3, 0}, 0.7f, 2},
+      {"film tilted", {0.7f, -0.4f, 0}, 5, 0.6f, {3, 2, 1.2f}, 0.9f, 2},
+      {"brush off the film's plane", {0.7f, -0.4f, 0}, 5, 0.6f, {3, 2, 2.5f}, 1.4f, 2},
+      {"film seen edge on", {0.7f, -0.4f, 0}, 5, 1e6f, {0.7f, 1, 0}, 0.9f, 2},
   };
   const Mesh mesh = Quad();
   ErasingMask kept;
@@ -77,14 +107,16 @@ TEST(ErasingMask, EditedInPlaceMatchesAFreshMaskAtEveryStep) {
       for (int x = 0; x < source->width(); ++x) source->SetPixel(x, 10, Color{0, 0, 1, 1});
       source->Apply();
     }
-    const std::vector<Vector3> placed = Placed(step.offset, step.scale);
+    const std::vector<Vector3> placed = Placed(step.offset, step.scale, step.tilt);
     const std::shared_ptr<const Texture> inPlace = kept.Apply(source, mesh, placed, step.centre, step.radius);
     ErasingMask fresh;
-    const std::shared_ptr<const Texture> expected = fresh.Apply(source, mesh, placed, step.centre, step.radius);
-    ASSERT_EQ(inPlace->width(), expected->width());
-    EXPECT_EQ(inPlace->pixels(), expected->pixels());
+    const std::shared_ptr<const Texture> anew = fresh.Apply(source, mesh, placed, step.centre, step.radius);
+    EXPECT_EQ(inPlace->pixels(), anew->pixels());
+    EXPECT_EQ(inPlace->pixels(), ErasedEverywhere(*source, mesh, placed, step.centre, step.radius));
     // The draw path re-uploads a picture only when its revision moves.
-    if (inPlace == shown && inPlace->pixels() != shownPixels) EXPECT_NE(inPlace->revision(), shownRevision);
+    if (inPlace == shown && inPlace->pixels() != shownPixels) {
+      EXPECT_NE(inPlace->revision(), shownRevision);
+    }
     shown = inPlace;
     shownPixels = inPlace->pixels();
     shownRevision = inPlace->revision();
