@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Masks a texture for one mesh renderer, redone only when the texture, the mesh's place, the
-/// point or the radius change.
+/// point or the radius change. The masked copy is kept and edited in place: a new erase first
+/// restores from the source only the texels the last one cleared.
 class ErasingMask {
  public:
   /// `source` with the texels of `mesh` (placed at `worldVertices`) within `radius` of `centre`
@@ -21,7 +22,13 @@ class ErasingMask {
                                                      float radius);
 
  private:
-  void Erase(Texture& texture, const Mesh& mesh, const std::vector<Vector3>& worldVertices) const;
+  /// Texels from (x0, y0) to (x1, y1), y from the bottom row; empty when x1 < x0.
+  struct TexelBox {
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  };
+
+  [[nodiscard]] TexelBox Erase(Texture& texture, const Mesh& mesh, const std::vector<Vector3>& worldVertices) const;
+  void RestoreErased();
 
   std::shared_ptr<const Texture> source_;
   std::uint64_t sourceRevision_ = 0;
@@ -29,6 +36,7 @@ class ErasingMask {
   Vector3 centre_;
   float radius_ = 0;
   std::shared_ptr<Texture> masked_;
+  TexelBox erased_;
 };
 
 }  // namespace engine
