@@ -49,30 +49,31 @@ struct TweenWrite {
 // Inline: it runs for every moving tween every frame.
 inline bool TweenWrite::Apply(float factor) const {
   if ((callWhile[0] && *callWhile[0]) || (callWhile[1] && *callWhile[1])) return false;
+  // Pointers, not references: a Call write has no ends to point at.
   const auto* floats = static_cast<const float*>(from);
   const auto* vectors = static_cast<const Vector3*>(from);
-  const float& toFloat = *static_cast<const float*>(to);
-  const Vector3& toVector = *static_cast<const Vector3*>(to);
+  const auto* toFloat = static_cast<const float*>(to);
+  const auto* toVector = static_cast<const Vector3*>(to);
   switch (blend) {
     case Blend::Call: return false;
-    case Blend::FloatLerp: *static_cast<float*>(target) = Lerp(*floats, toFloat, factor); return true;
-    case Blend::FloatMix: *static_cast<float*>(target) = Mix(*floats, toFloat, factor); return true;
-    case Blend::Vector3Mix: *static_cast<Vector3*>(target) = Mix(*vectors, toVector, factor); return true;
+    case Blend::FloatLerp: *static_cast<float*>(target) = Lerp(*floats, *toFloat, factor); return true;
+    case Blend::FloatMix: *static_cast<float*>(target) = Mix(*floats, *toFloat, factor); return true;
+    case Blend::Vector3Mix: *static_cast<Vector3*>(target) = Mix(*vectors, *toVector, factor); return true;
     case Blend::RectOrLocalPosition: {
-      const Vector3 v = Mix(*vectors, toVector, factor);
+      const Vector3 v = Mix(*vectors, *toVector, factor);
       auto& transform = *static_cast<Transform*>(target);
       // A UI rectangle moves in its plane only.
       if (transform.rect) transform.rect->anchoredPosition = {v.x, v.y};
       else transform.localPosition = v;
       return true;
     }
-    case Blend::EulerRotation: *static_cast<Quaternion*>(target) = Quaternion::Euler(Mix(*vectors, toVector, factor)); return true;
+    case Blend::EulerRotation: *static_cast<Quaternion*>(target) = Quaternion::Euler(Mix(*vectors, *toVector, factor)); return true;
     case Blend::ColorLerp:
       *static_cast<Color*>(target) = Color::Lerp(*static_cast<const Color*>(from), *static_cast<const Color*>(to), factor);
       return true;
     case Blend::SliderValue: {
       auto& slider = *static_cast<Slider*>(target);
-      slider.SetValue(Mix(*floats, toFloat, factor));
+      slider.SetValue(Mix(*floats, *toFloat, factor));
       slider.SetEnabled(slider.value > 0.01f);
       return true;
     }
